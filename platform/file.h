@@ -1,0 +1,90 @@
+// Open files. Paths are UTF-8. A call that fails leaves its reason in LastError().
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The errno value of the last failure of a file or directory call, and its wording.
+int LastError();
+std::string LastErrorText();
+
+class File {
+public:
+    enum class Mode {
+        Read,
+        ReadWrite,
+        Create,  // Read and write; an existing file is emptied.
+    };
+
+    // The result is not open when the file could not be opened or is no regular file.
+    static File Open(const std::string& path, Mode mode);
+    // A directory can only be locked and synced.
+    static File OpenDirectory(const std::string& path);
+
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    int Descriptor() const { return descriptor_; }
+    const std::string& Path() const { return path_; }
+    std::optional<uint64_t> Size() const;
+
+    // The number of bytes read, which is short only at the end of the file.
+    std::optional<size_t> ReadAt(uint64_t offset, void* buffer, size_t size) const;
+    std::optional<std::string> ReadAll() const;
+
+    [[nodiscard]] bool WriteAt(uint64_t offset, std::string_view bytes);
+    // For media that may fill up: returns how many of the bytes were written.
+    [[nodiscard]] size_t WriteSomeAt(uint64_t offset, std::string_view bytes);
+    [[nodiscard]] bool Truncate(uint64_t size);
+    [[nodiscard]] bool Sync();
+    // Takes an exclusive lock, held until the file is closed. Does not wait for it.
+    [[nodiscard]] bool Lock();
+    bool Close();
+
+private:
+    File(int descriptor, std::string path);
+
+    int descriptor_ = -1;
+    std::string path_;
+};
+
+// Writes a new file from start to end, through a buffer. The first failure sticks.
+class FileWriter {
+public:
+    explicit FileWriter(const std::string& path);
+
+    bool Ok() const { return ok_; }
+    uint64_t Size() const { return written_ + buffer_.size(); }
+    bool Write(std::string_view bytes);
+    // Writes what is buffered, syncs and closes. True only when the whole file is on disk.
+    [[nodiscard]] bool Finish();
+
+private:
+    void Drain();
+
+    File file_;
+    bool ok_;
+    uint64_t written_ = 0;
+    std::string buffer_;
+};
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Creates or empties the file, writes it and syncs it.
+[[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
+// The same, but the path holds either its old content or the new one whatever happens.
+[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+
+[[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
+// True also when there was no such file.
+bool RemoveFile(const std::string& path);
+[[nodiscard]] bool SyncDirectory(const std::string& path);
+[[nodiscard]] bool MakeDirectories(const std::string& path);
+
+}  // namespace platform

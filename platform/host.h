@@ -1,0 +1,77 @@
+// How code without windows talks to the user. All texts here are UTF-8.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Icon { None, Information, Question, Warning, Error };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// The libraries return these values as "the result of the message box".
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+struct Message {
+    std::string text;
+    std::string title;  // Empty for the program's name.
+    Icon icon = Icon::Warning;
+    Buttons buttons = Buttons::Ok;
+    bool defaultsToNo = false;  // Enter presses No or Cancel, not the first button.
+};
+
+struct ProgressLayout {
+    std::string title;
+    std::string message;              // Stands above the rows; may be empty.
+    std::vector<std::string> labels;  // One for each row; a row without one is a line of text.
+    bool cancellable = false;
+};
+
+// A progress dialog, shown for as long as the object lives. Use it through Progress.
+class ProgressDisplay {
+public:
+    virtual ~ProgressDisplay() = default;
+
+    // Shows one value for each row, and lets the dialog paint and take input.
+    virtual void Refresh(const std::vector<std::string>& values) = 0;
+    // True once for each press of Cancel. Called for every record, so it must cost nothing.
+    virtual bool TakeCancel() = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Answer Show(const Message& message) = 0;
+    virtual std::unique_ptr<ProgressDisplay> OpenProgress(const ProgressLayout& layout) = 0;
+    // Opens the text viewer on the file and returns at once.
+    virtual void ShowTextFile(const std::string& path) = 0;
+    // Calls nest: the pointer shows work until each `true` has had its `false`.
+    virtual void SetBusy(bool busy) = 0;
+};
+
+// Returns the one that was installed before. With none (null), messages go to stderr, questions
+// get No or Cancel, and progress is silent.
+Host* InstallHost(Host* host);
+Host& CurrentHost();
+
+// The answer of someone who closes the box without choosing.
+Answer DismissalOf(Buttons buttons);
+
+Answer Warn(std::string text, std::string title = {});
+Answer Inform(std::string text, std::string title = {});
+// Asks Yes or No.
+bool Confirm(std::string text, std::string title = {}, Icon icon = Icon::Question);
+
+class BusyCursor {
+public:
+    BusyCursor() : host_(CurrentHost()) { host_.SetBusy(true); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    ~BusyCursor() { host_.SetBusy(false); }
+
+private:
+    Host& host_;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A settings file of [Section] headings and Key=value lines. Names match in any letter case.
+// Lines that nobody sets, comments among them, are written back as they were read.
+class IniFile {
+public:
+    // A missing file reads as an empty one.
+    explicit IniFile(std::string path);
+
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view fallback = {}) const;
+    // The fallback also stands in for a value that is not a whole number.
+    int64_t GetInt(std::string_view section, std::string_view key, int64_t fallback) const;
+
+    void SetString(std::string_view section, std::string_view key, std::string_view value);
+    void SetInt(std::string_view section, std::string_view key, int64_t value);
+
+    // Replaces the file atomically. Refuses to replace one that exists but could not be read.
+    [[nodiscard]] bool Save() const;
+
+private:
+    struct Place {
+        std::optional<size_t> key;         // The line that holds the key.
+        std::optional<size_t> sectionEnd;  // The line after the section's last entry.
+    };
+
+    Place Locate(std::string_view section, std::string_view key) const;
+
+    std::string path_;
+    bool unreadable_ = false;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace platform

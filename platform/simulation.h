@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/volume.h"
+
+namespace platform {
+
+// Stands between this layer and the machine, so that a test can fill a disk, fail a write or fix
+// the date. Files stay real, but a sync does not wait for the disk while one is installed.
+class Simulation {
+public:
+    enum class Operation { Open, Read, Create, Write, Truncate, Sync, Rename, Remove };
+
+    virtual ~Simulation() = default;
+
+    // An errno value makes the operation fail; 0 lets it run.
+    virtual int Intercept(Operation operation, const std::string& path) = 0;
+    // How many of `size` bytes can be written at `offset` before the disk is full.
+    virtual size_t Room(const std::string& path, uint64_t offset, size_t size) = 0;
+
+    // No value leaves the answer to the machine.
+    virtual std::optional<Volume> VolumeOf(const std::string& path) = 0;
+    virtual std::optional<std::vector<Volume>> MountedVolumes() = 0;
+    virtual std::optional<LocalTime> Now() = 0;
+};
+
+// Returns the one that was installed before. Null means none.
+Simulation* InstallSimulation(Simulation* simulation);
+Simulation* CurrentSimulation();
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/text.h"
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// Windows-1252 equals Unicode except in this block. Its five unassigned bytes keep their values.
+constexpr char32_t kBlockStart = 0x80;
+constexpr std::array<char32_t, 32> kBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool InBlock(char32_t value) {
+    return value >= kBlockStart && value < kBlockStart + kBlock.size();
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    const auto append = [&text](char32_t byte) { text += static_cast<char>(byte); };
+    if (character < 0x80) return append(character);
+    if (character < 0x800) {
+        append(0xC0 | character >> 6);
+    } else {
+        append(0xE0 | character >> 12);
+        append(0x80 | (character >> 6 & 0x3F));
+    }
+    append(0x80 | (character & 0x3F));
+}
+
+}  // namespace
+
+char32_t CharacterOf(char stored) {
+    const char32_t value = static_cast<unsigned char>(stored);
+    return InBlock(value) ? kBlock[value - kBlockStart] : value;
+}
+
+std::optional<char> StoredByteOf(char32_t character) {
+    if (character <= 0xFF && !InBlock(character)) return static_cast<char>(character);
+    const auto found = std::ranges::find(kBlock, character);
+    if (found == kBlock.end()) return std::nullopt;
+    return static_cast<char>(kBlockStart + (found - kBlock.begin()));
+}
+
+std::string StoredToUtf8(std::string_view stored) {
+    std::string text;
+    for (const char byte : stored) AppendUtf8(text, CharacterOf(byte));
+    return text;
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = AsciiUpper(c);
+    return upper;
+}
+
+bool EqualsIgnoringCase(std::string_view first, std::string_view second) {
+    return std::ranges::equal(first, second,
+                              [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string Format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    va_end(arguments);
+
+    std::string text(std::max(length, 0), '\0');
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+}  // namespace platform

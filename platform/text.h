@@ -1,0 +1,42 @@
+// Stored text is single bytes in Windows-1252. Messages and paths are UTF-8.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Every byte has a character, so stored text survives the round trip.
+char32_t CharacterOf(char stored);
+std::optional<char> StoredByteOf(char32_t character);
+std::string StoredToUtf8(std::string_view stored);
+
+// These turn the letters a-z only.
+constexpr char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string AsciiUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view first, std::string_view second);
+
+// Without the blanks, tabs and line ends around it.
+std::string_view Trim(std::string_view text);
+
+// printf into a string.
+__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...);
+
+// The text of a fixed field, which need not end in a NUL when it is full.
+template <size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+    return {field, std::find(field, field + N, '\0')};
+}
+
+// Fills a fixed field with as much of the text as fits before a NUL, and pads it with NULs.
+template <size_t N>
+void SetField(char (&field)[N], std::string_view text) {
+    std::fill(field + text.copy(field, N - 1), field + N, '\0');
+}
+
+}  // namespace platform

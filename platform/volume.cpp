@@ -1,0 +1,132 @@
+#include "platform/volume.h"
+
+#include <mntent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "platform/file.h"
+#include "platform/path.h"
+#include "platform/simulation.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPseudoTypes[] = {
+    "autofs",     "binfmt_misc", "bpf",      "cgroup",   "cgroup2",    "configfs",
+    "debugfs",    "devpts",      "devtmpfs", "efivarfs", "fusectl",    "hugetlbfs",
+    "mqueue",     "nsfs",        "proc",     "pstore",   "rpc_pipefs", "squashfs",
+    "securityfs", "selinuxfs",   "sysfs",    "tracefs"};
+// Memory that the system mounts for its own use looks like any other file system.
+constexpr std::string_view kSystemTrees[] = {"/dev", "/proc", "/run", "/sys"};
+// Desktops mount pluggable disks here, also those that do not call themselves removable.
+constexpr std::string_view kMediaTrees[] = {"/media", "/run/media"};
+
+struct Mount {
+    std::string point;
+    bool pseudo;
+};
+
+bool IsWithin(std::string_view path, std::string_view tree) {
+    if (!path.starts_with(tree)) return false;
+    return path.size() == tree.size() || tree.ends_with('/') || path[tree.size()] == '/';
+}
+
+bool IsWithinAny(std::string_view path, const auto& trees) {
+    return std::ranges::any_of(trees, [path](auto tree) { return IsWithin(path, tree); });
+}
+
+bool IsPseudo(const mntent& entry) {
+    const std::string_view type = entry.mnt_type;
+    if (type == "tmpfs") return IsWithinAny(entry.mnt_dir, kSystemTrees);
+    return std::ranges::count(kPseudoTypes, type) != 0;
+}
+
+std::vector<Mount> Mounts() {
+    std::vector<Mount> mounts;
+    const std::unique_ptr<FILE, int (*)(FILE*)> table(::setmntent("/proc/mounts", "r"),
+                                                      ::endmntent);
+    while (const mntent* entry = table ? ::getmntent(table.get()) : nullptr) {
+        // A later mount on the same point hides the earlier one.
+        std::erase_if(mounts, [entry](const Mount& old) { return old.point == entry->mnt_dir; });
+        mounts.push_back({entry->mnt_dir, IsPseudo(*entry)});
+    }
+    return mounts;
+}
+
+bool IsRemovableMount(const std::string& mountPoint) {
+    if (IsWithinAny(mountPoint, kMediaTrees)) return true;
+    struct stat status {};
+    if (mountPoint == "/" || ::stat(mountPoint.c_str(), &status) != 0) return false;
+    const std::string device =
+        Format("/sys/dev/block/%u:%u", major(status.st_dev), minor(status.st_dev));
+    // A partition has the flag on its parent, the disk.
+    return std::ranges::any_of(std::array{"/removable", "/../removable"}, [&](const char* flag) {
+        return FileExists(device + flag) &&
+               ReadWholeFile(device + flag).value_or("").starts_with('1');
+    });
+}
+
+std::optional<Volume> Measure(const std::string& mountPoint) {
+    struct statvfs status {};
+    if (::statvfs(mountPoint.c_str(), &status) != 0) return std::nullopt;
+    return Volume{mountPoint, IsRemovableMount(mountPoint), status.f_bavail * status.f_frsize};
+}
+
+}  // namespace
+
+std::optional<Volume> VolumeOf(const std::string& path) {
+    if (Simulation* simulation = CurrentSimulation()) {
+        if (std::optional<Volume> volume = simulation->VolumeOf(path)) return volume;
+    }
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    const std::string real = fs::weakly_canonical(absolute, error);
+    if (error || real.empty()) return std::nullopt;
+
+    std::string mountPoint = "/";
+    for (const Mount& mount : Mounts()) {
+        if (mount.point.size() > mountPoint.size() && IsWithin(real, mount.point)) {
+            mountPoint = mount.point;
+        }
+    }
+    return Measure(mountPoint);
+}
+
+uint64_t FreeSpace(const std::string& path) {
+    return VolumeOf(path).value_or(Volume{}).freeBytes;
+}
+
+bool IsRemovable(const std::string& path) {
+    return VolumeOf(path).value_or(Volume{}).removable;
+}
+
+std::vector<Volume> MountedVolumes() {
+    if (Simulation* simulation = CurrentSimulation()) {
+        if (auto volumes = simulation->MountedVolumes()) return *volumes;
+    }
+    std::vector<Volume> volumes;
+    for (const Mount& mount : Mounts()) {
+        if (mount.pseudo || !DirectoryExists(mount.point)) continue;
+        if (const std::optional<Volume> volume = Measure(mount.point)) volumes.push_back(*volume);
+    }
+    return volumes;
+}
+
+std::vector<std::string> PseudoMountPoints() {
+    std::vector<std::string> points;
+    for (const Mount& mount : Mounts()) {
+        if (mount.pseudo) points.push_back(mount.point);
+    }
+    return points;
+}
+
+}  // namespace platform

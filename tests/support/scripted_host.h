@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace test {
+
+// The Host while it lives. It records what it is shown, and answers questions from a script.
+class ScriptedHost : public platform::Host {
+public:
+    struct ProgressRecord {
+        platform::ProgressLayout layout;
+        std::vector<std::string> values;  // As last shown.
+    };
+
+    ScriptedHost() : previous_(platform::InstallHost(this)) {}
+    ScriptedHost(const ScriptedHost&) = delete;
+    ScriptedHost& operator=(const ScriptedHost&) = delete;
+    ~ScriptedHost() override { platform::InstallHost(previous_); }
+
+    // The texts of the messages shown since the last call.
+    std::vector<std::string> TakeTexts();
+
+    platform::Answer Show(const platform::Message& message) override;
+    std::unique_ptr<platform::ProgressDisplay> OpenProgress(
+        const platform::ProgressLayout& layout) override;
+    void ShowTextFile(const std::string& path) override { viewedFiles.push_back(path); }
+    void SetBusy(bool) override {}
+
+    // For the next questions; after them, every question is dismissed. A plain message takes none.
+    std::deque<platform::Answer> answers;
+    // Runs while a message is up: the place to swap a disk.
+    std::function<void(const platform::Message&)> onMessage;
+    // Cancel is pressed once, when the work has asked this many times. Negative: never.
+    int cancelAfterPolls = -1;
+
+    std::vector<platform::Message> messages;
+    std::deque<ProgressRecord> progress;
+    std::vector<std::string> viewedFiles;
+
+private:
+    platform::Host* previous_;
+};
+
+}  // namespace test

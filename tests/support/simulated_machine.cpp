@@ -1,0 +1,81 @@
+#include "tests/support/simulated_machine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
+#include "platform/path.h"
+
+namespace test {
+namespace {
+
+uint64_t BytesIn(const std::string& directory) {
+    uint64_t bytes = 0;
+    for (const platform::DirectoryEntry& entry : platform::ListDirectory(directory)) {
+        const std::string path = platform::JoinPath(directory, entry.name);
+        bytes += entry.isDirectory ? BytesIn(path) : platform::FileSize(path).value_or(0);
+    }
+    return bytes;
+}
+
+bool Contains(const std::string& path, const std::string& part) {
+    return path.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void SimulatedMachine::FailAfter(int count, Fault fault, std::string pathPart) {
+    countdown_ = count;
+    fault_ = fault;
+    faultPathPart_ = std::move(pathPart);
+    struck_ = false;
+}
+
+bool SimulatedMachine::StopFailing() {
+    countdown_.reset();
+    return std::exchange(struck_, false);
+}
+
+void SimulatedMachine::Mount(const std::string& directory, uint64_t capacity, bool removable) {
+    disks_[directory] = {capacity, removable};
+}
+
+int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
+    const bool opens = operation == Operation::Open || operation == Operation::Create;
+    if (opens && !denied_.empty() && Contains(path, denied_)) return EACCES;
+
+    const bool changes = operation != Operation::Open && operation != Operation::Read &&
+                         operation != Operation::Remove;
+    if (!changes || !countdown_ || !Contains(path, faultPathPart_)) return 0;
+    if ((*countdown_)-- > 0) return 0;
+    if (fault_ == Fault::Kill) std::raise(SIGKILL);
+    if (fault_ == Fault::Once) countdown_.reset();
+    struck_ = true;
+    return EIO;
+}
+
+size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t size) {
+    const std::optional<platform::Volume> volume = VolumeOf(path);
+    if (!volume) return size;
+    const uint64_t limit = platform::FileSize(path).value_or(0) + volume->freeBytes;
+    return std::min<uint64_t>(size, limit - std::min(limit, offset));
+}
+
+std::optional<platform::Volume> SimulatedMachine::VolumeOf(const std::string& path) {
+    for (const auto& [directory, disk] : disks_) {
+        if (path != directory && !path.starts_with(directory + '/')) continue;
+        const uint64_t used = std::min(BytesIn(directory), disk.capacity);
+        return platform::Volume{directory, disk.removable, disk.capacity - used};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<platform::Volume>> SimulatedMachine::MountedVolumes() {
+    if (disks_.empty()) return std::nullopt;
+    std::vector<platform::Volume> volumes;
+    for (const auto& disk : disks_) volumes.insert(volumes.begin(), *VolumeOf(disk.first));
+    return volumes;
+}
+
+}  // namespace test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "platform/simulation.h"
+
+namespace test {
+
+// The machine's disks and clock while it lives. Nothing goes wrong until a test asks for it.
+class SimulatedMachine : public platform::Simulation {
+public:
+    enum class Fault {
+        Once,        // That operation fails.
+        FromThenOn,  // It and every later one fail.
+        Kill,        // The process dies just before it.
+    };
+
+    SimulatedMachine() : previous_(platform::InstallSimulation(this)) {}
+    SimulatedMachine(const SimulatedMachine&) = delete;
+    SimulatedMachine& operator=(const SimulatedMachine&) = delete;
+    ~SimulatedMachine() override { platform::InstallSimulation(previous_); }
+
+    // Lets `count` operations succeed that change a file whose path contains `pathPart` (create,
+    // write, truncate, sync, rename), and then brings on the fault.
+    void FailAfter(int count, Fault fault = Fault::Once, std::string pathPart = {});
+    // Takes the fault away. True when it had struck.
+    bool StopFailing();
+    // Makes a file whose path contains `pathPart` impossible to open or create.
+    void Deny(std::string pathPart) { denied_ = std::move(pathPart); }
+    // Makes the directory a volume on which files may take up `capacity` bytes.
+    void Mount(const std::string& directory, uint64_t capacity, bool removable = false);
+
+    int Intercept(Operation operation, const std::string& path) override;
+    size_t Room(const std::string& path, uint64_t offset, size_t size) override;
+    std::optional<platform::Volume> VolumeOf(const std::string& path) override;
+    std::optional<std::vector<platform::Volume>> MountedVolumes() override;
+    std::optional<platform::LocalTime> Now() override { return now; }
+
+    platform::LocalTime now = {2001, 3, 7, 14, 5, 9};
+
+private:
+    struct Disk {
+        uint64_t capacity;
+        bool removable;
+    };
+
+    platform::Simulation* previous_;
+    std::map<std::string, Disk, std::greater<>> disks_;  // Inner ones before those around them.
+    std::string denied_;
+    std::optional<int> countdown_;
+    Fault fault_ = Fault::Once;
+    std::string faultPathPart_;
+    bool struck_ = false;
+};
+
+}  // namespace test
