@@ -7,6 +7,7 @@
 #include "korveld/database.h"
 #include "korveld/indexes.h"
 #include "korveld/maintenance.h"
+#include "korveld/note_lines.h"
 #include "korveld/notes.h"
 #include "korveld/paginator.h"
 #include "korveld/records.h"
