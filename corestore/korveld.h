@@ -12,4 +12,5 @@
 #include "korveld/paginator.h"
 #include "korveld/records.h"
 #include "korveld/relations.h"
+#include "korveld/sheet_pages.h"
 #include "korveld/work_files.h"
