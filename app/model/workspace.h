@@ -1,0 +1,122 @@
+// All that a feature needs of the application and of the pedigree view. The application owns the
+// one Workspace and hands it to each command; a test makes its own:
+//
+//     Workspace workspace;
+//     workspace.DatabaseOpened(directory);
+//     workspace.Send(UM_GOTORIN{rin});  // Without a view, this just makes `rin` current.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "app/model/history.h"
+#include "app/model/options.h"
+#include "app/model/view_messages.h"
+
+namespace marrowfen {
+
+// What was edited last: a RIN, an MRIN, and the first block of a notes chain.
+enum DittoSlot { DITTO_INDIV, DITTO_MARR, DITTO_NOTES };
+
+enum DittoCommand {
+    ID_DITTO_LAST,          // F8 or Ctrl+D
+    ID_DITTO_DOWN,          // F9
+    ID_DITTO_FATHER,        // Shift+F8
+    ID_DITTO_MOTHER,        // Ctrl+F8
+    ID_DITTO_OLDERSIBLING,  // Alt+F8
+    ID_DITTO_PRIMARY        // F7
+};
+
+// An editor that takes the ditto keys while it is registered.
+class EditDialog {
+public:
+    virtual void OnDitto(DittoCommand command) = 0;
+
+protected:
+    ~EditDialog() = default;
+};
+
+class Workspace {
+public:
+    Workspace() = default;
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    bool IsDatabaseOpen() const { return !directory_.empty(); }
+    // Empty when no database is open.
+    const std::string& Directory() const { return directory_; }
+    // Call once the store has opened the database. Reads its settings and its submitter, and
+    // completes its family.ini.
+    void DatabaseOpened(const std::string& directory);
+    // Call before the store closes it. Records the last individual, and forgets the ditto slots.
+    void DatabaseClosing();
+
+    // Whom the settings ask to see first; 0 in an empty database, or without one.
+    int32_t StartIndividual() const;
+    // Saves the primary as that person, when the settings ask for the last one shown.
+    void RecordLastIndividual();
+
+    // These tell the user when the file cannot be written.
+    bool SaveOptions() const;
+    bool SaveFamilySettings() const;
+
+    // Null for none.
+    void SetView(WorkspaceView* view) { view_ = view; }
+    void Send(const ViewMessage& message);
+    void Post(const ViewMessage& message);
+    ViewPosition Position() const;
+    int32_t PrimaryRin() const { return Position().primaryRin; }
+    int32_t CurrentRin() const { return Position().currentRin; }
+    int32_t CurrentMrin() const { return Position().currentMrin; }
+
+    // 0 when the slot is unset.
+    int32_t DittoRin(DittoSlot slot) const { return dittoRins_[slot]; }
+    void SetDittoRin(DittoSlot slot, int32_t number) { dittoRins_[slot] = number; }
+    // Null for none. See EditDialogRegistration.
+    EditDialog* RegisteredEditDialog() const { return editDialog_; }
+
+    AppOptions options;
+    NavigationHistory history;  // The pedigree view and the Family dialog both work on it.
+
+private:
+    friend class EditDialogRegistration;
+
+    std::string directory_;
+    WorkspaceView* view_ = nullptr;
+    int32_t rinWithoutView_ = 0;
+    std::array<int32_t, 3> dittoRins_{};
+    EditDialog* editDialog_ = nullptr;
+};
+
+// Stands around every modal command. Sending UM_GOTORIN inside it drops the selection, so the end
+// of the bracket then has nothing to show again.
+class ModalBracket {
+public:
+    explicit ModalBracket(Workspace& workspace, bool keepSelection = true) : workspace_(workspace) {
+        workspace_.Send(UM_BEGINMODAL{keepSelection});
+    }
+    ModalBracket(const ModalBracket&) = delete;
+    ModalBracket& operator=(const ModalBracket&) = delete;
+    ~ModalBracket() { workspace_.Send(UM_ENDMODAL{}); }
+
+private:
+    Workspace& workspace_;
+};
+
+// Registers an editor, or with null none, and afterwards the one that was registered before.
+class EditDialogRegistration {
+public:
+    EditDialogRegistration(Workspace& workspace, EditDialog* dialog)
+        : workspace_(workspace), previous_(std::exchange(workspace.editDialog_, dialog)) {}
+    EditDialogRegistration(const EditDialogRegistration&) = delete;
+    EditDialogRegistration& operator=(const EditDialogRegistration&) = delete;
+    ~EditDialogRegistration() { workspace_.editDialog_ = previous_; }
+
+private:
+    Workspace& workspace_;
+    EditDialog* previous_;
+};
+
+}  // namespace marrowfen
