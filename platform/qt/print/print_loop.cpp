@@ -1,0 +1,86 @@
+#include "platform/qt/print/print_loop.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <numeric>
+
+#include "platform/file.h"
+#include "platform/progress.h"
+#include "platform/qt/print/page_context.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+enum class Outcome { Done, Cancelled, Failed };
+
+// The device's origin is the corner of the sheet.
+Outcome DrawPages(PagedDocument& document, const Paper& paper, const std::vector<int>& pages,
+                  QPagedPaintDevice& device, QPainter& painter) {
+    if (!painter.isActive()) return Outcome::Failed;
+    Progress progress({"Printing", document.Title(), {"Page:"}, true});
+    for (size_t i = 0; i < pages.size(); ++i) {
+        progress.SetText(0, Format("%zu of %zu", i + 1, pages.size()));
+        if (progress.CancelPressed()) return Outcome::Cancelled;
+        if (i > 0 && !device.newPage()) return Outcome::Failed;
+        painter.setTransform(paper.PageToSheet(device.logicalDpiX()));
+        PageContext dc(paper.PageSize(), &painter);
+        document.PrintPage(dc, pages[i], Medium::Paper);
+    }
+    return Outcome::Done;
+}
+
+}  // namespace
+
+int Paginate(PagedDocument& document, const Paper& paper) {
+    PageContext dc(paper.PageSize());
+    return document.Paginate(dc);
+}
+
+std::vector<int> AllPages(int count) {
+    std::vector<int> pages(count);
+    std::iota(pages.begin(), pages.end(), 1);
+    return pages;
+}
+
+// Qt's PDF writer does not notice a full disk, so it writes to memory.
+bool WritePdf(PagedDocument& document, const Paper& paper, const std::vector<int>& pages,
+              const std::string& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(document.Title()));
+    writer.setCreator(QGuiApplication::applicationDisplayName());
+    writer.setPageLayout({paper.Layout().pageSize(), paper.Layout().orientation(), QMarginsF()});
+
+    QPainter painter(&writer);
+    const Outcome outcome = DrawPages(document, paper, pages, writer, painter);
+    if (outcome == Outcome::Cancelled) return false;
+    if (outcome == Outcome::Done && painter.end() &&
+        ReplaceFile(path, std::string_view(bytes.constData(), bytes.size()))) {
+        return true;
+    }
+    Warn(Format("Unable to write the file\n%s\n\n%s", path.c_str(), LastErrorText().c_str()));
+    return false;
+}
+
+bool SendToPrinter(PagedDocument& document, const Paper& paper, const std::vector<int>& pages,
+                   QPrinter& printer) {
+    printer.setDocName(QString::fromStdString(document.Title()));
+    printer.setFullPage(true);
+    QPainter painter(&printer);
+    const Outcome outcome = DrawPages(document, paper, pages, printer, painter);
+    if (outcome != Outcome::Done) printer.abort();
+    const bool ended = painter.isActive() && painter.end();
+    printer.setFullPage(false);
+    if (outcome == Outcome::Cancelled) return false;
+    if (outcome == Outcome::Done && ended && printer.printerState() != QPrinter::Error) return true;
+    Warn("The print job could not be sent to the printer.");
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "tests/reports/support/recorded_page.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/text.h"
+#include "tests/reports/support/font_metrics.h"
+
+namespace test {
+namespace {
+
+using platform::Rect;
+
+std::string Describe(const Rect& rect) {
+    return platform::Format("(%d, %d)-(%d, %d)", rect.left, rect.top, rect.right, rect.bottom);
+}
+
+std::string Describe(const DrawnText& drawn) {
+    return '"' + drawn.text + "\" at " + Describe(drawn.box);
+}
+
+bool IsOnPage(const Rect& rect, platform::Size page) {
+    return std::min(rect.left, rect.right) >= 0 && std::max(rect.left, rect.right) <= page.width &&
+           std::max(rect.top, rect.bottom) <= 0 && std::min(rect.top, rect.bottom) >= -page.height;
+}
+
+// From the top of the capitals to the baseline, without blanks at the ends or side bearings.
+Rect InkOf(const DrawnText& drawn) {
+    const std::string_view text = drawn.text;
+    const size_t first = std::min(text.find_first_not_of(' '), text.size());
+    const int left = drawn.box.left + TextWidth(drawn.font, text.substr(0, first));
+    const int right = left + TextWidth(drawn.font, platform::Trim(text));
+    const int em = drawn.font.height;
+    return {left + em / 20, drawn.box.top - em / 5, right - em / 20, drawn.box.top - em * 9 / 10};
+}
+
+bool Intersect(const Rect& a, const Rect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.bottom, b.bottom) < std::min(a.top, b.top);
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const DrawnText& drawn) {
+    return out << Describe(drawn);
+}
+
+int RecordedPage::TextWidth(std::string_view text) const {
+    return test::TextWidth(SelectedFont(), text);
+}
+
+int RecordedPage::LineHeight() const {
+    return test::LineHeight(SelectedFont());
+}
+
+void RecordedPage::DrawText(int x, int y, std::string_view text) {
+    if (text.empty()) return;
+    const Rect box = {x, y, x + TextWidth(text), y - LineHeight()};
+    texts.push_back({std::string(text), SelectedFont(), box});
+}
+
+void RecordedPage::DrawLine(platform::Point from, platform::Point to, int width) {
+    lines.push_back({from, to, width});
+}
+
+void RecordedPage::FillRectangle(const Rect& rect, platform::Color color) {
+    fills.push_back({rect, color});
+}
+
+std::vector<std::string> RecordedPage::Strings() const {
+    std::vector<std::string> strings;
+    for (const DrawnText& drawn : texts) strings.push_back(drawn.text);
+    return strings;
+}
+
+const DrawnText* RecordedPage::Find(std::string_view text) const {
+    const auto found = std::ranges::find(texts, text, &DrawnText::text);
+    return found == texts.end() ? nullptr : &*found;
+}
+
+std::vector<DrawnText> RecordedPage::Containing(std::string_view part) const {
+    std::vector<DrawnText> found;
+    for (const DrawnText& drawn : texts) {
+        if (drawn.text.find(part) != std::string::npos) found.push_back(drawn);
+    }
+    return found;
+}
+
+std::vector<std::string> RecordedPage::Rows() const {
+    std::map<int, std::multimap<int, std::string_view>, std::greater<>> levels;
+    for (const DrawnText& drawn : texts) levels[drawn.box.top].emplace(drawn.box.left, drawn.text);
+
+    std::vector<std::string> rows;
+    for (const auto& [top, level] : levels) {
+        std::string& row = rows.emplace_back();
+        for (const auto& [left, text] : level) row.append(row.empty() ? "" : " ").append(text);
+    }
+    return rows;
+}
+
+std::vector<std::string> RecordedPage::OutsideThePage() const {
+    std::vector<std::string> faults;
+    for (const DrawnText& drawn : texts) {
+        if (!IsOnPage(drawn.box, size_)) faults.push_back(Describe(drawn));
+    }
+    for (const DrawnLine& line : lines) {
+        const Rect span = {line.from.x, line.from.y, line.to.x, line.to.y};
+        if (!IsOnPage(span, size_)) faults.push_back("line " + Describe(span));
+    }
+    for (const DrawnFill& fill : fills) {
+        if (!IsOnPage(fill.rect, size_)) faults.push_back("fill " + Describe(fill.rect));
+    }
+    return faults;
+}
+
+std::vector<std::string> RecordedPage::OverlappingTexts() const {
+    std::vector<Rect> inks;
+    for (const DrawnText& drawn : texts) inks.push_back(InkOf(drawn));
+
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (Intersect(inks[i], inks[j])) {
+                faults.push_back(Describe(texts[j]) + " and " + Describe(texts[i]));
+            }
+        }
+    }
+    return faults;
+}
+
+bool RecordedPage::SameAs(const RecordedPage& other) const {
+    return texts == other.texts && lines == other.lines && fills == other.fills;
+}
+
+}  // namespace test

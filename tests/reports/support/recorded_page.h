@@ -1,0 +1,71 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/device_context.h"
+
+namespace test {
+
+// The printable areas inside margins of a quarter of an inch.
+inline constexpr platform::Size kLetter = {8000, 10500};
+inline constexpr platform::Size kA4 = {7764, 11194};
+
+struct DrawnText {
+    std::string text;
+    platform::Font font;
+    platform::Rect box;  // As wide as the text and as high as its line.
+    bool operator==(const DrawnText&) const = default;
+};
+
+struct DrawnLine {
+    platform::Point from;
+    platform::Point to;
+    int width;
+    bool operator==(const DrawnLine&) const = default;
+};
+
+struct DrawnFill {
+    platform::Rect rect;
+    platform::Color color;
+    bool operator==(const DrawnFill&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DrawnText& drawn);
+
+// A DeviceContext that remembers what was drawn where, in the order of drawing.
+class RecordedPage : public platform::DeviceContext {
+public:
+    explicit RecordedPage(platform::Size size = kLetter) : size_(size) {}
+
+    platform::Size PageSize() const override { return size_; }
+    int TextWidth(std::string_view text) const override;
+    int LineHeight() const override;
+    void DrawText(int x, int y, std::string_view text) override;
+    void DrawLine(platform::Point from, platform::Point to, int width) override;
+    void FillRectangle(const platform::Rect& rect, platform::Color color) override;
+
+    // Empty texts are not recorded.
+    std::vector<std::string> Strings() const;
+    // The first text that is exactly this, or null.
+    const DrawnText* Find(std::string_view text) const;
+    std::vector<DrawnText> Containing(std::string_view part) const;
+    // The page as it reads: texts whose tops are level, from left to right with a blank between.
+    std::vector<std::string> Rows() const;
+
+    // These describe each fault that they find.
+    std::vector<std::string> OutsideThePage() const;
+    std::vector<std::string> OverlappingTexts() const;
+
+    bool SameAs(const RecordedPage& other) const;
+
+    std::vector<DrawnText> texts;
+    std::vector<DrawnLine> lines;
+    std::vector<DrawnFill> fills;
+
+private:
+    platform::Size size_;
+};
+
+}  // namespace test
