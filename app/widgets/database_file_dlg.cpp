@@ -1,0 +1,150 @@
+#include "app/widgets/database_file_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include "platform/host.h"
+#include "platform/path.h"
+#include "platform/qt/front_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/text.h"
+#include "res/strings/common.h"
+
+namespace marrowfen {
+namespace {
+
+using platform::FromUtf8;
+
+constexpr QSize kLeastSize(680, 440);
+
+bool Refuse(const char* format, const std::string& path) {
+    platform::Warn(platform::Format(format, path.c_str()));
+    return false;
+}
+
+bool MayReplace(const std::string& path) {
+    return platform::CurrentHost().Show({.text = platform::Format(text::kReplaceFile, path.c_str()),
+                                         .buttons = platform::Buttons::YesNo,
+                                         .defaultsToNo = true}) == platform::Answer::Yes;
+}
+
+}  // namespace
+
+CDatabaseFileDlg::CDatabaseFileDlg(Mode mode, const FileRequest& request, QWidget* parent)
+    : QFileDialog(parent ? parent : platform::FrontWindow(), FromUtf8(request.title)),
+      mode_(mode),
+      helpContext_(request.helpContext) {
+    // Only Qt's own dialog can take more fields and buttons.
+    setOption(DontUseNativeDialog);
+    setMinimumSize(kLeastSize);
+    lastField_ = pathEdit_ = findChild<QLineEdit*>("fileNameEdit");
+    const bool startExists = platform::DirectoryExists(request.directory);
+    setDirectory(startExists ? FromUtf8(request.directory) : QDir::homePath());
+
+    if (mode == Mode::Directory) {
+        AddDirectoryField(FromUtf8(request.directoryLabel));
+    } else {
+        setAcceptMode(mode == Mode::SaveFile ? AcceptSave : AcceptOpen);
+        setNameFilter(FromUtf8(request.filter));
+        setDefaultSuffix(FromUtf8(request.defaultExtension));
+        selectFile(FromUtf8(request.fileName));
+    }
+
+    const auto showHelp = [this] { platform::ShowHelp(helpContext_); };
+    connect(AddButton(text::kHelpButton), &QPushButton::clicked, this, showHelp);
+    new QShortcut(Qt::Key_F1, this, this, showHelp);
+}
+
+std::optional<std::string> CDatabaseFileDlg::Ask() {
+    if (exec() != Accepted) return std::nullopt;
+    return chosen_;
+}
+
+bool CDatabaseFileDlg::Approve(const std::string& path) {
+    if (mode_ == Mode::OpenFile) {
+        return platform::FileExists(path) || Refuse(text::kFileNotFound, path);
+    }
+    if (mode_ == Mode::SaveFile && platform::FileExists(path)) return MayReplace(path);
+    const std::string directory = mode_ == Mode::Directory ? path : platform::DirectoryOf(path);
+    return platform::DirectoryExists(directory) || Refuse(text::kDirectoryNotFound, directory);
+}
+
+void CDatabaseFileDlg::Choose(const std::string& path) {
+    chosen_ = path;
+    done(Accepted);
+}
+
+void CDatabaseFileDlg::AddField(const QString& label, QWidget* field) {
+    if (label.isEmpty()) {
+        fields_->addRow(field);
+    } else {
+        fields_->addRow(label, field);
+    }
+    if (field->focusPolicy() == Qt::NoFocus) return;
+    setTabOrder(lastField_, field);
+    lastField_ = field;
+}
+
+QPushButton* CDatabaseFileDlg::AddButton(const QString& label) {
+    return findChild<QDialogButtonBox*>()->addButton(label, QDialogButtonBox::HelpRole);
+}
+
+void CDatabaseFileDlg::accept() {
+    const QString path = EnteredPath();
+    if (path.isEmpty()) return;
+    if (mode_ != Mode::Directory && QFileInfo(path).isDir()) {
+        setDirectory(path);
+        pathEdit_->clear();
+    } else if (Approve(path.toStdString())) {
+        Choose(path.toStdString());
+    }
+}
+
+void CDatabaseFileDlg::showEvent(QShowEvent* event) {
+    QFileDialog::showEvent(event);
+    if (mode_ != Mode::Directory || event->spontaneous()) return;
+    pathEdit_->setFocus();
+    pathEdit_->selectAll();
+}
+
+// Qt's name field shows one name and accepts only what exists. This one holds the whole path.
+void CDatabaseFileDlg::AddDirectoryField(const QString& label) {
+    setFileMode(QFileDialog::Directory);
+    setOption(ShowDirsOnly);
+    setLabelText(Accept, tr("OK"));
+    for (const char* name : {"fileNameLabel", "fileNameEdit", "fileTypeLabel", "fileTypeCombo"}) {
+        findChild<QWidget*>(name)->hide();
+    }
+
+    auto* grid = static_cast<QGridLayout*>(layout());
+    auto* buttons = findChild<QDialogButtonBox*>();
+    buttons->setOrientation(Qt::Horizontal);
+    grid->removeWidget(buttons);
+    fields_ = new QFormLayout;
+    grid->addLayout(fields_, grid->rowCount(), 0, 1, -1);
+    grid->addWidget(buttons, grid->rowCount(), 0, 1, -1);
+
+    pathEdit_ = new QLineEdit(directory().path());
+    pathEdit_->setObjectName("directoryEdit");
+    AddField(label, pathEdit_);
+    const auto follow = [this](const QString& path) {
+        if (!path.isEmpty()) pathEdit_->setText(path);
+    };
+    connect(this, &QFileDialog::directoryEntered, this, follow);
+    connect(this, &QFileDialog::currentChanged, this, follow);
+}
+
+QString CDatabaseFileDlg::EnteredPath() const {
+    QString typed = pathEdit_->text().trimmed();
+    if (typed.isEmpty()) return {};
+    if (mode_ != Mode::Directory) return QDir::cleanPath(selectedFiles().value(0));
+    if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
+    return QDir::cleanPath(directory().absoluteFilePath(typed));
+}
+
+}  // namespace marrowfen

@@ -1,0 +1,56 @@
+// Inputs for text that goes into the database. A character that has no stored byte, typed or
+// pasted, is refused with a message. A form names them as custom widgets:
+//
+//     <customwidget>
+//      <class>marrowfen::StoredLineEdit</class>
+//      <extends>QLineEdit</extends>
+//      <header>app/widgets/stored_inputs.h</header>
+//     </customwidget>
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QValidator>
+#include <string>
+#include <string_view>
+
+namespace marrowfen {
+
+// For one line of text. StoredLineEdit has one; an editable combo box needs one.
+class StoredTextValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override;
+};
+
+class StoredLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit StoredLineEdit(QWidget* parent = nullptr);
+
+    std::string Stored() const;
+    // Shows the start of a text that is wider than the field.
+    void SetStored(std::string_view stored);
+};
+
+// Its stored text ends lines with CR LF.
+class StoredTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    std::string Stored() const;
+    void SetStored(std::string_view stored);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+}  // namespace marrowfen

@@ -1,0 +1,18 @@
+#include "platform/qt/front_window.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+namespace platform {
+
+QWidget* FrontWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->parent() && qobject_cast<QMainWindow*>(window)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace platform

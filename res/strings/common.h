@@ -1,0 +1,25 @@
+// Texts that more than one feature shows. Like all of res/strings, they are UTF-8.
+#pragma once
+
+namespace marrowfen::text {
+
+inline constexpr char kProgramName[] = "Marrowfen";
+
+inline constexpr char kAddNewIndividual[] = "Add New Individual";
+inline constexpr char kEditIndividual[] = "Edit Individual";
+inline constexpr char kIndividualFileFull[] =
+    "The maximum number of individuals have been added to the individual file.\n"
+    "Run Check/Repair to verify the file count.";
+
+inline constexpr char kHelpButton[] = "&Help";
+inline constexpr char kEnterIntegerBetween[] = "Please enter an integer between %d and %d.";
+inline constexpr char kCharacterNotStorable[] =
+    "The character \"%s\" cannot be stored.\n"
+    "A family database holds Western European (Windows-1252) characters only.";
+
+inline constexpr char kFileNotFound[] = "%s\n\nCannot find this file.";
+inline constexpr char kDirectoryNotFound[] = "%s\n\nCannot find this directory.";
+inline constexpr char kReplaceFile[] =
+    "%s\n\nThis file already exists.\nDo you want to replace it?";
+
+}  // namespace marrowfen::text

@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+
+#include "tests/qt_support/desktop.h"
+
+// The font library keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+namespace {
+
+// The offscreen platform remarks on each thing that it leaves to a window manager.
+void PrintUnlessOffscreenRemark(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support")) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(PrintUnlessOffscreenRemark);
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const test::Desktop desktop;
+    return RUN_ALL_TESTS();
+}
