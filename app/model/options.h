@@ -54,7 +54,7 @@ struct ProgramOptions {
     int FgrType = 0;    // 0 single family, 1 cascading, 2 blank form.
     int FgrLayout = 0;  // 0 expanded, 1 medium, 2 condensed.
     int FgrTotGens = 199;
-    bool FgrSourceNotes = false;
+    int FgrSourceNotes = 0;  // 0 no notes, 1 source notes only, 2 all.
     bool FgrOtherMarr = false;
     bool FgrSuppressCtrl = true;
     bool FgrIncludeSubmit = true;
@@ -103,7 +103,7 @@ struct ProgramOptions {
     bool BkOtherNotes = true;
     bool BkIndex = true;
     bool BkNewPg = false;
-    bool BkRepeat = false;
+    int BkRepeat = 0;  // A person met again is 0 left out, 1 referred to, 2 told in full.
     bool SuppressRINBk = false;
     bool SuppressMRINBk = false;
 
