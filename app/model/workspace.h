@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "app/model/history.h"
 #include "app/model/options.h"
@@ -17,26 +16,9 @@
 
 namespace marrowfen {
 
-// What was edited last: a RIN, an MRIN, and the first block of a notes chain.
+// What was edited last: an individual, a marriage, and the individual whose notes were. A notes
+// chain moves and is freed whenever it is rewritten, so the slot holds its owner's RIN.
 enum DittoSlot { DITTO_INDIV, DITTO_MARR, DITTO_NOTES };
-
-enum DittoCommand {
-    ID_DITTO_LAST,          // F8 or Ctrl+D
-    ID_DITTO_DOWN,          // F9
-    ID_DITTO_FATHER,        // Shift+F8
-    ID_DITTO_MOTHER,        // Ctrl+F8
-    ID_DITTO_OLDERSIBLING,  // Alt+F8
-    ID_DITTO_PRIMARY        // F7
-};
-
-// An editor that takes the ditto keys while it is registered.
-class EditDialog {
-public:
-    virtual void OnDitto(DittoCommand command) = 0;
-
-protected:
-    ~EditDialog() = default;
-};
 
 class Workspace {
 public:
@@ -74,20 +56,15 @@ public:
     // 0 when the slot is unset.
     int32_t DittoRin(DittoSlot slot) const { return dittoRins_[slot]; }
     void SetDittoRin(DittoSlot slot, int32_t number) { dittoRins_[slot] = number; }
-    // Null for none. See EditDialogRegistration.
-    EditDialog* RegisteredEditDialog() const { return editDialog_; }
 
     AppOptions options;
     NavigationHistory history;  // The pedigree view and the Family dialog both work on it.
 
 private:
-    friend class EditDialogRegistration;
-
     std::string directory_;
     WorkspaceView* view_ = nullptr;
     int32_t rinWithoutView_ = 0;
     std::array<int32_t, 3> dittoRins_{};
-    EditDialog* editDialog_ = nullptr;
 };
 
 // Stands around every modal command. Sending UM_GOTORIN inside it drops the selection, so the end
@@ -103,20 +80,6 @@ public:
 
 private:
     Workspace& workspace_;
-};
-
-// Registers an editor, or with null none, and afterwards the one that was registered before.
-class EditDialogRegistration {
-public:
-    EditDialogRegistration(Workspace& workspace, EditDialog* dialog)
-        : workspace_(workspace), previous_(std::exchange(workspace.editDialog_, dialog)) {}
-    EditDialogRegistration(const EditDialogRegistration&) = delete;
-    EditDialogRegistration& operator=(const EditDialogRegistration&) = delete;
-    ~EditDialogRegistration() { workspace_.editDialog_ = previous_; }
-
-private:
-    Workspace& workspace_;
-    EditDialog* previous_;
 };
 
 }  // namespace marrowfen
