@@ -30,6 +30,14 @@ void AppendUtf8(std::string& text, char32_t character) {
     append(0x80 | (character & 0x3F));
 }
 
+char32_t CapitalOf(char32_t character) {
+    const bool isPlain = character >= U'a' && character <= U'z';
+    const bool isAccented = character >= U'à' && character <= U'þ' && character != U'÷';
+    if (isPlain || isAccented) return character - (U'a' - U'A');
+    if (character == U'œ' || character == U'š' || character == U'ž') return character - 1;
+    return character == U'ÿ' ? U'Ÿ' : character;
+}
+
 }  // namespace
 
 char32_t CharacterOf(char stored) {
@@ -48,6 +56,12 @@ std::string StoredToUtf8(std::string_view stored) {
     std::string text;
     for (const char byte : stored) AppendUtf8(text, CharacterOf(byte));
     return text;
+}
+
+std::string StoredUpper(std::string_view stored) {
+    std::string upper(stored);
+    for (char& byte : upper) byte = *StoredByteOf(CapitalOf(CharacterOf(byte)));
+    return upper;
 }
 
 std::string AsciiUpper(std::string_view text) {

@@ -13,6 +13,8 @@ namespace platform {
 char32_t CharacterOf(char stored);
 std::optional<char> StoredByteOf(char32_t character);
 std::string StoredToUtf8(std::string_view stored);
+// In capitals, accented letters too.
+std::string StoredUpper(std::string_view stored);
 
 // These turn the letters a-z only.
 constexpr char AsciiUpper(char c) {
