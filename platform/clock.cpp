@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/simulation.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -21,6 +22,11 @@ std::string_view MonthAbbreviation(int month) {
     constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return month >= 1 && month <= 12 ? kMonths[month - 1] : std::string_view();
+}
+
+std::string PaddedDate(const LocalTime& time) {
+    const std::string month(MonthAbbreviation(time.month));
+    return Format("%2d %s %d", time.day, month.c_str(), time.year);
 }
 
 }  // namespace platform

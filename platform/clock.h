@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -17,5 +18,7 @@ LocalTime Now();
 
 // "Jan" to "Dec" for 1 to 12, else empty.
 std::string_view MonthAbbreviation(int month);
+// " 7 Mar 2001": the day is padded with a blank.
+std::string PaddedDate(const LocalTime& time);
 
 }  // namespace platform

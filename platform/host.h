@@ -25,6 +25,7 @@ struct ProgressLayout {
     std::string message;              // Stands above the rows; may be empty.
     std::vector<std::string> labels;  // One for each row; a row without one is a line of text.
     bool cancellable = false;
+    bool lingers = false;  // The last values stay in view for a second after the work has ended.
 };
 
 // A progress dialog, shown for as long as the object lives. Use it through Progress.

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <array>
+#include <bit>
 #include <cstdarg>
 #include <cstdio>
 
@@ -62,6 +63,19 @@ std::string StoredUpper(std::string_view stored) {
     std::string upper(stored);
     for (char& byte : upper) byte = *StoredByteOf(CapitalOf(CharacterOf(byte)));
     return upper;
+}
+
+std::string Utf8ToStored(std::string_view text) {
+    std::string stored;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        char32_t character = lead & (0x7F >> std::countl_one(lead));
+        for (; at < text.size() && (text[at] & 0xC0) == 0x80; ++at) {
+            character = character << 6 | (text[at] & 0x3F);
+        }
+        stored += StoredByteOf(character).value_or('?');
+    }
+    return stored;
 }
 
 std::string AsciiUpper(std::string_view text) {

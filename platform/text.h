@@ -13,6 +13,8 @@ namespace platform {
 char32_t CharacterOf(char stored);
 std::optional<char> StoredByteOf(char32_t character);
 std::string StoredToUtf8(std::string_view stored);
+// For a file name that is quoted in stored text: "?" stands for a character that has no byte.
+std::string Utf8ToStored(std::string_view text);
 // In capitals, accented letters too.
 std::string StoredUpper(std::string_view stored);
 

@@ -15,16 +15,13 @@ constexpr platform::Font kFooterFont = {platform::Face::Arial, 85, 400};
 constexpr platform::Font kTrademarkFont = {platform::Face::Arial, 65, 500};
 constexpr int kTrademarkRise = 10;
 
-std::string Today() {
-    const platform::LocalTime now = platform::Now();
-    const std::string month(platform::MonthAbbreviation(now.month));
-    return platform::Format("%2d %s %d", now.day, month.c_str(), now.year);
-}
-
 }  // namespace
 
 CReportJob::CReportJob(ReportKind kind, ReportParams params, const AppOptions& options)
-    : kind_(kind), params_(std::move(params)), options_(options), dateStamp_(Today()) {
+    : kind_(kind),
+      params_(std::move(params)),
+      options_(options),
+      dateStamp_(platform::PaddedDate(platform::Now())) {
     if (const PrintedReport* report = FindPrintedReport(kind)) {
         painter_ = report->makePainter(*this);
     }
