@@ -1,10 +1,12 @@
 #include "platform/path.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/text.h"
 
@@ -45,6 +47,10 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     const auto status = StatusOf(path);
     return status && S_ISDIR(status->st_mode);
+}
+
+bool IsWritableDirectory(const std::string& path) {
+    return DirectoryExists(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
 bool SameFile(const std::string& first, const std::string& second) {
@@ -89,6 +95,19 @@ std::string FindFile(const std::string& directory, std::string_view name) {
 std::string CurrentDirectory() {
     std::error_code ignored;
     return fs::current_path(ignored);
+}
+
+std::vector<std::string> TemporaryDirectories() {
+    std::vector<std::string> directories;
+    for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {
+        const char* value = std::getenv(variable);
+        std::istringstream elements(value ? value : "");
+        for (std::string element; std::getline(elements, element, ';');) {
+            if (element.starts_with('/')) directories.push_back(element);
+        }
+    }
+    directories.insert(directories.end(), {"/tmp", "/var/tmp"});
+    return directories;
 }
 
 std::string SettingsDirectory() {

@@ -17,6 +17,7 @@ std::string FileNameOf(std::string_view path);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+bool IsWritableDirectory(const std::string& path);
 // Whether two paths lead to the same existing file or directory.
 bool SameFile(const std::string& first, const std::string& second);
 std::optional<uint64_t> FileSize(const std::string& path);
@@ -35,6 +36,8 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& path);
 std::string FindFile(const std::string& directory, std::string_view name);
 
 std::string CurrentDirectory();
+// Those that the environment names, then those of the system. They need not exist.
+std::vector<std::string> TemporaryDirectories();
 // Where the program keeps its settings. It may not exist yet.
 std::string SettingsDirectory();
 

@@ -7,6 +7,7 @@
 
 #include "platform/c_interface.h"
 #include "platform/host.h"
+#include "platform/progress.h"
 
 namespace korveld {
 
@@ -21,6 +22,14 @@ Result Guarded(std::type_identity_t<Result> failure, Work&& work) {
         platform::Warn(error.what());
     }
     return failure;
+}
+
+// The body of a ...DLGPROC.
+inline int32_t RunDialog(const platform::ProgressLayout& layout, ProgressWork work, void* context) {
+    return Guarded(0, [&] {
+        platform::Progress progress(layout);
+        return work(&progress, context);
+    });
 }
 
 // Runs `work(platform::Progress&)` under the dialog of a ...DLGPROC and returns its result.

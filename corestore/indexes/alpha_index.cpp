@@ -1,0 +1,199 @@
+// The file holds a header of two records, the entries, and a record for each letter with the
+// position of its first entry, or 0.
+#include "corestore/indexes/alpha_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "corestore/indexes/index_build.h"
+#include "corestore/korveld/indexes.h"
+#include "corestore/records/name_tree.h"
+#include "platform/path.h"
+#include "platform/text.h"
+
+namespace korveld {
+namespace {
+
+constexpr size_t kEntrySize = sizeof(AlphaIndexEntry);
+constexpr size_t kHeaderSize = 2 * kEntrySize;
+constexpr size_t kLetters = 26;
+constexpr int32_t kBeforeAnyRin = 0;
+constexpr int32_t kAfterAnyRin = MAX_RECORD_NUMBER + 1;
+
+// In capitals, with each run of blanks made one, padded with blanks.
+std::array<unsigned char, NAME_KEY_LENGTH> CloseUp(std::string_view text) {
+    std::array<unsigned char, NAME_KEY_LENGTH> key;
+    key.fill(' ');
+    size_t length = 0;
+    for (const char c : text.substr(0, key.size())) {
+        if (c != ' ' || length == 0 || key[length - 1] != ' ')
+            key[length++] = platform::AsciiUpper(c);
+    }
+    return key;
+}
+
+bool HasKey(const StoredName& name) {
+    return name.surname != 0 || name.given[0] != 0 || name.given[1] != 0;
+}
+
+}  // namespace
+
+AlphaIndex::Key AlphaIndex::KeyOf(const StoredName& name) const {
+    char fields[NAME_KEY_LENGTH];
+    std::ranges::fill(fields, ' ');
+    ReadNameText(store_.names, name.surname).copy(fields, MAX_NAME_LENGTH);
+    ReadNameText(store_.names, name.given[0]).copy(fields + MAX_NAME_LENGTH, MAX_NAME_LENGTH);
+    ReadNameText(store_.names, name.given[1]).copy(fields + 2 * MAX_NAME_LENGTH, 1);
+    return CloseUp(BytesOf(fields));
+}
+
+size_t AlphaIndex::CountBefore(const Key& key, int32_t rin) const {
+    const auto isBefore = [&](const AlphaIndexEntry& entry) {
+        const auto order = KeyOf(entry.name) <=> key;
+        return order < 0 || (order == 0 && entry.rin < rin);
+    };
+    return std::ranges::partition_point(entries_, isBefore) - entries_.begin();
+}
+
+void AlphaIndex::Adopt() {
+    platform::File file = platform::File::Open(platform::FindFile(store_.Directory(), kAlphaFile),
+                                               platform::File::Mode::ReadWrite);
+    const std::string bytes = file.IsOpen() ? file.ReadAll().value_or("") : "";
+    if (bytes.size() < kHeaderSize + kLetters * kEntrySize) return;
+    const int64_t records =
+        ReadHeaderField(reinterpret_cast<const FileHeader*>(bytes.data())->count);
+    if (bytes.size() != kHeaderSize + records * kEntrySize) return;
+
+    const auto* first = reinterpret_cast<const AlphaIndexEntry*>(&bytes[kHeaderSize]);
+    entries_.assign(first, first + (records - kLetters));
+    file_ = std::move(file);
+}
+
+bool AlphaIndex::Close() {
+    const bool kept = IsValid() && file_.Sync();
+    MarkDirty();
+    return kept;
+}
+
+void AlphaIndex::MarkDirty() {
+    file_.Close();
+    entries_.clear();
+}
+
+bool AlphaIndex::LoadAlphaIndex() {
+    if (!IsValid() && store_.IsOpen()) BuildAlphaIndex();
+    return IsValid();
+}
+
+void AlphaIndex::BuildAlphaIndex() {
+    struct SortRecord {
+        AlphaIndexEntry entry;
+        Key key;
+    };
+    const auto make = [this](int32_t rin, char* bytes) {
+        auto& record = *reinterpret_cast<SortRecord*>(bytes);
+        record.entry.rin = rin;
+        record.entry.name = store_.individuals[rin].name;
+        record.key = KeyOf(record.entry.name);
+    };
+    const auto compare = [](const void* a, const void* b) {
+        return std::memcmp(&static_cast<const SortRecord*>(a)->key,
+                           &static_cast<const SortRecord*>(b)->key, sizeof(Key));
+    };
+    const auto take = [this](const char* bytes) {
+        entries_.push_back(reinterpret_cast<const SortRecord*>(bytes)->entry);
+    };
+
+    entries_.clear();
+    file_ = BuildIndex(store_, {.dialog = SORTDIALOGPROC,
+                                .fileName = kAlphaFile,
+                                .sortTitle = "Alpha File Sort",
+                                .operation = "Alphabetic File",
+                                .fileLabel = "Alpha File",
+                                .recordSize = sizeof(SortRecord),
+                                .keyOffset = offsetof(SortRecord, key),
+                                .alphabet = SortAlphabet::Letters,
+                                .compare = compare,
+                                .make = make,
+                                .take = take,
+                                .contents = [this] { return Header() + Tail(0); }});
+}
+
+int32_t AlphaIndex::Lookup(std::string_view typed, int16_t mode) const {
+    if (typed.empty()) return std::min(Count(), 1);
+    std::string text(typed);
+    std::ranges::replace(text, ',', ' ');
+    const Key key = CloseUp(text);
+    const auto before = static_cast<int32_t>(CountBefore(key, kBeforeAnyRin));
+    const auto through = static_cast<int32_t>(CountBefore(key, kAfterAnyRin));
+    switch (mode) {
+        case NAV_FIRST:
+            return before < Count() ? before + 1 : 0;
+        case NAV_NEXT:
+            return through < Count() ? through + 1 : 0;
+        case NAV_LAST:
+            return through;
+        case NAV_PREV:
+            return before;
+        default:
+            return through > before ? before + 1 : 0;
+    }
+}
+
+void AlphaIndex::NoteRenaming(int32_t rin, const StoredName& before, const StoredName& after,
+                              bool isNew) {
+    if (BytesOf(before) == BytesOf(after) || (isNew && !HasKey(before) && !HasKey(after))) return;
+    UpdateAlphaIndex(rin, before, &after, !isNew);
+}
+
+void AlphaIndex::NoteDeletion(int32_t rin, const StoredName& name) {
+    UpdateAlphaIndex(rin, name, nullptr, true);
+}
+
+void AlphaIndex::UpdateAlphaIndex(int32_t rin, const StoredName& removed, const StoredName* added,
+                                  bool mustExist) {
+    // While changes gather, one rebuild afterwards is far cheaper than upkeep for each.
+    if (!IsValid() || !upkeep_ || !store_.IsSaved()) return MarkDirty();
+
+    size_t changed = CountBefore(KeyOf(removed), rin);
+    if (changed < entries_.size() && entries_[changed].rin == rin) {
+        entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(changed));
+    } else if (mustExist) {
+        return MarkDirty();
+    }
+    if (added) {
+        AlphaIndexEntry entry{.name = *added};
+        entry.rin = rin;
+        const size_t place = CountBefore(KeyOf(*added), rin);
+        entries_.insert(entries_.begin() + static_cast<ptrdiff_t>(place), entry);
+        changed = std::min(changed, place);
+    }
+
+    const std::string tail = Tail(changed);
+    const size_t offset = kHeaderSize + changed * kEntrySize;
+    // A failure loses nothing: the index is rebuilt when it is next needed.
+    if (!file_.WriteAt(offset, tail) || !file_.Truncate(offset + tail.size()) ||
+        !file_.WriteAt(0, Header())) {
+        MarkDirty();
+    }
+}
+
+std::string AlphaIndex::Header() const {
+    return HeaderRecord(kHeaderSize, static_cast<int64_t>(entries_.size() + kLetters));
+}
+
+std::string AlphaIndex::Tail(size_t first) const {
+    std::string bytes;
+    bytes.reserve((entries_.size() - first + kLetters) * kEntrySize);
+    for (size_t i = first; i < entries_.size(); ++i) bytes += BytesOf(entries_[i]);
+    for (unsigned char letter = 'A'; letter <= 'Z'; ++letter) {
+        const size_t before = CountBefore(Key{letter}, kBeforeAnyRin);
+        const bool occurs = before < entries_.size() && KeyOf(entries_[before].name)[0] == letter;
+        AlphaIndexEntry bucket{};
+        bucket.rin = occurs ? static_cast<int32_t>(before) + 1 : 0;
+        bytes += BytesOf(bucket);
+    }
+    return bytes;
+}
+
+}  // namespace korveld

@@ -1,0 +1,74 @@
+#include "corestore/indexes/index_build.h"
+
+#include "corestore/korveld/indexes.h"
+#include "corestore/shared/boundary.h"
+#include "corestore/shared/work_files.h"
+#include "platform/path.h"
+
+namespace korveld {
+namespace {
+
+enum Row { kRecordsRow, kSortedRow, kMergedRow };
+
+constexpr int32_t kRecordsPerReport = 50;
+
+void ShowNowAndThen(platform::Progress& progress, Row row, int32_t count) {
+    if (count % kRecordsPerReport == 0) progress.SetCount(row, count);
+}
+
+bool Sort(const RecordStore& store, const IndexBuild& build, platform::Progress& progress) {
+    std::vector<int32_t> live;
+    for (int32_t rin = 1; rin <= store.individuals.Count(); ++rin) {
+        if (store.individuals.IsLive(rin)) live.push_back(rin);
+    }
+    progress.SetCount(kRecordsRow, std::ssize(live));
+    progress.SetCount(kMergedRow, 0);
+
+    SortEngine engine;
+    const int32_t capacity = engine.SortOpen(build.recordSize, true, build.compare);
+    std::string record(build.recordSize, '\0');
+    const std::string_view key = std::string_view(record).substr(build.keyOffset);
+    int32_t count = 0;
+    for (const int32_t rin : live) {
+        ShowNowAndThen(progress, kSortedRow, count++);
+        build.make(rin, record.data());
+        if (!engine.SortAdd(record.data(), SortSlot(capacity, build.alphabet, key))) return false;
+    }
+    progress.SetCount(kSortedRow, count);
+
+    count = 0;
+    while (const void* next = engine.SortNext()) {
+        ShowNowAndThen(progress, kMergedRow, count++);
+        build.take(static_cast<const char*>(next));
+    }
+    progress.SetCount(kMergedRow, count);
+    return !engine.Failed();
+}
+
+int32_t RunSortDialog(const char* title, ProgressWork work, void* context) {
+    return RunDialog({title, "", {"Records:", "Sorted:", "Merged:"}}, work, context);
+}
+
+}  // namespace
+
+platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
+    const auto sort = [&](platform::Progress& progress) { return Sort(store, build, progress); };
+    if (RunUnder(build.dialog, sort)) {
+        platform::File file = platform::File::Open(
+            platform::FindFile(store.Directory(), build.fileName), platform::File::Mode::Create);
+        if (!file.IsOpen()) ReportOpenError(build.operation, build.fileLabel);
+        if (!file.IsOpen() || file.WriteAt(0, build.contents())) return file;
+    }
+    platform::Warn("Not enough room on disk", build.sortTitle);
+    return {};
+}
+
+}  // namespace korveld
+
+int32_t SORTDIALOGPROC(ProgressWork work, void* context) {
+    return korveld::RunSortDialog("Alphabetic File Sort", work, context);
+}
+
+int32_t SORTMERGEDLGPROC(ProgressWork work, void* context) {
+    return korveld::RunSortDialog("Merge Sort File", work, context);
+}

@@ -1,0 +1,38 @@
+// What the two index builds share.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "corestore/records/record_store.h"
+#include "corestore/shared/sort_engine.h"
+#include "platform/c_interface.h"
+
+namespace korveld {
+
+struct IndexBuild {
+    DialogProc dialog;
+    std::string_view fileName;
+    const char* sortTitle;  // These three name the index in messages.
+    const char* operation;
+    const char* fileLabel;
+
+    size_t recordSize;
+    size_t keyOffset;
+    SortAlphabet alphabet;
+    SortEngine::Compare compare;
+
+    // Writes an individual's sort record.
+    std::function<void(int32_t rin, char* record)> make;
+    // Is given the records in order.
+    std::function<void(const char* record)> take;
+    // The whole file, once all records were taken.
+    std::function<std::string()> contents;
+};
+
+// Sorts the live individuals and writes the index file, which is returned open. When that fails,
+// the user is told and the result is not open.
+platform::File BuildIndex(const RecordStore& store, const IndexBuild& build);
+
+}  // namespace korveld

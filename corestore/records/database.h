@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "corestore/indexes/alpha_index.h"
+#include "corestore/indexes/match_index.h"
+#include "corestore/records/name_tree.h"
+#include "corestore/records/notes_file.h"
+#include "corestore/records/record_store.h"
+#include "corestore/records/start_up.h"
+#include "platform/host.h"
+
+namespace korveld {
+
+// The open database: its files, and the counts and indexes that must follow them.
+class Database {
+public:
+    enum class Opening { Damaged = -1, Unavailable = 0, Done = 1 };
+
+    Opening Open(const std::string& directory);
+    bool Close();
+    bool IsOpenIn(const std::string& directory) const;
+
+    void EnableFlushing(bool on) { flushing_ = on; }
+    bool Flush() { return Commit(true); }
+    // Writes the changes that have gathered, without waiting for the disk.
+    bool WriteOut() { return Commit(false); }
+    // To be called when the files have changed by other means.
+    void Refresh();
+
+    // Runs `work` as one change. If it throws or cannot be written, the user is told, nothing of
+    // it stays, and the result is false.
+    template <typename Work>
+    bool Change(Work&& work);
+
+    // These are steps of a change.
+    int32_t AddIndividual();
+    int32_t AddMarriage();
+    // Stores notes in the place of a chain, and returns the new head. rin may be 0.
+    int32_t ReplaceNotes(int32_t rin, int32_t oldHead, std::string_view text);
+
+    // These are whole changes.
+    bool UpdateIndividual(int32_t rin, const IndivRecord& record, bool isNew, bool respell);
+    bool UpdateMarriage(int32_t mrin, const MarrRecord& record, bool respell);
+    bool DeleteIndividual(int32_t rin);
+    bool DeleteMarriage(int32_t mrin);
+
+    const ActiveCounts& Counts() const { return counts_; }
+
+    RecordStore store;
+    NameTree names{store.names};
+    NotesFile notes{store};
+    AlphaIndex alphaIndex{store};
+    MatchIndex matchIndex{store};
+
+private:
+    bool Recount();
+    void Abandon(const ActiveCounts& counts);
+    bool Commit(bool sync);
+    bool FinishChange(int32_t recordsBefore);
+    int32_t AppendableRecords() const;
+
+    bool open_ = false;
+    bool flushing_ = true;
+    int32_t appendedSinceFlush_ = 0;
+    ActiveCounts counts_;
+    ActiveCounts savedCounts_;
+};
+
+template <typename Work>
+bool Database::Change(Work&& work) {
+    if (!store.IsOpen()) return false;
+    const ActiveCounts counts = counts_;
+    const int32_t records = AppendableRecords();
+    try {
+        work();
+    } catch (const std::exception& error) {
+        store.UndoStep();
+        Abandon(counts);
+        platform::Warn(error.what());
+        return false;
+    }
+    return FinishChange(records);
+}
+
+}  // namespace korveld

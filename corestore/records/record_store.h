@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "corestore/records/journal.h"
+#include "corestore/records/layouts.h"
+#include "corestore/records/record_file.h"
+
+namespace korveld {
+
+// Tells the user that the database could not be written, and the system's reason.
+void ReportWriteFailure();
+
+// The four main files of one directory, locked and in memory, whatever state they are in.
+class RecordStore {
+public:
+    RecordStore() = default;
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+    ~RecordStore() { Close(); }
+
+    [[nodiscard]] bool Open(const std::string& directory);
+    // Opens the files afresh, after they were replaced, without letting go of the directory.
+    [[nodiscard]] bool Reopen();
+    // Drops changes that were not committed.
+    void Close();
+
+    bool IsOpen() const { return lock_.IsOpen(); }
+    const std::string& Directory() const { return directory_; }
+    // The file that the last open failed on.
+    std::string_view FailedFile() const { return failedFile_; }
+    bool SizesMatchHeaders() const;
+
+    // The changes since the last of these calls stand, or are taken back.
+    void KeepStep();
+    void UndoStep();
+    // Writes all changes, or tells the user and takes them all back.
+    [[nodiscard]] bool Commit(bool sync);
+    // Whether the files on disk hold what memory does.
+    bool IsSaved() const { return !HasChanges() && !journal_.IsPending(); }
+
+    RecordFile<IndivFileRecord> individuals{"individuals"};
+    RecordFile<MarrFileRecord> marriages{"marriages"};
+    RecordFile<NameNode> names{"different names and places"};
+    RecordFile<NotesBlock> notes{"blocks of notes"};
+
+private:
+    bool HasChanges() const;
+    bool OpenFiles();
+    void CloseFiles();
+    bool Write(bool sync);
+
+    // In the order of kMainFiles.
+    const std::array<RecordFileBase*, 4> files_ = {&individuals, &marriages, &names, &notes};
+    Journal journal_{files_};
+    std::string directory_;
+    platform::File lock_;
+    std::string_view failedFile_;
+};
+
+}  // namespace korveld

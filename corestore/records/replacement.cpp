@@ -1,0 +1,62 @@
+#include "corestore/records/replacement.h"
+
+#include <utility>
+
+#include "corestore/records/name_tree.h"
+#include "corestore/records/record_store.h"
+#include "corestore/records/start_up.h"
+#include "corestore/records/submitter.h"
+#include "platform/path.h"
+
+namespace korveld {
+
+Replacement::Replacement(std::string directory) : directory_(std::move(directory)) {
+    // Opening undoes an unfinished write, which must not be left to be undone in the new files.
+    const std::string journal = Journal::PathIn(directory_);
+    if (platform::FileExists(journal)) static_cast<void>(RecordStore().Open(directory_));
+
+    locks_.push_back(LockDirectory(directory_));
+    if (locks_.back().IsOpen() && FileSwap::Recover(directory_) && LockFiles() &&
+        platform::RemoveFile(journal)) {
+        swap_.emplace(directory_);
+    }
+}
+
+bool Replacement::LockFiles() {
+    for (const std::string_view name : kRecordFiles) {
+        const std::string path = platform::FindFile(directory_, name);
+        if (!platform::FileSize(path)) continue;
+        locks_.push_back(platform::File::Open(path, platform::File::Mode::ReadWrite));
+        if (!locks_.back().IsOpen() || !locks_.back().Lock()) return false;
+    }
+    return true;
+}
+
+bool Replacement::Commit() {
+    if (!swap_->Commit()) return false;
+    platform::RemoveFile(platform::FindFile(directory_, kAlphaFile));
+    platform::RemoveFile(platform::FindFile(directory_, kMatchFile));
+    StartUp(directory_).WriteChanged();
+    return true;
+}
+
+bool CreateDatabase(const std::string& directory) {
+    RecordStore blank;
+    blank.individuals.StartBlank();
+    blank.marriages.StartBlank();
+    blank.names.StartBlank();
+    NameTree(blank.names).Plant();
+    blank.notes.StartBlank();
+    blank.notes.Append();
+
+    Replacement replacement(directory);
+    const auto stage = [&replacement](std::string_view name, std::string_view bytes) {
+        return platform::WriteWholeFile(replacement.Stage(name), bytes);
+    };
+    return replacement.IsPossible() && stage(kIndivFile, blank.individuals.Bytes()) &&
+           stage(kNameFile, blank.names.Bytes()) && stage(kMarrFile, blank.marriages.Bytes()) &&
+           stage(kNotesFile, blank.notes.Bytes()) && stage(kSubmitterFile, EmptySubmitterFile()) &&
+           stage(kReportTitleFile, HeaderRecord(kReportTitleRecordSize, 1)) && replacement.Commit();
+}
+
+}  // namespace korveld

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corestore/records/file_swap.h"
+
+namespace korveld {
+
+// Puts a whole new database in the place of whatever a directory holds, or changes nothing.
+class Replacement {
+public:
+    explicit Replacement(std::string directory);
+
+    // False when the database there is in use or may not be written.
+    bool IsPossible() const { return swap_.has_value(); }
+    // The path at which to write, and sync, each of kRecordFiles.
+    std::string Stage(std::string_view recordFile) { return swap_->Stage(recordFile); }
+    [[nodiscard]] bool Commit();
+
+private:
+    bool LockFiles();
+
+    std::string directory_;
+    std::vector<platform::File> locks_;
+    std::optional<FileSwap> swap_;
+};
+
+[[nodiscard]] bool CreateDatabase(const std::string& directory);
+
+}  // namespace korveld

@@ -1,0 +1,66 @@
+// What a close leaves in "family.ini" to save the next open some work. It is believed only for
+// files that have not changed since.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ini_file.h"
+
+namespace korveld {
+
+inline constexpr int32_t kUnknownCount = -1;
+
+struct ActiveCounts {
+    int32_t individuals = kUnknownCount;
+    int32_t marriages = kUnknownCount;
+
+    bool operator==(const ActiveCounts&) const = default;
+};
+
+struct ClosingState {
+    ActiveCounts counts;
+    bool alphaValid = false;
+    bool matchValid = false;
+};
+
+// When the remembered counts are next put to the test. The interval grows while they prove right.
+class RecountSchedule {
+public:
+    explicit RecountSchedule(const platform::IniFile& settings);
+
+    bool IsDue() const { return due_; }
+    void Adapt(bool countsWereRight);
+    void Write(platform::IniFile& settings) const;
+
+private:
+    int64_t opensLeft_;
+    int64_t interval_;
+    bool first_;
+    bool due_;
+};
+
+class StartUp {
+public:
+    explicit StartUp(const std::string& directory);
+
+    ClosingState LastClose() const;
+    bool KeepsAlphaIndexUp() const;
+    RecountSchedule& Schedule() { return schedule_; }
+
+    // Failing to write these only costs the next open some work.
+    // From an open to its close nothing is believed, so nothing is after a run that never closed.
+    void WriteOpened();
+    void WriteClosed(const ClosingState& state);
+    // For files that were changed without an open.
+    void WriteChanged();
+
+private:
+    void ClearDates();
+
+    std::string directory_;
+    platform::IniFile settings_;
+    RecountSchedule schedule_;
+};
+
+}  // namespace korveld
