@@ -1,16 +1,22 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/family/linking.h"
+#include "app/widgets/dialog.h"
+
+namespace Ui {
+class MarriageListForm;
+}
 
 namespace marrowfen {
 
 class Workspace;
 
-enum class MarriageFilter { All, WithoutSpouse };
-
 // Picks one of an individual's marriages.
-class CMarriageListDlg : public QDialog {
+class CMarriageListDlg : public Dialog {
     Q_OBJECT
 
 public:
@@ -21,6 +27,10 @@ public:
 
     // Runs the dialog, unless there is nothing to list. The MRIN chosen, or 0.
     int32_t Choose();
+
+private:
+    std::unique_ptr<Ui::MarriageListForm> ui_;
+    std::vector<int32_t> listed_;
 };
 
 }  // namespace marrowfen

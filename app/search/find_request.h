@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "res/strings/common.h"
+
 namespace marrowfen {
 
 // What a chosen marriage is turned into.
@@ -22,7 +24,7 @@ struct FindRequest {
     bool browseAllowed = true;
     bool editAllowed = true;  // Edit and Delete in the browse list.
     FindResolve resolve = FINDRESOLVE_MRIN;
-    QString kindWord = "Individual";  // For the captions: "Find Individual".
+    QString kindWord = text::kIndividual;  // For the captions: "Find Individual".
 };
 
 }  // namespace marrowfen

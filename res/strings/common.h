@@ -5,10 +5,19 @@ namespace marrowfen::text {
 
 inline constexpr char kProgramName[] = "Marrowfen";
 
+inline constexpr char kIndividual[] = "Individual";
+inline constexpr char kMarriage[] = "Marriage";
+inline constexpr char kRin[] = "RIN";
+inline constexpr char kMrin[] = "MRIN";
+inline constexpr char kUnknown[] = "UNKNOWN";
+
 inline constexpr char kAddNewIndividual[] = "Add New Individual";
 inline constexpr char kEditIndividual[] = "Edit Individual";
 inline constexpr char kIndividualFileFull[] =
     "The maximum number of individuals have been added to the individual file.\n"
+    "Run Check/Repair to verify the file count.";
+inline constexpr char kMarriageFileFull[] =
+    "The maximum number of marriages have been added to the marriage file.\n"
     "Run Check/Repair to verify the file count.";
 
 inline constexpr char kHelpButton[] = "&Help";
