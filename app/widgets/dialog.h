@@ -27,10 +27,10 @@ protected:
     }
 
     void SetHelpContext(int context) { helpContext_ = context; }
+    virtual void ShowHelp();
 
 private:
     void ConnectButtons();
-    void ShowHelp();
 
     int helpContext_;
 };

@@ -1,0 +1,122 @@
+#include "app/editors/notes_selector_dlg.h"
+
+#include <algorithm>
+
+#include "app/editors/notes_dlg.h"
+#include "platform/host.h"
+#include "platform/qt/qt_text.h"
+#include "platform/text.h"
+#include "res/strings/editors.h"
+#include "ui_notes_selector.h"
+
+namespace marrowfen {
+namespace {
+
+constexpr int kHelpContext = 210;
+
+// The entry's first word, if the user agrees to lose any others; else empty.
+std::string TagOfEntry(std::string_view entry) {
+    const std::string word(entry.substr(0, entry.find(' ')));
+    if (word == entry) return word;
+    const platform::Answer answer = platform::CurrentHost().Show(
+        {.text = platform::Format(text::kTagIsOneWord, platform::StoredToUtf8(entry).c_str(),
+                                  platform::StoredToUtf8(word).c_str()),
+         .title = text::kInvalidTagTitle,
+         .buttons = platform::Buttons::OkCancel});
+    return answer == platform::Answer::Ok ? word : std::string();
+}
+
+}  // namespace
+
+CNotesSelectorDlg::CNotesSelectorDlg(Workspace& workspace, NotesSubject subject,
+                                     std::string eventTag, QWidget* parent)
+    : Dialog(kHelpContext, parent),
+      ui_(std::make_unique<Ui::NotesSelectorForm>()),
+      workspace_(workspace),
+      subject_(std::move(subject)),
+      eventTag_(std::move(eventTag)) {
+    SetUp(*ui_);
+    setWindowTitle(QString::asprintf(text::kNotesSelectorCaption, subject_.name.c_str()));
+    connect(ui_->openButton, &QPushButton::clicked, this, &CNotesSelectorDlg::OnOpen);
+    connect(ui_->tagList, &QTreeWidget::doubleClicked, this, &CNotesSelectorDlg::OnOpen);
+    connect(ui_->addButton, &QPushButton::clicked, this, &CNotesSelectorDlg::OnAddTag);
+    connect(ui_->expandButton, &QPushButton::clicked, this, &CNotesSelectorDlg::OnExpandList);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->newTagEdit->installEventFilter(this);
+    ui_->tagList->header()->setMinimumSectionSize(0);
+    ui_->tagList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FillTagList();
+    ui_->tagList->setFocus();
+}
+
+CNotesSelectorDlg::~CNotesSelectorDlg() = default;
+
+// Enter adds the new tag while that is being typed, and opens the selected one at other times.
+bool CNotesSelectorDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->newTagEdit) {
+        if (event->type() == QEvent::FocusIn) ui_->addButton->setDefault(true);
+        if (event->type() == QEvent::FocusOut) ui_->openButton->setDefault(true);
+    }
+    return Dialog::eventFilter(watched, event);
+}
+
+void CNotesSelectorDlg::FillTagList() {
+    ui_->newTagGroup->setEnabled(!IsCollapsed());
+    ui_->expandButton->setEnabled(IsCollapsed());
+    rows_ = IsCollapsed() ? ListEventTags(subject_.notes, eventTag_)
+                          : ListAllTags(subject_.notes, addedTags_);
+    ui_->tagList->clear();
+    for (const TagRow& row : rows_) {
+        new QTreeWidgetItem(ui_->tagList,
+                            {row.holdsText ? "*" : " ", platform::FromStored(row.tag)});
+    }
+    SelectRow(0);
+}
+
+void CNotesSelectorDlg::SelectRow(int row) {
+    // Typing a letter searches the current column.
+    constexpr int kTagColumn = 1;
+    ui_->tagList->setCurrentItem(ui_->tagList->topLevelItem(row), kTagColumn);
+}
+
+void CNotesSelectorDlg::OnOpen() {
+    const QList<QTreeWidgetItem*> selected = ui_->tagList->selectedItems();
+    if (selected.isEmpty()) {
+        platform::Warn(text::kNoNoteSelected, text::kNoNoteSelectedTitle);
+        return;
+    }
+    const std::string tag = rows_.at(ui_->tagList->indexOfTopLevelItem(selected.first())).tag;
+    const int result = RunEditor(tag == kAllNotes ? std::string() : tag);
+    if (result == CNotesDlg::kDeleted) addedTags_.clear();
+    if (result != Rejected) FillTagList();
+    if (IsCollapsed()) accept();
+}
+
+void CNotesSelectorDlg::OnAddTag() {
+    const std::string tag = TagOfEntry(platform::Trim(ui_->newTagEdit->Stored()));
+    if (tag.empty()) return;
+    if (std::ranges::find(rows_, tag, &TagRow::tag) != rows_.end()) {
+        platform::Inform(text::kTagAlreadyListed, text::kNewTagTitle);
+        ui_->newTagEdit->clear();
+        return;
+    }
+    if (RunEditor(tag) != Accepted) return;
+    addedTags_.push_back(tag);
+    ui_->newTagEdit->clear();
+    FillTagList();
+    SelectRow(static_cast<int>(std::ranges::find(rows_, tag, &TagRow::tag) - rows_.begin()));
+}
+
+void CNotesSelectorDlg::OnExpandList() {
+    eventTag_.clear();
+    ui_->tagList->setFocus();
+    FillTagList();
+}
+
+int CNotesSelectorDlg::RunEditor(const std::string& tag) {
+    const int result = CNotesDlg(workspace_, subject_, tag, this).exec();
+    if (result != Rejected) changed_ = true;
+    return result;
+}
+
+}  // namespace marrowfen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+#include <string>
+
+namespace marrowfen {
+
+// A temple code, picked from the list of temples or typed.
+class TempleCombo : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit TempleCombo(QWidget* parent = nullptr);
+
+    // Adds the row that stands for no temple.
+    void OfferNone();
+    // A code that is not on the list gets a row of its own.
+    void Show(const std::string& code);
+    std::string Code() const;
+    bool IsEmpty() const { return Code().empty(); }
+};
+
+}  // namespace marrowfen
