@@ -44,10 +44,6 @@ CIndividual PersonOrEmpty(int32_t rin) {
     return CIndividual(korveld::ReadIndividual(rin).value_or(EmptyIndivRecord()), Level::Full);
 }
 
-char KnownSex(char letter) {
-    return letter == 'M' || letter == 'F' ? letter : 0;
-}
-
 // The nearest field above the row, in the same column, that is not empty; null for none.
 template <typename Row, size_t kCount, typename Field>
 const Field* FilledAbove(const std::array<Row, kCount>& rows, size_t row, Field* Row::*column) {
@@ -123,7 +119,7 @@ void CIndividualDlg::ShowPerson() {
 
     // A person's marriages are chained by sex, so it must go on agreeing with the role in them.
     const char role = SexByMarriage(person_.rin);
-    const char sex = KnownSex(person_.Full().sex);
+    const char sex = korveld::KnownSex(person_.Full().sex);
     if (sex || role) ShowSex(sex ? sex : role);
     ui_->sexBox->setEnabled(!request_.sexLocked && !role);
 }
@@ -148,7 +144,7 @@ void CIndividualDlg::ReadTexts(CIndividual& person) const {
 void CIndividualDlg::ReadForm() {
     ReadTexts(person_);
     char& sex = person_.Full().sex;
-    if (person_.rin == 0 || ChosenSex() != KnownSex(sex)) sex = ChosenSex();
+    if (person_.rin == 0 || ChosenSex() != korveld::KnownSex(sex)) sex = ChosenSex();
     for (size_t i = 0; i < kEventCount; ++i) events_[i].SaveTo(EventOf(person_, i));
     for (size_t i = 0; i < kOrdinanceCount; ++i) ordinances_[i].SaveTo(OrdinanceOf(person_, i));
 }

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "corestore/indexes/index_build.h"
-#include "corestore/indexes/soundex.h"
 #include "corestore/records/name_tree.h"
+#include "corestore/shared/soundex.h"
 #include "platform/path.h"
 #include "platform/text.h"
 

@@ -14,6 +14,11 @@ namespace korveld {
 std::optional<IndivRecord> ReadIndividual(int32_t rin);
 std::optional<MarrRecord> ReadMarriage(int32_t mrin);
 
+// 'M' or 'F', and 0 for all the other letters, which mean that the sex is unknown.
+constexpr char KnownSex(char letter) {
+    return letter == 'M' || letter == 'F' ? letter : 0;
+}
+
 struct Couple {
     int32_t husband = 0;
     int32_t wife = 0;

@@ -1,4 +1,4 @@
-#include "corestore/indexes/soundex.h"
+#include "corestore/shared/soundex.h"
 
 #include "platform/text.h"
 

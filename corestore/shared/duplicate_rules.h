@@ -1,0 +1,41 @@
+// Whether two people whose names sound alike may be one and the same. The Merge dialog and the list
+// of possible duplicates both walk the match index and put its entries to these tests.
+#pragma once
+
+#include "corestore/korveld/values.h"
+#include "corestore/shared/queries.h"
+
+namespace korveld {
+
+struct DuplicateRules {
+    bool includeUndated = false;  // People with neither a birth date nor a christening date.
+    bool includeNoSurname = false;
+    bool considerIds = false;
+    bool considerMiddleNames = false;
+    bool considerParents = true;
+    int yearsApart = 10;
+    // Compares a date that has no year, such as "See Notes", as the year 0. Otherwise it passes.
+    bool compareYearlessDates = false;
+};
+
+// Whether a walk through the index looks for duplicates of this person at all.
+bool IsWorthMatching(const IndivRecord& person, const DuplicateRules& rules);
+
+// The tests against one primary.
+class DuplicateTest {
+public:
+    DuplicateTest(const IndivRecord& primary, const DuplicateRules& rules);
+
+    bool Passes(const IndivRecord& candidate) const;
+
+private:
+    bool FactsAgree(const IndivRecord& candidate) const;
+    bool YearsAgree(const DateValue& candidate) const;
+    bool FamiliesAgree(const IndivRecord& candidate) const;
+
+    IndivRecord primary_;
+    Parents parents_;
+    DuplicateRules rules_;
+};
+
+}  // namespace korveld
