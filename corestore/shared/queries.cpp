@@ -39,6 +39,10 @@ std::optional<MarrRecord> ReadMarriage(int32_t mrin) {
     return Read<MarrRecord>(mrin, STORE_MARR);
 }
 
+bool IsLiveIndividual(int32_t rin) {
+    return rin > 0 && DLLGETRIN(rin, FILE_INDIV, NAV_EXACT) != 0;
+}
+
 Couple CoupleOf(int32_t mrin) {
     int32_t numbers[2] = {};
     if (!DLLGETRELATION(mrin, REL_SPOUSES, 2, numbers)) return {};

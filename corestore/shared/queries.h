@@ -13,6 +13,7 @@ namespace korveld {
 
 std::optional<IndivRecord> ReadIndividual(int32_t rin);
 std::optional<MarrRecord> ReadMarriage(int32_t mrin);
+bool IsLiveIndividual(int32_t rin);
 
 // 'M' or 'F', and 0 for all the other letters, which mean that the sex is unknown.
 constexpr char KnownSex(char letter) {

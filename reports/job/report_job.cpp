@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "reports/job/report_kinds.h"
+#include "res/strings/common.h"
 #include "res/strings/reports.h"
 
 namespace marrowfen {
@@ -63,7 +64,7 @@ void CReportJob::ReleasePages() {
 
 void CReportJob::DrawPrintedBy(platform::DeviceContext& dc, int x, int y) {
     const platform::FontSelection footer(dc, kFooterFont);
-    const std::string line = platform::Format(text::kPrintedBy, "Marrowfen");
+    const std::string line = platform::Format(text::kPrintedBy, text::kProgramName);
     dc.DrawText(x, y, line);
     const int end = x + dc.TextWidth(line);
     dc.SelectFont(kTrademarkFont);

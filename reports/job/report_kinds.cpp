@@ -1,6 +1,7 @@
 #include "reports/job/report_kinds.h"
 
-#include <vector>
+#include "reports/charts/indented_chart_painter.h"
+#include "reports/charts/pedigree_painter.h"
 
 namespace marrowfen {
 namespace {
@@ -10,8 +11,11 @@ std::unique_ptr<ReportPainter> Make(const CReportJob& job) {
     return std::make_unique<Painter>(job);
 }
 
-// A new report is one row here: {RPT_PEDIGREE, "Pedigree Chart", Make<CPedigreePainter>},
-const std::vector<PrintedReport> kPrintedReports = {};
+constexpr PrintedReport kPrintedReports[] = {
+    {RPT_PEDIGREE, "Pedigree Chart", Make<CPedigreePainter>},
+    {RPT_ANCESTRY, "Ancestry Chart", Make<CIndentedChartPainter>},
+    {RPT_DESCENDANCY, "Descendancy Chart", Make<CIndentedChartPainter>},
+};
 
 }  // namespace
 

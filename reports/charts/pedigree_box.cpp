@@ -1,0 +1,195 @@
+#include "reports/charts/pedigree_box.h"
+
+#include <algorithm>
+
+#include "app/model/name.h"
+#include "corestore/korveld/records.h"
+#include "corestore/korveld/relations.h"
+#include "platform/text.h"
+#include "reports/charts/chart_text.h"
+#include "reports/charts/pedigree_fonts.h"
+#include "reports/charts/pedigree_frame.h"
+#include "reports/job/squeezed_text.h"
+
+namespace marrowfen {
+namespace {
+
+namespace font = pedigree_font;
+
+// For each generation: from one event's row to the next, and to its place (0: no places).
+struct RowSpacing {
+    int event;
+    int place;
+};
+constexpr RowSpacing kRowSpacing[kMostGensPerPage] = {
+    {350, 167}, {350, 167}, {350, 167}, {280, 140}, {140, 0}, {0, 0},
+};
+
+constexpr int kBirthRow = 0;
+constexpr int kWeddingRow = 1;
+
+constexpr int kNameIndent = 15;
+constexpr int kNameRise = 116;
+constexpr int kRootNameRise = 140;
+constexpr int kRowDrop = 10;
+// The position numbers of the next generation reach this far into the box.
+constexpr int kNumberRoom = 170;
+// At the end of the birth row stand the ordinance letters, and last the continuation number.
+constexpr int kLettersRoom = 600;
+constexpr int kContinuationRoom = 200;
+constexpr int kLetterStep = 80;
+constexpr int kLetterCount = 5;
+constexpr int kLoneMrinIndent = 570;
+
+}  // namespace
+
+PedigreeBox::PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
+                         const PedigreeLayout& layout, int position)
+    : dc_(dc),
+      options_(options),
+      layout_(layout),
+      position_(position),
+      generation_(GenerationOf(position)),
+      line_(layout.LineOf(position)) {
+    // The root's line begins further left, but its events must clear the bracket.
+    if (position == 1) line_.left = layout.rootBracket;
+}
+
+bool PedigreeBox::HasOneRow() const {
+    return kRowSpacing[generation_ - 1].event == 0;
+}
+
+bool PedigreeBox::HasPlaces() const {
+    return kRowSpacing[generation_ - 1].place != 0;
+}
+
+int PedigreeBox::RowY(int row) const {
+    if (HasOneRow()) return line_.y + kRowDrop;
+    return line_.y - kRowDrop - row * kRowSpacing[generation_ - 1].event;
+}
+
+int PedigreeBox::DeathRow() const {
+    return IsMothersPosition(position_) ? kWeddingRow : kWeddingRow + 1;
+}
+
+int PedigreeBox::FactsEnd() const {
+    return generation_ < layout_.generations ? line_.right - kNumberRoom : line_.right;
+}
+
+int PedigreeBox::PlaceEndBesideNumbers() const {
+    return generation_ == kFewestGensPerPage ? FactsEnd() : line_.right;
+}
+
+void PedigreeBox::DrawPerson(const CIndividual& person, const CMarriage* marriage) const {
+    dc_.SelectFont(position_ == 1 ? font::kRootName : font::kFacts);
+    DrawName(person);
+
+    const CEvent& birth = person.detail->birth;
+    const CEvent& death = person.detail->death;
+    const IndivFullDetails& full = person.Full();
+    if (HasOneRow()) {
+        DrawEvent(kBirthRow,
+                  {{"B", birth}, {"C", full.christening}, {"D", death}, {"Bu", full.burial}},
+                  line_.right);
+    } else {
+        DrawEvent(kBirthRow, {{"B", birth}, {"C", full.christening}},
+                  IsMothersPosition(position_) ? PlaceEndBesideNumbers() : line_.right);
+        DrawEvent(DeathRow(), {{"D", death}, {"B", full.burial}}, line_.right);
+    }
+    if (options_.ShowVesk) DrawOrdinances(person, marriage);
+}
+
+void PedigreeBox::DrawReference(const CIndividual& person, korveld::ChartMark mark) const {
+    const int x = line_.left + kNameIndent;
+    dc_.SelectFont(font::kPlain);
+    DrawName(person);
+    dc_.DrawText(x, line_.y - kRowDrop, text::kPersonIsSameAs);
+    DrawSqueezed(dc_, x, FactsEnd(), line_.y - (HasPlaces() ? 110 : 95),
+                 platform::Format(text::kPositionOnChart, mark.place, mark.sheet));
+}
+
+void PedigreeBox::DrawEmpty() const {
+    DrawRow(kBirthRow, "B", {}, {}, line_.right);
+    if (!HasOneRow()) DrawRow(DeathRow(), "D", {}, {}, line_.right);
+}
+
+void PedigreeBox::DrawWedding(const CMarriage* marriage) const {
+    if (HasOneRow()) return;
+    const CEvent wedding = marriage ? marriage->marriage : CEvent();
+    std::string number;
+    if (marriage && !options_.PedSuppressMRIN) {
+        number = platform::Format("-- %d", options_.DisplayedMrin(marriage->mrin));
+    }
+
+    if (wedding.IsEmpty()) {
+        DrawRow(kWeddingRow, "M", {}, wedding, line_.right);
+        DrawSqueezed(dc_, line_.left + kLoneMrinIndent, FactsEnd(), RowY(kWeddingRow), number);
+    } else {
+        const std::string date = FormatDate(wedding.date) + (number.empty() ? "" : "   " + number);
+        DrawRow(kWeddingRow, "M", date, wedding, PlaceEndBesideNumbers());
+    }
+}
+
+void PedigreeBox::DrawContinuation(int chartNumber) const {
+    dc_.SelectFont(font::kBold);
+    DrawSqueezed(dc_, line_.right - kContinuationRoom, line_.right, line_.y - kRowDrop,
+                 std::to_string(chartNumber), Align::Right);
+}
+
+void PedigreeBox::DrawName(const CIndividual& person) const {
+    const bool isRoot = position_ == 1;
+    const int x = isRoot ? layout_.root.left : line_.left + kNameIndent;
+    const int end = generation_ + 1 == kMostGensPerPage ? FactsEnd() : line_.right - kNameIndent;
+    dc_.DrawText(x, line_.y + (isRoot ? kRootNameRise : kNameRise),
+                 FormatIndividualName(person, options_, FitWidth(dc_, end - x),
+                                      NameSuffixOf(options_, options_.PedSuppressRIN)));
+}
+
+void PedigreeBox::DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const {
+    const IndivFullDetails& full = person.Full();
+    const bool done[kLetterCount] = {
+        full.baptism.GetState() == ORDSTATE_DONE,
+        full.endowment.GetState() == ORDSTATE_DONE,
+        full.sealingToParents.GetState() == ORDSTATE_DONE,
+        marriage && DLLISMARSEALED(marriage->mrin, STORE_MARR),
+        marriage && DLLISCHILDORDDONE(marriage->mrin, STORE_MARR),
+    };
+    dc_.SelectFont(font::kBold);
+    for (int i = 0; i < kLetterCount; ++i) {
+        const int x = line_.right - kLettersRoom + i * kLetterStep;
+        if (done[i]) dc_.DrawText(x, line_.y, kOrdinanceLegend[i].letter);
+    }
+}
+
+void PedigreeBox::DrawEvent(int row, std::initializer_list<LabelledEvent> events,
+                            int placeEnd) const {
+    const auto known = std::ranges::find_if(events, [](auto& e) { return !e.event.IsEmpty(); });
+    const LabelledEvent& chosen = known == events.end() ? *events.begin() : *known;
+    DrawRow(row, chosen.label, FormatDate(chosen.event.date), chosen.event, placeEnd);
+}
+
+int PedigreeBox::DrawLabel(int y, std::string_view label) const {
+    const int colon = line_.left + (label.size() == 1 ? 110 : 170);
+    dc_.SelectFont(font::kBold);
+    dc_.DrawText(line_.left + 10, y + 6, label);
+    dc_.DrawText(colon, y + 6, ":");
+    dc_.SelectFont(font::kFacts);
+    return colon + 60;
+}
+
+void PedigreeBox::DrawRow(int row, std::string_view label, std::string_view date,
+                          const CEvent& event, int placeEnd) const {
+    const int y = RowY(row);
+    int dateEnd = FactsEnd();
+    if (row == kBirthRow) {
+        dateEnd = line_.right - (options_.ShowVesk ? kLettersRoom : kContinuationRoom) - 10;
+    }
+    DrawSqueezed(dc_, DrawLabel(y, label), dateEnd, y, date);
+    if (!HasPlaces()) return;
+
+    const int placeY = y - kRowSpacing[generation_ - 1].place;
+    const int x = DrawLabel(placeY, "P");
+    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, placeEnd - x)));
+}
+
+}  // namespace marrowfen

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "app/model/family.h"
+#include "app/model/options.h"
+#include "corestore/shared/chart_mark.h"
+#include "reports/charts/pedigree_layout.h"
+
+namespace marrowfen {
+
+// What stands at one position of a pedigree chart: a name on the line, and rows of events below.
+class PedigreeBox {
+public:
+    PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
+                const PedigreeLayout& layout, int position);
+
+    // The person is loaded in full. The marriage is for the ordinance letters, and may be null.
+    void DrawPerson(const CIndividual& person, const CMarriage* marriage) const;
+    // For someone who stands in full at the mark.
+    void DrawReference(const CIndividual& person, korveld::ChartMark mark) const;
+    void DrawEmpty() const;
+    // A couple's wedding stands in the father's box, and the root's in the root's.
+    void DrawWedding(const CMarriage* marriage) const;
+    void DrawContinuation(int chartNumber) const;
+
+private:
+    struct LabelledEvent {
+        std::string_view label;
+        const CEvent& event;
+    };
+
+    bool HasOneRow() const;
+    bool HasPlaces() const;
+    int RowY(int row) const;
+    int DeathRow() const;
+    int FactsEnd() const;
+
+    void DrawName(const CIndividual& person) const;
+    void DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const;
+    // The first of the events that is known, or else the first one's labels alone.
+    void DrawEvent(int row, std::initializer_list<LabelledEvent> events, int placeEnd) const;
+    // Returns where the fact begins.
+    int DrawLabel(int y, std::string_view label) const;
+    void DrawRow(int row, std::string_view label, std::string_view date, const CEvent& event,
+                 int placeEnd) const;
+    int PlaceEndBesideNumbers() const;
+
+    platform::DeviceContext& dc_;
+    const AppOptions& options_;
+    const PedigreeLayout& layout_;
+    int position_;
+    int generation_;
+    NameLine line_;
+};
+
+}  // namespace marrowfen
