@@ -146,6 +146,11 @@ std::string CMarriage::GetDatePlaceText(const FamilySettings& settings, const Te
     return TextOf(marriage, fit, settings.DisplayedMrin(mrin));
 }
 
+int32_t NearestLiveRin(int32_t rin) {
+    const int32_t found = DLLGETRIN(rin, FILE_INDIV, NAV_FIRST);
+    return found > 0 ? found : DLLGETRIN(rin, FILE_INDIV, NAV_PREV);
+}
+
 IndividualPtr LoadIndividual(int32_t rin, Level level) {
     IndivRecord record;
     if (!ReadCounted(rin, STORE_INDIV, record)) return nullptr;

@@ -114,6 +114,9 @@ struct CMarriage {
     char status = 0;                      // 'Y' divorced, 'N' not divorced, 0 not stated.
 };
 
+// The first live individual at or after the RIN, else the last before it; 0 when there is nobody.
+int32_t NearestLiveRin(int32_t rin);
+
 // Null when the record is not live, which 0 never is. The marriages or children are counted.
 IndividualPtr LoadIndividual(int32_t rin, Level level);
 MarriagePtr LoadMarriage(int32_t mrin);

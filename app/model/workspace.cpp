@@ -1,6 +1,6 @@
 #include "app/model/workspace.h"
 
-#include "corestore/korveld/records.h"
+#include "app/model/family.h"
 #include "platform/host.h"
 
 namespace marrowfen {
@@ -31,10 +31,7 @@ void Workspace::DatabaseClosing() {
 
 int32_t Workspace::StartIndividual() const {
     if (!IsDatabaseOpen()) return 0;
-    const int32_t wanted = options.StartRinType == START_LOWEST ? 1 : options.StartRin;
-    const int32_t found = DLLGETRIN(wanted, FILE_INDIV, NAV_FIRST);
-    // The last person of the file may have been deleted, and the pedigree should not stay empty.
-    return found > 0 ? found : DLLGETRIN(wanted, FILE_INDIV, NAV_PREV);
+    return NearestLiveRin(options.StartRinType == START_LOWEST ? 1 : options.StartRin);
 }
 
 void Workspace::RecordLastIndividual() {
