@@ -65,6 +65,7 @@ constexpr Key<ProgramOptions, int> kProgramNumbers[] = {
     {"BkType", &ProgramOptions::BkType, 0, 1},
     {"BkOut", &ProgramOptions::BkOut, 0, 1},
     {"BkGens", &ProgramOptions::BkGens, 1, kMaxGenerations},
+    {"BkRepeat", &ProgramOptions::BkRepeat, 0, 2},
 };
 
 constexpr Key<ProgramOptions, bool> kProgramFlags[] = {
@@ -107,7 +108,6 @@ constexpr Key<ProgramOptions, bool> kProgramFlags[] = {
     {"BkOtherNotes", &ProgramOptions::BkOtherNotes},
     {"BkIndex", &ProgramOptions::BkIndex},
     {"BkNewPg", &ProgramOptions::BkNewPg},
-    {"BkRepeat", &ProgramOptions::BkRepeat},
     {"SuppressRINBk", &ProgramOptions::SuppressRINBk},
     {"SuppressMRINBk", &ProgramOptions::SuppressMRINBk},
 };
