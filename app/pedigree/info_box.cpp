@@ -175,7 +175,7 @@ void CInfoBox::FillLines() {
     if (options_.ShowVesk) {
         const std::string letters = OrdinanceLettersOf(*person_, marriage_.get());
         ui_->ordinanceLetters->setText(FromStored(letters));
-        fit.maxWidth -= measurer.TextWidth(letters) + ui_->linesLayout->horizontalSpacing();
+        fit.maxWidth -= measurer.TextWidth(letters);
     }
     ShowLine(DeathLineOf(*person_, fit), *ui_->deathLabel, *ui_->deathLine);
 }
