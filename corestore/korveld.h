@@ -4,6 +4,7 @@
    can also be included alone. */
 #pragma once
 
+#include "korveld/book_pages.h"
 #include "korveld/chart_pages.h"
 #include "korveld/database.h"
 #include "korveld/indexes.h"

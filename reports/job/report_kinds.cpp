@@ -1,5 +1,6 @@
 #include "reports/job/report_kinds.h"
 
+#include "reports/books/book_painter.h"
 #include "reports/charts/indented_chart_painter.h"
 #include "reports/charts/pedigree_painter.h"
 
@@ -15,6 +16,8 @@ constexpr PrintedReport kPrintedReports[] = {
     {RPT_PEDIGREE, "Pedigree Chart", Make<CPedigreePainter>},
     {RPT_ANCESTRY, "Ancestry Chart", Make<CIndentedChartPainter>},
     {RPT_DESCENDANCY, "Descendancy Chart", Make<CIndentedChartPainter>},
+    {RPT_AHNENTAFEL, "Ahnentafel Chart", Make<CBookPainter>},
+    {RPT_MODIFIED_REGISTER, "Modified Register Report", Make<CBookPainter>},
 };
 
 }  // namespace

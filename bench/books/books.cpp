@@ -1,0 +1,130 @@
+// Both books, of 5,000 people with notes and index.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "app/model/options.h"
+#include "bench/harness/harness.h"
+#include "bench/sample/people.h"
+#include "corestore/korveld/book_pages.h"
+#include "corestore/korveld/database.h"
+#include "platform/path.h"
+#include "platform/qt/print/page_context.h"
+#include "platform/qt/print/print_loop.h"
+#include "reports/books/book_text_file.h"
+#include "reports/job/report_job.h"
+
+namespace {
+
+using namespace marrowfen;
+
+constexpr int32_t kPeople = 5000;
+constexpr int32_t kStartRin = 1;
+
+// A pedigree without gaps, in which everyone's RIN is their number.
+void BuildAncestors() {
+    using namespace sample;
+    DLLENABLEFILEFLUSH(0);
+    for (int32_t rin = 1; rin <= kPeople; ++rin) {
+        IndivRecord person =
+            Person("Evelyn Ash", "Name" + std::to_string(rin % 700), rin % 2 ? 'F' : 'M');
+        person.birth = person.death = Event(Date(1700, 3, 9), "Oakford, Fenshire, England");
+        AddPerson(person);
+        if (rin % 3 == 0) {
+            SetNotes(rin,
+                     "Held twelve acres of the manor and a share in the mill. Named in a will that "
+                     "was proved the following spring.\r\n\r\n!Parish register");
+        }
+        if (rin > 1 && rin % 2 == 1) AddMarriage(rin - 1, rin, {rin / 2}, person.birth);
+    }
+}
+
+void OpenPeopleFor(ReportKind kind, const bench::Setting& setting) {
+    const char* directory = setting.scratch.c_str();
+    bench::Require(DLLCREATEDBFILE(directory) && DLLOPENDBFILE(directory) == 1, "a new database");
+    if (kind == RPT_AHNENTAFEL) return BuildAncestors();
+    sample::BuildFamily({.size = {kPeople, 2150, 1550}});
+}
+
+// A book as the preview shows it, at the size of the paper.
+class Preview {
+public:
+    explicit Preview(ReportKind kind) : job_(kind, {.startRin = kStartRin}, options_) {}
+
+    int Paginate() {
+        const int pages = platform::Paginate(job_, paper_);
+        bench::Require(GETAHNENMODIDX(kPeople - 1), "everyone in the index");
+        return pages;
+    }
+
+    void Show(int page) {
+        constexpr double kDotsPerInch = 96;
+        QImage image((paper_.SheetInches() * kDotsPerInch).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(paper_.PageToSheet(kDotsPerInch));
+        platform::PageContext dc(paper_.PageSize(), &painter);
+        job_.PrintPage(dc, page, platform::Medium::Preview);
+    }
+
+private:
+    int argumentCount_ = 0;
+    QGuiApplication application_{argumentCount_, nullptr};
+    const platform::Paper paper_ = platform::Paper::Of(QPageSize::Letter);
+    const AppOptions options_{};
+    CReportJob job_;
+};
+
+template <ReportKind kind>
+double FirstPage(const bench::Setting& setting) {
+    OpenPeopleFor(kind, setting);
+    Preview preview(kind);
+    return bench::Milliseconds([&] {
+        preview.Paginate();
+        preview.Show(1);
+    });
+}
+
+// The slowest of pages from all over the book.
+template <ReportKind kind>
+double PageTurn(const bench::Setting& setting) {
+    OpenPeopleFor(kind, setting);
+    Preview preview(kind);
+    const int pages = preview.Paginate();
+    preview.Show(1);
+    double slowest = 0;
+    for (int page = pages; page > 1; page -= pages / 20) {
+        slowest = std::max(slowest, bench::Milliseconds([&] { preview.Show(page); }));
+    }
+    return slowest;
+}
+
+template <ReportKind kind>
+double TextFile(const bench::Setting& setting) {
+    OpenPeopleFor(kind, setting);
+    const std::string path = platform::JoinPath(setting.scratch, "book.txt");
+    return bench::Milliseconds(
+        [&] { bench::Require(WriteBookTextFile(path, kind, kStartRin, {}), "the text file"); });
+}
+
+const bench::Rows kRows = {
+    {.name = "Ahnentafel of 5,000: first preview page",
+     .targetMs = 1000,
+     .measure = FirstPage<RPT_AHNENTAFEL>},
+    {.name = "Ahnentafel of 5,000: page turn", .targetMs = 30, .measure = PageTurn<RPT_AHNENTAFEL>},
+    {.name = "Ahnentafel of 5,000: text file",
+     .targetMs = 1000,
+     .measure = TextFile<RPT_AHNENTAFEL>},
+    {.name = "Register of 5,000: first preview page",
+     .targetMs = 1000,
+     .measure = FirstPage<RPT_MODIFIED_REGISTER>},
+    {.name = "Register of 5,000: page turn",
+     .targetMs = 30,
+     .measure = PageTurn<RPT_MODIFIED_REGISTER>},
+    {.name = "Register of 5,000: text file",
+     .targetMs = 1000,
+     .measure = TextFile<RPT_MODIFIED_REGISTER>},
+};
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "reports/books/book_text_file.h"
+
+#include <sstream>
+
+#include "corestore/korveld/book_pages.h"
+#include "tests/reports/books/book_test.h"
+
+namespace marrowfen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class BookTextFile : public test::CousinsBookTest {
+protected:
+    // With plain line ends, after checking that each has its CR and that no line is too long.
+    std::string Write(ReportKind kind, int32_t startRin) {
+        EXPECT_TRUE(WriteBookTextFile(path, kind, startRin, options));
+        std::istringstream file(test::ReadFile(path));
+        std::string text;
+        for (std::string line; std::getline(file, line);) {
+            EXPECT_TRUE(line.ends_with('\r') && line.size() <= 79) << line;
+            text += line.substr(0, line.size() - 1) + "\n";
+        }
+        return text;
+    }
+
+    const std::string path = PathOf("book.txt");
+};
+
+TEST_F(BookTextFile, HoldsTheRegisterWithNotesAndIndex) {
+    options.BkGens = 2;
+    options.BkEmbedNotes = false;
+    EXPECT_EQ(Write(RPT_MODIFIED_REGISTER, adam),
+              R"(                           Descendants of Adam Berg
+
+
+                               First Generation
+
+1.  Adam Berg was born 1800.
+
+     Adam married (1) Eva Berg.
+
+     They had the following children:
+
+      2 M     i. Bo Berg.
+
+      3 M    ii. Sam Berg.
+                 Sam married (1) Ulla Ny.
+
+     He had the following children:
+
+      4 F   iii. Britt Berg.
+
+
+                             Appendix A  -  Notes
+
+1.  Adam Berg
+     A smith.
+
+     Parish book
+
+1S.  Eva Berg
+     From Malmö.
+
+
+                                    Index
+
+Name                                                   ID   Generation   Entry
+------------------------------------------------------------------------------
+Adam Berg                                               1            1       1
+Bo Berg                                                 2            2       1
+Britt Berg                                              4            2       1
+Eva Berg                                                1S           1       1
+Sam Berg                                                3            2       1
+Ulla Ny                                                 3S           2       1
+)");
+}
+
+TEST_F(BookTextFile, WrapsLongTextAndRefersByNumber) {
+    const std::string nineWords =
+        "1234567 1234567 1234567 1234567 1234567 1234567 1234567 1234567 123456";
+    sample::SetNotes(erik, nineWords + " next " + std::string(100, 'x'));
+    const std::string text = Write(RPT_AHNENTAFEL, erik);
+    EXPECT_THAT(text, HasSubstr("\n        " + nineWords + "\n        next\n        " +
+                                std::string(69, 'x')));
+    EXPECT_THAT(text, HasSubstr("\n14.  Adam Berg is printed as #8.\n"));
+}
+
+TEST_F(BookTextFile, AFailureIsToldAndLeavesNoBookBehind) {
+    const std::string disk = MakeDirectory("disk");
+    machine.Mount(disk, 100);
+    EXPECT_FALSE(WriteBookTextFile(disk + "/book.txt", RPT_MODIFIED_REGISTER, adam, options));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Insufficient Disk Space to Complete the Modified Register Report"));
+    EXPECT_EQ(GETAHNENMODNODE(0), nullptr);
+
+    EXPECT_FALSE(WriteBookTextFile(PathOf("missing/book.txt"), RPT_AHNENTAFEL, erik, options));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Text File")));
+
+    test::WriteFile(path, "earlier");
+    EXPECT_FALSE(WriteBookTextFile(path, RPT_AHNENTAFEL, 999, options));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Nothing to report!"));
+    EXPECT_EQ(test::ReadFile(path), "earlier");
+}
+
+}  // namespace
+}  // namespace marrowfen
