@@ -33,7 +33,7 @@ std::vector<int32_t> MembersOf(int32_t mrin) {
 }
 
 // The mark of a source note is not part of its wording.
-std::string Wording(const NoteLine& line) {
+std::string Wording(const PrintedNoteLine& line) {
     return line.text.substr(line.startsParagraph && line.text.starts_with('!') ? 1 : 0);
 }
 
@@ -120,7 +120,7 @@ std::optional<SectionPlace> FamilySections::FillNotes(const SectionPlace& from, 
         page.Add({Kind::Blank});
         page.Add({Kind::Person, who, members_[who], resume > 0});
         const NoteLines taken = NotesOfMember(who).TakeNoteLines(resume, page.Room(), dc_);
-        for (const NoteLine& line : taken.lines) {
+        for (const PrintedNoteLine& line : taken.lines) {
             page.Add({.kind = Kind::Note, .text = Wording(line)});
         }
         if (taken.resume) return SectionPlace{FGRPART_NOTES, who, *taken.resume};

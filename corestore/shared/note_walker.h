@@ -22,13 +22,13 @@ struct NoteFilter {
     const NoteTagNode* hiddenTags = nullptr;
 };
 
-struct NoteLine {
+struct PrintedNoteLine {
     std::string text;  // Empty between two paragraphs.
     bool startsParagraph = false;
 };
 
 struct NoteLines {
-    std::vector<NoteLine> lines;
+    std::vector<PrintedNoteLine> lines;
     std::optional<int32_t> resume;  // For the next page; none when the notes have ended.
 };
 

@@ -21,7 +21,7 @@ struct SummaryContent {
     int marriagesTop = 0;  // The y of the heading.
     std::vector<int32_t> marriages;
     int notesTop = 0;
-    std::vector<NoteLine> notes;
+    std::vector<PrintedNoteLine> notes;
     std::optional<IndivPage> next;
 };
 
