@@ -118,25 +118,25 @@ TEST_F(BookPainter, OptionsChooseWhatIsTold) {
 
 TEST_F(BookPainter, LongNotesAndLargeFamiliesAreToldWhole) {
     constexpr int kChildren = 300;
-    constexpr int kNoteLines = 1000;
+    constexpr int kParagraphs = 1000;
     const int32_t father = AddPerson("Gus", "Holm", 'M');
     const int32_t mrin = AddMarriage(father, 0);
     int32_t youngest = 0;
     for (int i = 0; i < kChildren; ++i) AddChild(mrin, youngest = AddPerson("Kid", "Holm", 'M'));
     AddMarriage(youngest, AddPerson("Last", "Wife", 'F'));
     std::string notes;
-    for (int i = 0; i < kNoteLines; ++i)
-        notes += std::string(70, 'i') + "=" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < kParagraphs; ++i)
+        notes += std::string(65, 'i') + "=" + std::to_string(i) + ".\r\n\r\n";
     SetNotes(father, notes);
 
     const test::RecordedReport book = Print(RPT_MODIFIED_REGISTER, father);
-    int nextLine = 0;
+    int next = 0;
     for (const std::string& text : test::StringsOf(book)) {
         if (text.starts_with("iiii")) {
-            ASSERT_EQ(text.substr(71), std::to_string(nextLine++));
+            ASSERT_EQ(text.substr(66), std::to_string(next++) + ".");
         }
     }
-    EXPECT_EQ(nextLine, kNoteLines);
+    EXPECT_EQ(next, kParagraphs);
     EXPECT_EQ(test::PagesContaining(book, "Kid Holm.").size(), size_t{kChildren});
     const int page = test::PagesContaining(book, "married (1) Last Wife").at(0);
     EXPECT_THAT(book.back().Rows(), Contains("Last Wife 301 S 2 " + std::to_string(page)));

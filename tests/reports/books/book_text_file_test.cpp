@@ -78,11 +78,11 @@ Ulla Ny                                                 3S           2       1
 }
 
 TEST_F(BookTextFile, WrapsLongTextAndRefersByNumber) {
-    const std::string nineWords =
-        "1234567 1234567 1234567 1234567 1234567 1234567 1234567 1234567 123456";
-    sample::SetNotes(erik, nineWords + " next " + std::string(100, 'x'));
+    const std::string fullLine =
+        "1234567 1234567 1234567 1234567 1234567 1234567 1234567 1234567 12345";
+    sample::SetNotes(erik, fullLine + " next " + std::string(75, 'x'));
     const std::string text = Write(RPT_AHNENTAFEL, erik);
-    EXPECT_THAT(text, HasSubstr("\n        " + nineWords + "\n        next\n        " +
+    EXPECT_THAT(text, HasSubstr("\n        " + fullLine + "\n        next\n        " +
                                 std::string(69, 'x')));
     EXPECT_THAT(text, HasSubstr("\n14.  Adam Berg is printed as #8.\n"));
 }

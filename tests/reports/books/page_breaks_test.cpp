@@ -19,7 +19,7 @@ constexpr int kWidth = 6500;
 constexpr int kEndlessHeight = 10'000'000;
 
 // Five generations with cousin marriages, second marriages and unknown spouses. The wanted words of
-// everyone's notes count up, "w17.1 w17.2 ... w17.end", and the unwanted ones are "hidden".
+// everyone's notes count up, "w17_1 w17_2 ... w17_end", and the unwanted ones are "hidden".
 class RandomFamily {
 public:
     explicit RandomFamily(unsigned seed) : random_(seed) {
@@ -37,10 +37,12 @@ public:
             daughters.clear();
             for (const int32_t mrin : marriages) {
                 AddChild(mrin, daughters.emplace_back(Add('F')));
-                AddChild(mrin, last = sons.emplace_back(Add('M')));
-                for (int i = Below(3); i > 0; --i) AddMarriage(last, Add('F'), {}, SomeEvent());
+                AddChild(mrin, sons.emplace_back(Add('M')));
+                for (int i = Below(3); i > 0; --i)
+                    AddMarriage(sons.back(), Add('F'), {}, SomeEvent());
             }
         }
+        last = sons.front();
     }
 
     int32_t first = 0;
@@ -59,7 +61,7 @@ private:
         for (EventValue* event : {&person.birth, &person.christening, &person.death})
             *event = SomeEvent();
         const int32_t rin = AddPerson(person);
-        if (Below(2)) SetNotes(rin, SomeNotes("w" + std::to_string(rin) + "."));
+        if (Below(2)) SetNotes(rin, SomeNotes("w" + std::to_string(rin) + "_"));
         return rin;
     }
 
@@ -107,10 +109,10 @@ void ExpectWholeNotes(const std::vector<std::string>& words) {
         EXPECT_EQ(word.find("hidden"), std::string::npos);
         if (word.size() < 2 || word[0] != 'w' || !std::isdigit(word[1])) {
             EXPECT_EQ(next, 1) << "notes break off before " << word;
-        } else if (word.ends_with(".end")) {
+        } else if (word.ends_with("_end")) {
             next = 1;
         } else {
-            EXPECT_TRUE(word.ends_with("." + std::to_string(next++))) << word;
+            EXPECT_TRUE(word.ends_with("_" + std::to_string(next++))) << word;
         }
     }
 }
