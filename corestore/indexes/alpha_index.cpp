@@ -17,6 +17,7 @@ namespace {
 constexpr size_t kEntrySize = sizeof(AlphaIndexEntry);
 constexpr size_t kHeaderSize = 2 * kEntrySize;
 constexpr size_t kLetters = 26;
+constexpr int kMostUpdatesInGroup = 2;
 constexpr int32_t kBeforeAnyRin = 0;
 constexpr int32_t kAfterAnyRin = MAX_RECORD_NUMBER + 1;
 
@@ -152,8 +153,10 @@ void AlphaIndex::NoteDeletion(int32_t rin, const StoredName& name) {
 
 void AlphaIndex::UpdateAlphaIndex(int32_t rin, const StoredName& removed, const StoredName* added,
                                   bool mustExist) {
-    // While changes gather, one rebuild afterwards is far cheaper than upkeep for each.
-    if (!IsValid() || !upkeep_ || !store_.IsSaved()) return MarkDirty();
+    // When many changes gather, one rebuild afterwards is far cheaper than upkeep for each. A
+    // single edit that is written as a group of calls must not cost that rebuild.
+    const bool isBulkWork = !store_.IsSaved() && ++updatesSinceCommit_ > kMostUpdatesInGroup;
+    if (!IsValid() || !upkeep_ || isBulkWork) return MarkDirty();
 
     size_t changed = CountBefore(KeyOf(removed), rin);
     if (changed < entries_.size() && entries_[changed].rin == rin) {

@@ -38,6 +38,7 @@ public:
 
     void NoteRenaming(int32_t rin, const StoredName& before, const StoredName& after, bool isNew);
     void NoteDeletion(int32_t rin, const StoredName& name);
+    void NoteCommit() { updatesSinceCommit_ = 0; }
 
 private:
     using Key = std::array<unsigned char, NAME_KEY_LENGTH>;
@@ -55,6 +56,7 @@ private:
 
     const RecordStore& store_;
     bool upkeep_ = true;
+    int updatesSinceCommit_ = 0;
     platform::File file_;
     std::vector<AlphaIndexEntry> entries_;
 };

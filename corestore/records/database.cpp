@@ -95,6 +95,7 @@ void Database::Abandon(const ActiveCounts& counts) {
 
 bool Database::Commit(bool sync) {
     if (sync) appendedSinceFlush_ = 0;
+    alphaIndex.NoteCommit();
     if (!store.Commit(sync)) {
         Abandon(savedCounts_);
         return false;
