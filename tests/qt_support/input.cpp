@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace test {
@@ -22,6 +23,17 @@ void Strike(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
         QTest::simulateEvent(window->windowHandle(), press, key, modifiers, text, false);
     }
     Settle();
+}
+
+// A mnemonic shows its button pressed for a moment before it clicks it.
+void AwaitAnimatedClick() {
+    const QWidget* window = QApplication::activeWindow();
+    if (!window) return;
+    for (const QPointer<QAbstractButton> button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isDown()) continue;
+        while (button && button->isDown()) QTest::qWait(1);
+        return Settle();
+    }
 }
 
 QString TextOfKey(QKeyCombination key) {
@@ -76,6 +88,7 @@ void Press(const QString& keys) {
         ASSERT_NE(key.key(), Qt::Key_unknown) << qPrintable(name);
         if (key == (Qt::SHIFT | Qt::Key_Tab)) key = Qt::SHIFT | Qt::Key_Backtab;
         Strike(key.key(), key.keyboardModifiers(), TextOfKey(key));
+        if (key.keyboardModifiers() == Qt::AltModifier) AwaitAnimatedClick();
     }
 }
 
