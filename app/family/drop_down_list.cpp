@@ -8,7 +8,7 @@
 
 namespace marrowfen {
 
-DropDownList::DropDownList(QWidget* anchor) : QFrame(anchor, Qt::Popup), list_(new LineList(this)) {
+DropDownList::DropDownList(QWidget* parent) : QFrame(parent, Qt::Popup), list_(new LineList(this)) {
     // A click on the button that opened the list closes it, and must not open it again.
     setAttribute(Qt::WA_NoMouseReplay);
     auto* layout = new QVBoxLayout(this);
@@ -19,11 +19,10 @@ DropDownList::DropDownList(QWidget* anchor) : QFrame(anchor, Qt::Popup), list_(n
     connect(list_, &LineList::clicked, this, &DropDownList::close);
 }
 
-void DropDownList::Open() {
-    const QWidget* anchor = parentWidget();
+void DropDownList::OpenBelow(const QWidget& anchor) {
     lineAtOpening_ = list_->CurrentLine();
-    setGeometry({anchor->mapToGlobal(QPoint(0, anchor->height())),
-                 QSize(anchor->width(), sizeHint().height())});
+    setGeometry({anchor.mapToGlobal(QPoint(0, anchor.height())),
+                 QSize(anchor.width(), sizeHint().height())});
     show();
     list_->setFocus();
 }

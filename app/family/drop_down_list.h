@@ -12,10 +12,10 @@ class DropDownList : public QFrame {
     Q_OBJECT
 
 public:
-    explicit DropDownList(QWidget* anchor);
+    explicit DropDownList(QWidget* parent);
 
     LineList& List() const { return *list_; }
-    void Open();
+    void OpenBelow(const QWidget& anchor);
 
 signals:
     void Closed(int line);

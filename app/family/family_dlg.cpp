@@ -100,10 +100,11 @@ void CFamilyDlg::SetUpLists() {
     for (QWidget* arrow : {ui_->backButton, ui_->fatherButton, ui_->motherButton}) {
         KeepPlaceWhenHidden(arrow);
     }
-    spouses_ = new DropDownList(ui_->spouseLine);
+    spouses_ = new DropDownList(this);
     spouses_->List().SetShape({kMarkColumn, kNameColumn, kDateColumn}, kVisibleMarriages);
     connect(spouses_, &DropDownList::Closed, this, &CFamilyDlg::ChooseMarriage);
-    connect(ui_->spousesButton, &QToolButton::clicked, spouses_, &DropDownList::Open);
+    connect(ui_->spousesButton, &QToolButton::clicked, this,
+            [this] { spouses_->OpenBelow(*ui_->spouseLine); });
 
     LineList* children = ui_->childrenList;
     children->SetShape({kMarkColumn, kNameColumn, kDateColumn}, kVisibleChildren);
