@@ -18,7 +18,7 @@ namespace {
 using platform::FromStored;
 
 constexpr int kWidthInDigits = 50;
-constexpr int kVisibleChildren = 5;
+constexpr int kVisibleChildren = 4;
 constexpr int kMaxLineLength = 81;
 constexpr int kMarriagesPane = 1;
 constexpr int kChildrenPane = 2;
@@ -44,11 +44,7 @@ CInfoBox::CInfoBox(const AppOptions& options, QWidget* parent)
 
     QTreeWidget& children = *ui_->childrenList;
     children.header()->setMinimumSectionSize(0);
-    children.setColumnWidth(0, 2 * fontMetrics().horizontalAdvance(kHasChildrenMark));
-    children.setFixedHeight(kVisibleChildren * (fontMetrics().height() + 1) +
-                            2 * children.frameWidth());
-    SetForm(INFOBOX_FAMILY);
-    fullHeight_ = height();
+    SetTextFont(font());
 
     popupTimer_.setSingleShot(true);
     connect(&popupTimer_, &QTimer::timeout, ui_->spouseCombo, &QComboBox::showPopup);
@@ -62,6 +58,15 @@ CInfoBox::~CInfoBox() {
     // The controls outlive the form, and still get events as they go.
     ui_->spouseCombo->removeEventFilter(this);
     ui_->childrenList->removeEventFilter(this);
+}
+
+void CInfoBox::SetTextFont(const QFont& font) {
+    setFont(font);
+    QTreeWidget& children = *ui_->childrenList;
+    children.setColumnWidth(0, 2 * fontMetrics().horizontalAdvance(kHasChildrenMark));
+    children.setFixedHeight(kVisibleChildren * RowHeight() + 2 * children.frameWidth());
+    SetForm(INFOBOX_FAMILY);
+    fullHeight_ = height();
 }
 
 bool CInfoBox::Fill(int32_t rin, int32_t mrin, InfoBoxStyle style) {
@@ -143,7 +148,8 @@ bool CInfoBox::eventFilter(QObject* control, QEvent* event) {
 void CInfoBox::SetForm(InfoBoxStyle style) {
     ui_->familyPanel->setVisible(style == INFOBOX_FAMILY);
     ui_->ordinanceLetters->setVisible(options_.ShowVesk);
-    layout()->invalidate();
+    // A hidden widget's layouts do not keep up by themselves.
+    for (QLayout* part : findChildren<QLayout*>()) part->invalidate();
     setFixedSize(kWidthInDigits * fontMetrics().horizontalAdvance('0'), sizeHint().height());
     // The lines are fitted to their labels, which must have their widths by then.
     layout()->activate();
@@ -188,10 +194,16 @@ void CInfoBox::FillChildren() {
     LoadChildren(*marriage_, Level::Names);
     for (const IndividualPtr& child : marriage_->children) {
         const bool hasChildren = DLLHASCHILDREN(child->rin, STORE_INDIV) > 0;
-        new QTreeWidgetItem(&list, {hasChildren ? kHasChildrenMark : " ", NameOf(*child)});
+        auto* row =
+            new QTreeWidgetItem(&list, {hasChildren ? kHasChildrenMark : " ", NameOf(*child)});
+        row->setSizeHint(0, {0, RowHeight()});
     }
     list.setCurrentItem(list.topLevelItem(0));
     emit StatusPaneChanged(kChildrenPane, PaneText(text::kChildrenPane, marriage_->childCount));
+}
+
+int CInfoBox::RowHeight() const {
+    return fontMetrics().height() * 5 / 4;
 }
 
 QString CInfoBox::NameOf(const CIndividual& relative) const {

@@ -32,6 +32,8 @@ public:
     CInfoBox(const AppOptions& options, QWidget* parent);
     ~CInfoBox() override;
 
+    // Only while it is hidden.
+    void SetTextFont(const QFont& font);
     // Reads the individual and takes the size of that form. It starts at the marriage given, else
     // at the first. False when the individual is gone.
     bool Fill(int32_t rin, int32_t mrin, InfoBoxStyle style);
@@ -60,6 +62,7 @@ private:
     void ShowMarriage(int index);
     void FillLines();
     void FillChildren();
+    int RowHeight() const;
     QString NameOf(const CIndividual& relative) const;
 
     bool FilterEnter(const QObject* control, const QKeyEvent& event);

@@ -78,6 +78,11 @@ QFont PedigreeLayout::NameFont(QFont font) const {
     return font;
 }
 
+QFont PedigreeLayout::InfoFont(QFont font) const {
+    font.setPixelSize(std::max(NameFont(font).pixelSize() * 4 / 5, QFontInfo(font).pixelSize()));
+    return font;
+}
+
 QPoint PedigreeLayout::CalcInfoBox(int box, QSize size, int fullHeight) const {
     const QRect rect = BoxRect(box);
     const int below = rect.top() + rect.height();

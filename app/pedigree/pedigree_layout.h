@@ -22,6 +22,8 @@ public:
 
     // The desktop's font, at the size that suits the boxes.
     QFont NameFont(QFont font) const;
+    // For the info box: a little smaller than the names, but not smaller than the desktop's.
+    QFont InfoFont(QFont font) const;
 
     // The info box touches its box, so that the mouse can reach it: below when there is room for
     // its full form, else above.

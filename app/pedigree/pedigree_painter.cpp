@@ -142,7 +142,7 @@ void PedigreePainter::DrawName(const CIndividual& person, const QRect& box) {
 }
 
 void PedigreePainter::DrawNotesMark(const QRect& box, const QColor& color) {
-    const qreal side = box.height() / 4.0;
+    const qreal side = font_.pixelSize() * 0.45;
     const QPointF corner = QRectF(box).topRight() + QPointF(-kCornerRadius + 1, kCornerRadius - 1);
     const QPointF triangle[] = {corner - QPointF(side, 0), corner + QPointF(0, side), corner};
     painter_.setPen(Qt::NoPen);

@@ -72,6 +72,7 @@ void CThessaView::paintEvent(QPaintEvent*) {
 
 void CThessaView::resizeEvent(QResizeEvent*) {
     Deselect();
+    infoBox_->SetTextFont(Layout().InfoFont(font()));
     backButton_->setGeometry(Layout().BackButtonRect());
     for (int box = kFirstOuterBox; box < kBoxCount; ++box) {
         arrowButtons_[box - kFirstOuterBox]->setGeometry(Layout().ArrowRect(box));
@@ -275,6 +276,9 @@ void CThessaView::ShowInfoBox() {
     if (style == INFOBOX_NONE) return;
     if (!infoBox_->Fill(tree_.RinAt(describedBox_), tree_.MarriageAt(describedBox_), style)) return;
     infoBox_->move(Layout().CalcInfoBox(describedBox_, infoBox_->size(), infoBox_->FullHeight()));
+    // The dates alone offer nothing to click, so a passing mouse can reach the box that they cover.
+    infoBox_->setAttribute(Qt::WA_TransparentForMouseEvents,
+                           style == INFOBOX_DATES && selectedBox_ == kNoBox);
     infoBox_->show();
 }
 

@@ -89,13 +89,18 @@ TEST_F(InfoBoxTest, EveryWayOfDeselectingHidesItAndClearsTheCounts) {
 }
 
 TEST_F(InfoBoxTest, ItTouchesItsBoxAndStaysInsideTheView) {
-    for (int box = 0; box < kBoxCount; ++box) {
-        ClickBox(box);
-        const QRect beside = view->Layout().BoxRect(box);
-        const QRect info = InfoBox().geometry();
-        EXPECT_TRUE(view->rect().contains(info)) << box;
-        EXPECT_FALSE(info.intersects(beside)) << box;
-        EXPECT_TRUE(info.intersects(beside.adjusted(0, -1, 0, 1))) << box;
+    for (const QSize size : {QSize(800, 500), QSize(1920, 980)}) {
+        view->resize(size);
+        test::Settle();
+        for (int box = 0; box < kBoxCount; ++box) {
+            ClickBox(box);
+            const QRect beside = view->Layout().BoxRect(box);
+            const QRect info = InfoBox().geometry();
+            EXPECT_TRUE(view->rect().contains(info)) << box;
+            EXPECT_FALSE(info.intersects(beside)) << box;
+            EXPECT_TRUE(info.intersects(beside.adjusted(0, -1, 0, 1))) << box;
+            EXPECT_EQ(info.height(), InfoBox().FullHeight());
+        }
     }
 }
 
