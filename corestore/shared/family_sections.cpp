@@ -119,7 +119,7 @@ std::optional<SectionPlace> FamilySections::FillNotes(const SectionPlace& from, 
         started = true;
         page.Add({Kind::Blank});
         page.Add({Kind::Person, who, members_[who], resume > 0});
-        const NoteLines taken = NotesOfMember(who).TakeNoteLines(resume, page.Room(), dc_);
+        const TakenNoteLines taken = NotesOfMember(who).TakeNoteLines(resume, page.Room(), dc_);
         for (const PrintedNoteLine& line : taken.lines) {
             page.Add({.kind = Kind::Note, .text = Wording(line)});
         }

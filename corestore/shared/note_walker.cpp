@@ -22,8 +22,9 @@ std::string TrimmedNotesOf(int32_t rin) {
 NoteWalker::NoteWalker(int32_t rin, const NoteFilter& filter)
     : text_(TrimmedNotesOf(rin)), filter_(filter), start_(WantedParagraphFrom(0)) {}
 
-NoteLines NoteWalker::TakeNoteLines(int32_t resume, int budget, platform::DeviceContext& dc) const {
-    NoteLines taken;
+TakenNoteLines NoteWalker::TakeNoteLines(int32_t resume, int budget,
+                                         platform::DeviceContext& dc) const {
+    TakenNoteLines taken;
     const auto hasRoom = [&] { return std::ssize(taken.lines) < budget; };
     size_t at = resume == 0 ? start_ : static_cast<size_t>(resume);
     while (at < text_.size() && hasRoom()) {

@@ -27,7 +27,7 @@ struct PrintedNoteLine {
     bool startsParagraph = false;
 };
 
-struct NoteLines {
+struct TakenNoteLines {
     std::vector<PrintedNoteLine> lines;
     std::optional<int32_t> resume;  // For the next page; none when the notes have ended.
 };
@@ -40,7 +40,7 @@ public:
 
     // At most `budget` lines, measured in the selected font. `resume` is 0 for the beginning of the
     // notes, or what the previous page gave.
-    NoteLines TakeNoteLines(int32_t resume, int budget, platform::DeviceContext& dc) const;
+    TakenNoteLines TakeNoteLines(int32_t resume, int budget, platform::DeviceContext& dc) const;
 
 private:
     static constexpr size_t kEnd = std::string::npos;

@@ -53,7 +53,8 @@ void SummaryLayout::PlaceNotes(const IndivPage& page, int top, SummaryContent& c
         content.next = {page.page + 1, INDIVPAGE_NOTES, 0};
         return;
     }
-    NoteLines taken = notes_->TakeNoteLines(ownPage ? page.resume : 0, std::max(budget, 1), dc_);
+    TakenNoteLines taken =
+        notes_->TakeNoteLines(ownPage ? page.resume : 0, std::max(budget, 1), dc_);
     content.notesTop = top;
     content.notes = std::move(taken.lines);
     if (taken.resume) content.next = {page.page + 1, INDIVPAGE_NOTES, *taken.resume};

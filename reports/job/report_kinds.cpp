@@ -3,6 +3,8 @@
 #include "reports/books/book_painter.h"
 #include "reports/charts/indented_chart_painter.h"
 #include "reports/charts/pedigree_painter.h"
+#include "reports/sheets/family_group_painter.h"
+#include "reports/sheets/summary_painter.h"
 
 namespace marrowfen {
 namespace {
@@ -14,8 +16,10 @@ std::unique_ptr<ReportPainter> Make(const CReportJob& job) {
 
 constexpr PrintedReport kPrintedReports[] = {
     {RPT_PEDIGREE, "Pedigree Chart", Make<CPedigreePainter>},
+    {RPT_FAMILY_GROUP, "Family Group Sheet", Make<CFgrPainter>},
     {RPT_ANCESTRY, "Ancestry Chart", Make<CIndentedChartPainter>},
     {RPT_DESCENDANCY, "Descendancy Chart", Make<CIndentedChartPainter>},
+    {RPT_INDIV_SUMMARY, "Individual Summary", Make<CIndivSummaryPainter>},
     {RPT_AHNENTAFEL, "Ahnentafel Chart", Make<CBookPainter>},
     {RPT_MODIFIED_REGISTER, "Modified Register Report", Make<CBookPainter>},
 };

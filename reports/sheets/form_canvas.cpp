@@ -1,0 +1,212 @@
+#include "reports/sheets/form_canvas.h"
+
+#include <algorithm>
+
+#include "corestore/shared/queries.h"
+#include "res/strings/sheets.h"
+
+namespace marrowfen {
+namespace {
+
+namespace sheet = text::sheet;
+
+constexpr platform::Color kShade = {240, 240, 240};
+constexpr int kBoxSize = 70;
+constexpr int kBoxDrop = 25;
+constexpr int kBoxLabelGap = 25;
+constexpr int kLabelLineHeight = 100;
+constexpr int kOrdinanceHeadingIndent = 120;
+// Where labels and data share a line.
+constexpr int kPlaceLabelWidth = 300;
+constexpr int kOneLineBoxShift = 500;
+
+int BaselineOf(const platform::Font& font) {
+    return font.height * 9 / 10;
+}
+
+// To the foot of its descenders, which may just touch a rule.
+int DepthOf(const platform::Font& font) {
+    return font.height * 21 / 20;
+}
+
+std::string Joined(std::string_view first, std::string_view second) {
+    return std::string(first).append(" ").append(second);
+}
+
+}  // namespace
+
+FormCanvas::FormCanvas(platform::DeviceContext& context, const FormMetrics& formMetrics,
+                       const AppOptions& appOptions, bool blankForm)
+    : dc(context),
+      metrics(formMetrics),
+      options(appOptions),
+      names(context, appOptions, appOptions.FgrSuppressRIN),
+      blank(blankForm) {}
+
+void FormCanvas::Rule(int left, int right, int y, int pen) const {
+    dc.DrawHorizontal(left, right, y + metrics.lineGap, pen);
+}
+
+void FormCanvas::Divider(int x, int top, int bottom, int pen) const {
+    dc.DrawVertical(x, top + metrics.lineGap, bottom + metrics.lineGap, pen);
+}
+
+void FormCanvas::Frame(int top, int bottom, int pen) const {
+    dc.DrawRectangle({metrics.left, top + metrics.lineGap, metrics.right, bottom + metrics.lineGap},
+                     pen);
+}
+
+void FormCanvas::Shade(int x, const FormRow& row) const {
+    if (!options.Shading) return;
+    dc.FillRectangle({x, row.top + metrics.lineGap, metrics.right, row.Bottom() + metrics.lineGap},
+                     kShade);
+}
+
+void FormCanvas::CheckBox(const platform::Rect& box, bool checked) const {
+    dc.DrawRectangle(box, kThinPen);
+    if (!checked) return;
+    dc.SelectFont(kFormBodyFont);
+    dc.DrawTextCentered(box.left, box.right, box.bottom + kThinPen + BaselineOf(kFormBodyFont),
+                        "x");
+}
+
+void FormCanvas::Text(const platform::Font& font, int x, int y, std::string_view text) const {
+    dc.SelectFont(font);
+    dc.DrawText(x, y, text);
+}
+
+void FormCanvas::Label(int column, const FormRow& row, std::string_view text) const {
+    Text(kFormLabelFont, column + kLabelIndent, LabelY(row), text);
+}
+
+void FormCanvas::Label(int column, const FormRow& row, std::string_view first,
+                       std::string_view second) const {
+    if (!metrics.IsExpanded()) return Label(column, row, Joined(first, second));
+    Label(column, row, first);
+    Label(column, {row.top - kLabelLineHeight}, second);
+}
+
+int FormCanvas::BeginText(const platform::Font& font, const FormRow& row) const {
+    dc.SelectFont(font);
+    if (!metrics.IsExpanded()) return CentredY(font, row);
+    const int drop = metrics.textDrop + kFormBodyFont.height - font.height;
+    return std::max(row.top - drop, row.Bottom() + metrics.lineGap + DepthOf(font));
+}
+
+void FormCanvas::NameRow(const FormRow& row, int x, const CIndividual& person) const {
+    int end = metrics.templeColumn;
+    if (options.FgrOtherMarr) {
+        const int column = metrics.templeColumn - (metrics.IsExpanded() ? 0 : kOneLineBoxShift);
+        const platform::Rect box = BoxBefore(column, row);
+        CheckBox(box, korveld::MarriagesOf(person.rin).size() > 1);
+        if (metrics.IsExpanded()) {
+            Text(kFormLabelFont, column + kBoxLabelGap, row.top - kThinPen, sheet::kSeeOther);
+            LabelBeside(box, sheet::kSeeMarriages);
+        } else {
+            LabelBeside(box, Joined(sheet::kSeeOther, sheet::kSeeMarriages));
+        }
+        end = box.left;
+    }
+    const int y = BeginText(metrics.NameFont(), row);
+    dc.DrawText(x, y, names.Of(person, end - kLabelIndent - x));
+}
+
+void FormCanvas::SurnameCell(const FormRow& row, std::string_view whichName) const {
+    Divider(metrics.nameSplit, row.top, row.Bottom());
+    Label(metrics.nameSplit, row, whichName, sheet::kName);
+}
+
+void FormCanvas::DeceasedBox(const FormRow& row, bool checked) const {
+    const platform::Rect box = BoxBefore(metrics.templeColumn, row);
+    CheckBox(box, checked);
+    LabelBeside(box, sheet::kDeceased);
+}
+
+void FormCanvas::EventCells(const FormRow& row, std::string_view label, const CEvent& event) const {
+    DateCell(row, metrics.sexColumn, metrics.placeColumn, label, event.date);
+    Label(metrics.placeColumn, row, sheet::kPlace);
+    const int x =
+        metrics.placeColumn + kLabelIndent + (metrics.IsExpanded() ? 0 : kPlaceLabelWidth);
+    const int end = (options.ShowVesk ? metrics.ordColumn : metrics.right) - 2 * kLabelIndent;
+    const int y = BeginText(kFormBodyFont, row);
+    dc.DrawText(x, y, FitDatePlace(event, FitWidth(dc, end - x)));
+}
+
+void FormCanvas::OrdinanceCells(const FormRow& row, const COrdinance& ordinance) const {
+    if (!options.ShowVesk) return;
+    Divider(metrics.ordColumn, row.top, row.Bottom());
+    DateCell(row, metrics.ordColumn, metrics.templeColumn, OrdinanceLabel(ordinance.kind),
+             ordinance.date);
+    const int x = metrics.templeColumn + kLabelIndent;
+    const int y = BeginText(kFormBodyFont, row);
+    DrawWithin(dc, x, metrics.right - kThickPen, x, y, ordinance.temple);
+}
+
+void FormCanvas::OrdinanceHeadings(const FormRow& row) const {
+    if (!options.ShowVesk) return;
+    for (const auto& [column, heading] : {std::pair{metrics.ordColumn, sheet::kOrdinanceDates},
+                                          std::pair{metrics.templeColumn, sheet::kTemple}}) {
+        Divider(column, row.top, row.Bottom());
+        Text(kFormLabelFont, column + kOrdinanceHeadingIndent, CentredY(kFormLabelFont, row),
+             heading);
+    }
+}
+
+std::string_view FormCanvas::BirthLabel(bool toBeFilledIn) const {
+    return toBeFilledIn ? sheet::kBornWithHint : sheet::kBorn;
+}
+
+std::string_view FormCanvas::ChristeningLabel() const {
+    return metrics.IsExpanded() ? sheet::kChristened : sheet::kChristenedShort;
+}
+
+std::string FormCanvas::MrinText(int32_t mrin, std::string_view separator) const {
+    if (mrin == 0 || options.FgrSuppressMRIN) return {};
+    return sheet::kMrin + std::string(separator) + std::to_string(options.DisplayedMrin(mrin));
+}
+
+// The Expanded layout has the date under the label, and the others beside it.
+void FormCanvas::DateCell(const FormRow& row, int column, int nextColumn, std::string_view label,
+                          const DateValue& date) const {
+    Divider(nextColumn, row.top, row.Bottom());
+    Label(column, row, label);
+    const int labelWidth = metrics.IsExpanded() ? 0 : dc.TextWidth(label) + kLabelIndent;
+    const int end = nextColumn - (metrics.IsExpanded() ? 2 : 1) * kLabelIndent;
+    const int y = BeginText(kFormBodyFont, row);
+    DrawWithin(dc, column + kLabelIndent + labelWidth, end, end, y, FormatDate(date));
+}
+
+int FormCanvas::CentredY(const platform::Font& font, const FormRow& row) const {
+    return row.top + metrics.lineGap - row.height / 2 + font.height * 3 / 5;
+}
+
+int FormCanvas::LabelY(const FormRow& row) const {
+    if (metrics.IsExpanded()) return row.top + metrics.lineGap;
+    return CentredY(kFormBodyFont, row) - BaselineOf(kFormBodyFont) + BaselineOf(kFormLabelFont);
+}
+
+platform::Rect FormCanvas::BoxBefore(int column, const FormRow& row) const {
+    const int top = metrics.IsExpanded() ? row.top - metrics.textDrop - kBoxDrop
+                                         : LabelY(row) - BaselineOf(kFormLabelFont) + kBoxSize;
+    return {column - kBoxSize, top, column, top - kBoxSize};
+}
+
+void FormCanvas::LabelBeside(const platform::Rect& box, std::string_view text) const {
+    Text(kFormLabelFont, box.right + kBoxLabelGap, box.bottom + BaselineOf(kFormLabelFont), text);
+}
+
+std::string_view FormCanvas::OrdinanceLabel(Ordinance kind) const {
+    switch (kind) {
+        case Ordinance::Baptism:
+            return sheet::kBaptized;
+        case Ordinance::Endowment:
+            return sheet::kEndowed;
+        case Ordinance::SealingToParents:
+            return metrics.IsExpanded() ? sheet::kSealedToParents : sheet::kSealedToParentsShort;
+        case Ordinance::SealingToSpouse:
+            break;
+    }
+    return metrics.IsExpanded() ? sheet::kSealedToSpouse : sheet::kSealedToSpouseShort;
+}
+
+}  // namespace marrowfen

@@ -1,0 +1,48 @@
+#include "reports/sheets/form_metrics.h"
+
+#include <algorithm>
+
+namespace marrowfen {
+namespace {
+
+constexpr int kLeftMargin = 550;
+constexpr int kWidthNeeded = 8000;
+// Some margin has to stay, for the children's numbers.
+constexpr int kLargestShift = 410;
+constexpr int kExpandedTextDrop = 105;
+
+}  // namespace
+
+FormMetrics::FormMetrics(int fgrLayout, bool withSubmitter, platform::Size page)
+    : layout(static_cast<FormLayout>(fgrLayout)),
+      pageHeight(page.height),
+      left(kLeftMargin - std::clamp(kWidthNeeded - page.width, 0, kLargestShift)) {
+    const auto fitted = [&](int height) { return korveld::FitToPageHeight(height, page.height); };
+    rowUnit = fitted(ByLayout(250, 170, 130));
+    parentsHeight = fitted(ByLayout(4000, 2950, 2460));
+    headerHeight = fitted(ByLayout(750, 590, 570));
+    childRowHeight = fitted(ByLayout(1500, 1180, 946));
+    firstPageRows = ByLayout(3, 5, 7) + (withSubmitter ? 0 : 1);
+    nextPageRows = ByLayout(6, 8, 10);
+    lineGap = ByLayout(8, 8, 3);
+    labelDrop = ByLayout(20, 11, 10);
+    textDrop = fitted(kExpandedTextDrop);
+}
+
+platform::Font FormMetrics::NameFont() const {
+    return {platform::Face::TimesNewRoman, ByLayout(160, 160, 145), 600};
+}
+
+korveld::SectionRoom FormMetrics::SectionRoom() const {
+    return {pageHeight, headerHeight, childRowHeight, nextPageRows};
+}
+
+FormRow FormMetrics::FirstPageRow(int index) const {
+    return FormRow{top - parentsHeight, childRowHeight}.Lower(index);
+}
+
+FormRow FormMetrics::NextPageRow(int index) const {
+    return FormRow{top - headerHeight, childRowHeight}.Lower(index);
+}
+
+}  // namespace marrowfen
