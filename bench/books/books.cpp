@@ -19,7 +19,7 @@ namespace {
 
 using namespace marrowfen;
 
-constexpr int32_t kPeople = 5000;
+constexpr int32_t kPeople = 5001;  // One person and whole couples.
 constexpr int32_t kStartRin = 1;
 
 // A pedigree without gaps, in which everyone's RIN is their number.
