@@ -165,9 +165,7 @@ void DrawHeaderRow(const FormCanvas& form, const FormRow& row, const Role& role,
     form.Frame(row.top, row.Bottom(), kThickPen);
     DrawHeading(form, row, role.heading);
     if (rin == 0) DrawNameLabels(form, row, metrics.midColumn, role.whichName);
-    const int y = form.BeginText(metrics.NameFont(), row);
-    const int width = metrics.right - kLabelIndent - metrics.midColumn;
-    form.dc.DrawText(metrics.midColumn, y, form.names.Of(rin, width));
+    form.Name(row, metrics.midColumn, metrics.right, SheetPerson(rin));
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ void FormCanvas::Label(int column, const FormRow& row, std::string_view first,
 int FormCanvas::BeginText(const platform::Font& font, const FormRow& row) const {
     dc.SelectFont(font);
     if (!metrics.IsExpanded()) return CentredY(font, row);
-    const int drop = metrics.textDrop + kFormBodyFont.height - font.height;
-    return std::max(row.top - drop, row.Bottom() + metrics.lineGap + DepthOf(font));
+    return std::max(row.top - metrics.textDrop, row.Bottom() + metrics.lineGap + DepthOf(font));
 }
 
 void FormCanvas::NameRow(const FormRow& row, int x, const CIndividual& person) const {
@@ -107,8 +106,13 @@ void FormCanvas::NameRow(const FormRow& row, int x, const CIndividual& person) c
         }
         end = box.left;
     }
-    const int y = BeginText(metrics.NameFont(), row);
-    dc.DrawText(x, y, names.Of(person, end - kLabelIndent - x));
+    Name(row, x, end, person);
+}
+
+void FormCanvas::Name(const FormRow& row, int x, int end, const CIndividual& person) const {
+    const platform::Font font = metrics.NameFont();
+    dc.SelectFont(font);
+    dc.DrawText(x, CentredY(font, row), names.Of(person, end - kLabelIndent - x));
 }
 
 void FormCanvas::SurnameCell(const FormRow& row, std::string_view whichName) const {
@@ -181,7 +185,7 @@ int FormCanvas::CentredY(const platform::Font& font, const FormRow& row) const {
 }
 
 int FormCanvas::LabelY(const FormRow& row) const {
-    if (metrics.IsExpanded()) return row.top + metrics.lineGap;
+    if (metrics.IsExpanded()) return row.top + metrics.lineGap / 2;
     return CentredY(kFormBodyFont, row) - BaselineOf(kFormBodyFont) + BaselineOf(kFormLabelFont);
 }
 

@@ -34,7 +34,8 @@ public:
     int BeginText(const platform::Font& font, const FormRow& row) const;
     int CentredY(const platform::Font& font, const FormRow& row) const;
 
-    // The name in the name font; the row ends with the other-marriages box when that is wanted.
+    void Name(const FormRow& row, int x, int end, const CIndividual& person) const;
+    // The name, and at the row's end the other-marriages box when that is wanted.
     void NameRow(const FormRow& row, int x, const CIndividual& person) const;
     // The cell for a surname that is to be written in by hand.
     void SurnameCell(const FormRow& row, std::string_view whichName) const;
