@@ -7,6 +7,8 @@
 namespace marrowfen {
 namespace {
 
+constexpr int kPlaceCharacters = 32;
+
 void ShowText(QLabel* label, std::string_view stored) {
     label->setText(platform::FromStored(stored));
 }
@@ -29,7 +31,7 @@ PersonDetails::PersonDetails(QWidget* parent)
     ui_->setupUi(this);
     const int character = fontMetrics().averageCharWidth();
     ui_->layout->setColumnMinimumWidth(1, kDateColumn.characters * character);
-    ui_->layout->setColumnMinimumWidth(2, kNameColumn.characters * character);
+    ui_->layout->setColumnMinimumWidth(2, kPlaceCharacters * character);
 }
 
 PersonDetails::~PersonDetails() = default;

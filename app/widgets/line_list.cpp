@@ -1,10 +1,27 @@
 #include "app/widgets/line_list.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 namespace marrowfen {
+namespace {
+
+// Some styles set the lines of a tree so close that they touch.
+class SpacedLines : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        constexpr int kLeading = 4;
+        return QStyledItemDelegate::sizeHint(option, index)
+            .expandedTo({0, option.fontMetrics.height() + kLeading});
+    }
+};
+
+}  // namespace
 
 LineList::LineList(QWidget* parent) : QTreeWidget(parent) {
+    setItemDelegate(new SpacedLines(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
