@@ -142,9 +142,11 @@ void CDatabaseFileDlg::AddDirectoryField(const QString& label) {
 QString CDatabaseFileDlg::EnteredPath() const {
     QString typed = pathEdit_->text().trimmed();
     if (typed.isEmpty()) return {};
-    if (mode_ != Mode::Directory) return QDir::cleanPath(selectedFiles().value(0));
     if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
-    return QDir::cleanPath(directory().absoluteFilePath(typed));
+    const QFileInfo file(QDir::cleanPath(directory().absoluteFilePath(typed)));
+    const bool complete = file.isDir() || !file.suffix().isEmpty() || defaultSuffix().isEmpty() ||
+                          (mode_ == Mode::OpenFile && file.exists());
+    return complete ? file.filePath() : file.filePath() + '.' + defaultSuffix();
 }
 
 }  // namespace marrowfen

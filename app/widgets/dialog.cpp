@@ -12,6 +12,8 @@ namespace marrowfen {
 
 Dialog::Dialog(int helpContext, QWidget* parent)
     : QDialog(parent ? parent : platform::FrontWindow()), helpContext_(helpContext) {
+    // It blocks the windows behind it, but not a text viewer.
+    if (parentWidget()) setWindowModality(Qt::WindowModal);
     new QShortcut(Qt::Key_F1, this, this, &Dialog::ShowHelp);
 }
 

@@ -15,9 +15,10 @@ extern "C" const char* __lsan_default_options() {
 
 namespace {
 
-// The offscreen platform remarks on each thing that it leaves to a window manager.
-void PrintUnlessOffscreenRemark(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith("This plugin does not support")) {
+// Qt remarks on each thing that it would leave to a desktop session.
+void PrintUnlessRemark(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support") &&
+        !message.contains("XDG_RUNTIME_DIR")) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
 }
@@ -27,7 +28,7 @@ void PrintUnlessOffscreenRemark(QtMsgType, const QMessageLogContext&, const QStr
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(PrintUnlessOffscreenRemark);
+    qInstallMessageHandler(PrintUnlessRemark);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const test::Desktop desktop;

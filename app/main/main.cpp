@@ -1,0 +1,24 @@
+#include <QApplication>
+
+#include "app/shell/main_frame.h"
+#include "app/shell/thessa_app.h"
+#include "app/widgets/plain_button_style.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/single_instance.h"
+#include "res/strings/common.h"
+
+int main(int argc, char** argv) {
+    const QApplication qt(argc, argv);
+    QApplication::setApplicationName(marrowfen::text::kProgramName);
+    QApplication::setDesktopFileName("marrowfen");
+
+    platform::SingleInstance instance;
+    if (!instance.Claim()) return 0;
+    QObject::connect(&instance, &platform::SingleInstance::StartedAgain, marrowfen::BringToFront);
+
+    QApplication::setStyle(new marrowfen::PlainButtonStyle);
+    const platform::QtHost host;
+    marrowfen::CThessaApp app;
+    app.InitInstance();
+    return QApplication::exec();
+}

@@ -1,0 +1,103 @@
+#include "app/shell/database_session.h"
+
+#include <algorithm>
+
+#include "app/model/workspace.h"
+#include "corestore/korveld/database.h"
+#include "corestore/korveld/maintenance.h"
+#include "platform/file.h"
+#include "platform/host.h"
+#include "platform/path.h"
+#include "res/strings/shell.h"
+
+namespace marrowfen {
+namespace {
+
+constexpr const char* kRecordFiles[] = {"indiv2.dat", "marr2.dat",   "name2.dat",
+                                        "notes2.dat", "namadd2.dat", "reptitl2.dat"};
+
+bool ConfirmFor(const std::string& directory, const char* question, platform::Icon icon) {
+    return platform::CurrentHost().Show({.text = directory + "\n\n" + question,
+                                         .icon = icon,
+                                         .buttons = platform::Buttons::YesNo,
+                                         .defaultsToNo = icon == platform::Icon::Warning}) ==
+           platform::Answer::Yes;
+}
+
+// What is left of a database that has lost a file may be all that remains of someone's work.
+bool MayCreateIn(const std::string& directory) {
+    const bool holdsRecords = std::ranges::any_of(kRecordFiles, [&](const char* name) {
+        return platform::FileExists(platform::FindFile(directory, name));
+    });
+    return !holdsRecords ||
+           (ConfirmFor(directory, text::kDatabaseExists, platform::Icon::Warning) &&
+            ConfirmFor(directory, text::kOverwriteDatabase, platform::Icon::Warning));
+}
+
+bool CreateFiles(const std::string& directory) {
+    if (!platform::MakeDirectories(directory) || !DLLCREATEDBFILE(directory.c_str())) {
+        platform::Warn(text::kCannotCreateDatabase);
+        return false;
+    }
+    platform::RemoveFile(FamilySettingsPath(directory));
+    return true;
+}
+
+bool OfferToCreate(const std::string& directory) {
+    return ConfirmFor(directory, text::kOfferToCreate, platform::Icon::Question) &&
+           MayCreateIn(directory) && CreateFiles(directory);
+}
+
+// Tells the user why the store could not open the database. True when it is worth another try.
+bool Remedy(const std::string& directory) {
+    if (!DLLDOESDBEXIST(directory.c_str(), /*backupFlag=*/0)) return OfferToCreate(directory);
+    platform::Warn(directory + text::kCannotOpenDatabase);
+    return false;
+}
+
+}  // namespace
+
+DatabaseSession::DatabaseSession(Workspace& workspace, std::function<void()> changed)
+    : workspace_(workspace), changed_(std::move(changed)) {}
+
+// The directory is a copy, since callers pass the workspace's own, which closing clears.
+bool DatabaseSession::OpenDatabase(std::string directory) {
+    if (directory.empty()) return false;
+    CloseDatabase();
+    for (int result = 0; (result = DLLOPENDBFILE(directory.c_str())) <= 0;) {
+        if (!Remedy(directory)) return false;
+    }
+    Opened(directory);
+    return true;
+}
+
+void DatabaseSession::CreateDatabase(const std::string& title, const std::string& directory) {
+    if (!MayCreateIn(directory)) return;
+    const std::string previous = workspace_.Directory();
+    CloseDatabase();
+    if (!CreateFiles(directory)) {
+        OpenDatabase(previous);
+    } else if (OpenDatabase(directory)) {
+        workspace_.options.FamilyName = title;
+        workspace_.SaveFamilySettings();
+        changed_();
+    }
+}
+
+void DatabaseSession::CloseDatabase() {
+    if (!workspace_.IsDatabaseOpen()) return;
+    workspace_.DatabaseClosing();
+    workspace_.Send(UM_GOTORIN{0});
+    DLLCLOSEDBFILE();
+    changed_();
+}
+
+void DatabaseSession::Opened(const std::string& directory) {
+    // Settings that cannot be written must not keep anybody from the records.
+    (void)WriteStartUpPath(directory);
+    workspace_.DatabaseOpened(directory);
+    changed_();
+    workspace_.Send(UM_GOTORIN{.rin = workspace_.StartIndividual(), .resetHistory = true});
+}
+
+}  // namespace marrowfen

@@ -1,0 +1,97 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/file.h"
+#include "platform/qt/front_window.h"
+#include "platform/qt/progress_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/text_viewer.h"
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon IconOf(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Error:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The first is the default, and the second the default of a cautious question.
+QList<QMessageBox::StandardButton> ButtonsOf(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::OkCancel:
+            return {QMessageBox::Ok, QMessageBox::Cancel};
+        case Buttons::YesNo:
+            return {QMessageBox::Yes, QMessageBox::No};
+        case Buttons::YesNoCancel:
+            return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        case Buttons::Ok:
+            break;
+    }
+    return {QMessageBox::Ok};
+}
+
+Answer AnswerOf(int button, Buttons buttons) {
+    if (button == QMessageBox::Ok) return Answer::Ok;
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    if (button == QMessageBox::No) return Answer::No;
+    return DismissalOf(buttons);
+}
+
+}  // namespace
+
+Answer QtHost::Show(const Message& message) {
+    QMessageBox box(FrontWindow());
+    box.setWindowTitle(message.title.empty() ? QApplication::applicationName()
+                                             : FromUtf8(message.title));
+    // Messages quote names and paths, which must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromUtf8(message.text));
+    box.setIcon(IconOf(message.icon));
+    const QList<QMessageBox::StandardButton> buttons = ButtonsOf(message.buttons);
+    for (const QMessageBox::StandardButton button : buttons) box.addButton(button);
+    box.setDefaultButton(buttons.value(message.defaultsToNo ? 1 : 0, buttons.first()));
+
+    // Work that shows the busy pointer is waiting for the user now.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    QApplication::restoreOverrideCursor();
+    return AnswerOf(pressed, message.buttons);
+}
+
+std::unique_ptr<ProgressDisplay> QtHost::OpenProgress(const ProgressLayout& layout) {
+    return std::make_unique<DelayedProgress>(layout);
+}
+
+void QtHost::ShowTextFile(const std::string& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        Show({path + "\n\n" + LastErrorText()});
+        return;
+    }
+    auto* viewer = new TextViewer(path, *bytes);
+    viewers_.add(viewer);
+    viewer->show();
+}
+
+void QtHost::SetBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObjectCleanupHandler>
+
+#include "platform/host.h"
+
+namespace platform {
+
+// The Host of the running program, installed for as long as it lives.
+class QtHost : public Host {
+public:
+    QtHost() : previous_(InstallHost(this)) {}
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+    ~QtHost() override { InstallHost(previous_); }
+
+    Answer Show(const Message& message) override;
+    std::unique_ptr<ProgressDisplay> OpenProgress(const ProgressLayout& layout) override;
+    void ShowTextFile(const std::string& path) override;
+    void SetBusy(bool busy) override;
+
+private:
+    Host* previous_;
+    QObjectCleanupHandler viewers_;
+};
+
+}  // namespace platform

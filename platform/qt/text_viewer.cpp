@@ -1,0 +1,73 @@
+#include "platform/qt/text_viewer.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+
+#include "platform/host.h"
+#include "platform/path.h"
+#include "platform/qt/qt_text.h"
+#include "ui_text_viewer.h"
+
+namespace platform {
+namespace {
+
+// Lines of 80 columns fit between the margins of the paper.
+constexpr int kPrintPointSize = 9;
+
+// Our text files hold stored text, apart from lines that quote a path, which are UTF-8.
+QString Decode(const std::string& bytes) {
+    QStringList lines;
+    for (const QByteArray& line : QByteArray::fromStdString(bytes).split('\n')) {
+        lines << (line.isValidUtf8() ? QString::fromUtf8(line) : FromStored(line.toStdString()));
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
+TextViewer::TextViewer(const std::string& path, const std::string& bytes)
+    : QDialog(nullptr, Qt::Window), ui_(std::make_unique<Ui::TextViewer>()) {
+    ui_->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(FromUtf8(FileNameOf(path)));
+    ui_->pathLabel->setText(FromUtf8(path));
+
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    ui_->textEdit->setFont(font);
+    ui_->textEdit->setPlainText(Decode(bytes));
+
+    connect(ui_->copyButton, &QPushButton::clicked, this, &TextViewer::Copy);
+    connect(ui_->printButton, &QPushButton::clicked, this, &TextViewer::Print);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    new QShortcut(QKeySequence::Print, this, this, &TextViewer::Print);
+}
+
+TextViewer::~TextViewer() = default;
+
+void TextViewer::Copy() {
+    if (ui_->textEdit->textCursor().hasSelection()) {
+        ui_->textEdit->copy();
+    } else {
+        QApplication::clipboard()->setText(ui_->textEdit->toPlainText());
+    }
+}
+
+void TextViewer::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (QPrintDialog(&printer, this).exec() != Accepted) return;
+
+    QFont font = ui_->textEdit->font();
+    font.setPointSize(kPrintPointSize);
+    QTextDocument document(ui_->textEdit->toPlainText());
+    document.setDefaultFont(font);
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error) Warn("The text could not be printed.");
+}
+
+}  // namespace platform
