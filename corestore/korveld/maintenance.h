@@ -18,7 +18,8 @@ LIBRARY_EXPORT int16_t DLLCHECKDBFILES(const char* openDirectory, const char* ch
                                        const char* reportPath, int16_t repair, int16_t other);
 
 /* Compares the header of each main file with its length, and with `repair` makes them agree.
-   Without `quiet`, the user is told of each mismatch. 1: done. */
+   Without `quiet`, the user is told of each mismatch. A repair also drops a delete chain that
+   would keep the database from opening. 1: done; 0: stopped. */
 LIBRARY_EXPORT int16_t DLLDOCHECKFILESIZES(const char* directory, int16_t repair, int16_t quiet);
 
 LIBRARY_EXPORT int32_t STATUSDIALOGPROC(ProgressWork work, void* context);

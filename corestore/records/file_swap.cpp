@@ -1,7 +1,8 @@
-// A marker file exists for as long as the directory may hold a mixture. It lists the record files
-// that were missing before, because undoing the swap removes those.
+// A marker file exists for as long as the directory may hold a mixture. It lists the files that
+// were missing before, because undoing the swap removes those.
 #include "corestore/records/file_swap.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "corestore/records/layouts.h"
@@ -9,45 +10,11 @@
 #include "platform/text.h"
 
 namespace korveld {
-namespace {
 
 using platform::FileExists;
-using platform::FindFile;
 using platform::RemoveFile;
 using platform::RenameFile;
-
-std::string MarkerPath(const std::string& directory) {
-    return platform::JoinPath(directory, "~MFSWAP.TMP");
-}
-
-// "name2.dat" is made as "~MFNAME.TMP" and set aside as "~MFNAME.OLD".
-std::string WorkPath(const std::string& directory, std::string_view recordFile,
-                     const char* extension) {
-    const std::string stem = platform::AsciiUpper(recordFile.substr(0, recordFile.find('2')));
-    return platform::JoinPath(directory, "~MF" + stem + extension);
-}
-
-std::string NewPath(const std::string& directory, std::string_view recordFile) {
-    return WorkPath(directory, recordFile, ".TMP");
-}
-
-std::string OldPath(const std::string& directory, std::string_view recordFile) {
-    return WorkPath(directory, recordFile, ".OLD");
-}
-
-bool Undo(const std::string& directory) {
-    const std::optional<std::string> missing = platform::ReadWholeFile(MarkerPath(directory));
-    if (!missing) return false;
-    for (const std::string_view name : kRecordFiles) {
-        const std::string old = OldPath(directory, name);
-        const std::string path = FindFile(directory, name);
-        if (FileExists(old) && !RenameFile(old, path)) return false;
-        if (missing->find(name) != std::string::npos && !RemoveFile(path)) return false;
-    }
-    return platform::SyncDirectory(directory) && RemoveFile(MarkerPath(directory));
-}
-
-}  // namespace
+using platform::SyncDirectory;
 
 platform::File LockDirectory(const std::string& directory) {
     platform::File lock = platform::File::OpenDirectory(directory);
@@ -57,48 +24,64 @@ platform::File LockDirectory(const std::string& directory) {
 }
 
 FileSwap::~FileSwap() {
-    // If this fails, the next open tries again.
-    static_cast<void>(Recover(directory_));
+    // If this fails, whoever next uses the files tries again.
+    if (!staged_.empty()) static_cast<void>(Recover());
 }
 
-bool FileSwap::Recover(const std::string& directory) {
-    if (FileExists(MarkerPath(directory)) && !Undo(directory)) return false;
-    for (const std::string_view name : kRecordFiles) {
-        RemoveFile(NewPath(directory, name));
+std::string FileSwap::PathOf(std::string_view recordFile) const {
+    if (target_ == Target::Database) return platform::FindFile(directory_, recordFile);
+    return platform::FindFile(directory_, BackupNameOf(recordFile));
+}
+
+// "name2.dat" is made as "~MFNAME.TMP". A backup set may share its directory with a database.
+std::string FileSwap::WorkPath(std::string_view name, const char* extension) const {
+    const std::string stem = platform::AsciiUpper(name.substr(0, name.find('2')));
+    const char* prefix = target_ == Target::Database ? "~MF" : "~MB";
+    return platform::JoinPath(directory_, prefix + stem + extension);
+}
+
+bool FileSwap::Recover() const {
+    if (FileExists(MarkerPath()) && !Undo()) return false;
+    return std::ranges::all_of(kRecordFiles, [this](std::string_view name) {
+        RemoveFile(NewPath(name));
         // A later undo would take one that stayed for the file to go back to.
-        const std::string old = OldPath(directory, name);
-        if (FileExists(old) && !RemoveFile(old)) return false;
+        return !FileExists(OldPath(name)) || RemoveFile(OldPath(name));
+    });
+}
+
+bool FileSwap::Undo() const {
+    const std::optional<std::string> missing = platform::ReadWholeFile(MarkerPath());
+    if (!missing) return false;
+    for (const std::string_view name : kRecordFiles) {
+        if (FileExists(OldPath(name)) && !RenameFile(OldPath(name), PathOf(name))) return false;
+        if (missing->find(name) != std::string::npos && !RemoveFile(PathOf(name))) return false;
     }
-    return true;
+    return SyncDirectory(directory_) && RemoveFile(MarkerPath());
 }
 
 std::string FileSwap::Stage(std::string_view recordFile) {
     staged_.push_back(recordFile);
-    return NewPath(directory_, recordFile);
+    return NewPath(recordFile);
 }
 
 bool FileSwap::Commit() {
     std::string missing;
     for (const std::string_view name : staged_) {
-        if (!platform::FileSize(FindFile(directory_, name))) missing.append(name).append("\n");
+        if (!platform::FileSize(PathOf(name))) missing.append(name).append("\n");
     }
-    const std::string marker = MarkerPath(directory_);
-    if (!platform::WriteWholeFile(marker, missing) || !platform::SyncDirectory(directory_)) {
-        return false;
-    }
-    for (const std::string_view name : staged_) {
-        if (!SwapIn(name)) return false;
-    }
-    if (!platform::SyncDirectory(directory_) || !RemoveFile(marker)) return false;
-    // The swap is made. This only hastens to disk the news that it needs no undoing.
-    static_cast<void>(platform::SyncDirectory(directory_));
-    return true;
+    const bool swapped =
+        platform::WriteWholeFile(MarkerPath(), missing) && SyncDirectory(directory_) &&
+        std::ranges::all_of(staged_, [this](std::string_view name) { return SwapIn(name); }) &&
+        SyncDirectory(directory_) && RemoveFile(MarkerPath());
+    // This only hastens to disk the news that the swap needs no undoing.
+    if (swapped) static_cast<void>(SyncDirectory(directory_));
+    return swapped;
 }
 
-bool FileSwap::SwapIn(std::string_view recordFile) {
-    const std::string path = FindFile(directory_, recordFile);
-    return (!FileExists(path) || RenameFile(path, OldPath(directory_, recordFile))) &&
-           RenameFile(NewPath(directory_, recordFile), path);
+bool FileSwap::SwapIn(std::string_view recordFile) const {
+    const std::string path = PathOf(recordFile);
+    return (!FileExists(path) || RenameFile(path, OldPath(recordFile))) &&
+           RenameFile(NewPath(recordFile), path);
 }
 
 }  // namespace korveld

@@ -12,26 +12,38 @@ namespace korveld {
 // The result is not open when somebody else has the directory.
 platform::File LockDirectory(const std::string& directory);
 
-// Replaces whole record files, all or none. The new ones are first made beside the old ones, and
-// those are only set aside until the last new one is in place. The caller holds the directory.
+// Replaces whole files, all or none. The new ones are first made beside the old ones, and those
+// are only set aside until the last new one is in place. Files are named as in kRecordFiles.
 class FileSwap {
 public:
-    explicit FileSwap(std::string directory) : directory_(std::move(directory)) {}
+    enum class Target { Database, BackupSet };
+
+    explicit FileSwap(std::string directory, Target target = Target::Database)
+        : directory_(std::move(directory)), target_(target) {}
     FileSwap(const FileSwap&) = delete;
     FileSwap& operator=(const FileSwap&) = delete;
     ~FileSwap();
 
-    // Undoes a swap that an earlier run left unfinished, and clears away what it left.
-    [[nodiscard]] static bool Recover(const std::string& directory);
+    // Undoes a swap that an earlier run left unfinished, and clears away what it left. This comes
+    // before the files are read or replaced.
+    [[nodiscard]] bool Recover() const;
 
-    // The path at which to write, and sync, the new form of one of kRecordFiles.
+    // The path at which to write, and sync, the file's new form.
     std::string Stage(std::string_view recordFile);
     [[nodiscard]] bool Commit();
 
+    std::string PathOf(std::string_view recordFile) const;
+
 private:
-    bool SwapIn(std::string_view recordFile);
+    std::string WorkPath(std::string_view name, const char* extension) const;
+    std::string MarkerPath() const { return WorkPath("swap", ".TMP"); }
+    std::string NewPath(std::string_view recordFile) const { return WorkPath(recordFile, ".TMP"); }
+    std::string OldPath(std::string_view recordFile) const { return WorkPath(recordFile, ".OLD"); }
+    bool SwapIn(std::string_view recordFile) const;
+    bool Undo() const;
 
     std::string directory_;
+    Target target_;
     std::vector<std::string_view> staged_;
 };
 

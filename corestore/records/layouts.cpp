@@ -30,6 +30,11 @@ std::string HeaderRecord(size_t recordSize, int64_t count) {
     return record;
 }
 
+std::string EmptySideFile(std::string_view name) {
+    if (name == kReportTitleFile) return HeaderRecord(kReportTitleRecordSize, 1);
+    return HeaderRecord(sizeof(SubmitterFileRecord), 1).append(BytesOf(SubmitterFileRecord{}));
+}
+
 PackedOrdDate PackOrdDate(const DateValue& date) {
     const uint32_t value = (date.year & 0xFFF) << 12 | (date.month & 31) << 7 |
                            (date.day & 31) << 2 | (date.qualifier & 3);

@@ -47,6 +47,9 @@ void WriteHeaderField(HeaderField& field, int64_t value);
 // Record 0 of a file with that many records and no deleted ones.
 std::string HeaderRecord(size_t recordSize, int64_t count);
 
+// What a new database has in kSubmitterFile or kReportTitleFile.
+std::string EmptySideFile(std::string_view name);
+
 // Year (12 bits), month or status (5), day (5), qualifier (2), most significant byte first.
 struct PackedOrdDate {
     uint8_t bytes[3];

@@ -26,6 +26,7 @@ bool RecordFileBase::Load() {
     savedLength_ = *length;
     savedRecords_.clear();
     ReadCount();
+    sizeMatches_ = HeaderCount() == count_ && *length == (count_ + 1) * recordSize_;
     return read;
 }
 
@@ -60,10 +61,6 @@ int32_t RecordFileBase::CountByLength() const {
            1;
 }
 
-bool RecordFileBase::CheckHeaderSize() const {
-    return HeaderCount() == CountByLength() && savedLength_ == (HeaderCount() + 1) * recordSize_;
-}
-
 bool RecordFileBase::Resize(int32_t count) {
     std::string header = HeaderRecord(recordSize_, count);
     WriteHeaderField(reinterpret_cast<FileHeader*>(header.data())->deleteHead, DeleteHead());
@@ -81,6 +78,7 @@ void RecordFileBase::SetDeleteHead(int32_t n) {
 }
 
 int32_t RecordFileBase::Append() {
+    if (!sizeMatches_) throw StoreError(kInvalidPointer);
     if (count_ >= MAX_RECORD_NUMBER) {
         throw StoreError(platform::Format("The database is full: it holds at most %d %s.",
                                           MAX_RECORD_NUMBER, contents_));

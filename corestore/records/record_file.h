@@ -39,7 +39,8 @@ public:
     bool Holds(int64_t n) const { return n >= 1 && n <= count_; }
     int64_t HeaderCount() const;
     int32_t CountByLength() const;
-    bool CheckHeaderSize() const;
+    // Whether header and length agreed when the file was loaded.
+    bool CheckHeaderSize() const { return sizeMatches_; }
     // Makes both the header and the length on disk say `count`, at once and for good.
     [[nodiscard]] bool Resize(int32_t count);
 
@@ -82,6 +83,7 @@ private:
     std::map<int32_t, std::string> savedRecords_;
     std::vector<std::pair<int32_t, std::string>> stepRecords_;
     int32_t stepStartCount_ = 0;
+    bool sizeMatches_ = true;
     bool unsynced_ = false;
 };
 

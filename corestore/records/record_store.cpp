@@ -30,7 +30,7 @@ bool RecordStore::Open(const std::string& directory) {
 bool RecordStore::Reopen() {
     CloseFiles();
     failedFile_ = kMainFiles[0];
-    if (IsOpen() && FileSwap::Recover(directory_) && OpenFiles()) return true;
+    if (IsOpen() && FileSwap(directory_).Recover() && OpenFiles()) return true;
     Close();
     return false;
 }

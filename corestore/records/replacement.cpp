@@ -5,7 +5,6 @@
 #include "corestore/records/name_tree.h"
 #include "corestore/records/record_store.h"
 #include "corestore/records/start_up.h"
-#include "corestore/records/submitter.h"
 #include "platform/path.h"
 
 namespace korveld {
@@ -16,7 +15,7 @@ Replacement::Replacement(std::string directory) : directory_(std::move(directory
     if (platform::FileExists(journal)) static_cast<void>(RecordStore().Open(directory_));
 
     locks_.push_back(LockDirectory(directory_));
-    if (locks_.back().IsOpen() && FileSwap::Recover(directory_) && LockFiles() &&
+    if (locks_.back().IsOpen() && FileSwap(directory_).Recover() && LockFiles() &&
         platform::RemoveFile(journal)) {
         swap_.emplace(directory_);
     }
@@ -55,8 +54,9 @@ bool CreateDatabase(const std::string& directory) {
     };
     return replacement.IsPossible() && stage(kIndivFile, blank.individuals.Bytes()) &&
            stage(kNameFile, blank.names.Bytes()) && stage(kMarrFile, blank.marriages.Bytes()) &&
-           stage(kNotesFile, blank.notes.Bytes()) && stage(kSubmitterFile, EmptySubmitterFile()) &&
-           stage(kReportTitleFile, HeaderRecord(kReportTitleRecordSize, 1)) && replacement.Commit();
+           stage(kNotesFile, blank.notes.Bytes()) &&
+           stage(kSubmitterFile, EmptySideFile(kSubmitterFile)) &&
+           stage(kReportTitleFile, EmptySideFile(kReportTitleFile)) && replacement.Commit();
 }
 
 }  // namespace korveld

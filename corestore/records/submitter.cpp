@@ -14,7 +14,7 @@ constexpr size_t kRecordSize = sizeof(SubmitterFileRecord);
 
 std::string ReadFile(const std::string& path) {
     const std::string bytes = platform::ReadWholeFile(path).value_or("");
-    return bytes.size() >= 2 * kRecordSize ? bytes : EmptySubmitterFile();
+    return bytes.size() >= 2 * kRecordSize ? bytes : EmptySideFile(kSubmitterFile);
 }
 
 SubmitterRecord Terminated(const SubmitterRecord& record) {
@@ -41,10 +41,6 @@ bool WriteSubmitterRecord(const std::string& directory, const SubmitterRecord& r
     std::string bytes = ReadFile(path);
     bytes.replace(kRecordSize, sizeof record, BytesOf(Terminated(record)));
     return platform::ReplaceFile(path, bytes);
-}
-
-std::string EmptySubmitterFile() {
-    return HeaderRecord(kRecordSize, 1) + std::string(kRecordSize, '\0');
 }
 
 }  // namespace korveld

@@ -11,6 +11,4 @@ SubmitterRecord ReadSubmitterRecord(const std::string& directory);
 [[nodiscard]] bool WriteSubmitterRecord(const std::string& directory,
                                         const SubmitterRecord& record);
 
-std::string EmptySubmitterFile();
-
 }  // namespace korveld

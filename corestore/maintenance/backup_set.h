@@ -1,0 +1,39 @@
+// A backup set has one file for each record file: a marker byte, then the record file's bytes. On
+// removable disks a file may be split into parts, each with the same name and a marker of its own.
+#pragma once
+
+#include <string>
+
+#include "platform/host.h"
+#include "platform/progress.h"
+
+namespace korveld {
+
+inline constexpr char kLastPart = 'X';
+inline constexpr char kContinued = ' ';
+
+inline constexpr char kBackupTitle[] = "Backup";
+inline constexpr char kRestoreTitle[] = "Restore";
+inline constexpr char kBackupFailedTitle[] = "BACKUP FAILED";
+
+inline platform::ProgressLayout CopyingLayout(const char* title) {
+    return {title, "", {"Copying:", "To:"}};
+}
+
+inline void ShowCopying(platform::Progress& progress, std::string from, std::string to) {
+    progress.SetText(0, std::move(from));
+    progress.SetText(1, std::move(to));
+}
+
+// True for OK.
+inline bool AskForDisk(std::string text, const char* title,
+                       platform::Icon icon = platform::Icon::Information) {
+    return platform::CurrentHost().Show(
+               {std::move(text), title, icon, platform::Buttons::OkCancel}) == platform::Answer::Ok;
+}
+
+inline std::string InsertDiskText(int number) {
+    return "Insert disk #" + std::to_string(number) + " and click OK to continue";
+}
+
+}  // namespace korveld
