@@ -25,6 +25,16 @@ std::optional<int> ReadNumber(QLineEdit* edit, int lowest, int highest) {
     return std::nullopt;
 }
 
+bool ReadNumberInto(int& number, QLineEdit* edit, int lowest, int highest) {
+    const std::optional<int> entered = ReadNumber(edit, lowest, highest);
+    if (entered) number = *entered;
+    return entered.has_value();
+}
+
+bool ReadIfEnabled(int& number, QLineEdit* edit, int lowest, int highest) {
+    return !edit->isEnabled() || ReadNumberInto(number, edit, lowest, highest);
+}
+
 void ShowChoice(Choices choices, int value) {
     const bool known = value >= 0 && value < std::ssize(choices);
     choices.begin()[known ? value : 0]->setChecked(true);

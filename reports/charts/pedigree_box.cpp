@@ -76,8 +76,10 @@ int PedigreeBox::FactsEnd() const {
     return generation_ < layout_.generations ? line_.right - kNumberRoom : line_.right;
 }
 
-int PedigreeBox::PlaceEndBesideNumbers() const {
-    return generation_ == kFewestGensPerPage ? FactsEnd() : line_.right;
+int PedigreeBox::PlaceEnd(int row) const {
+    const bool besideNumber = row == kBirthRow ? generation_ == 4 && IsMothersPosition(position_)
+                                               : row == kWeddingRow && generation_ >= 3;
+    return besideNumber ? FactsEnd() : line_.right;
 }
 
 void PedigreeBox::DrawPerson(const CIndividual& person, const CMarriage* marriage) const {
@@ -89,12 +91,10 @@ void PedigreeBox::DrawPerson(const CIndividual& person, const CMarriage* marriag
     const IndivFullDetails& full = person.Full();
     if (HasOneRow()) {
         DrawEvent(kBirthRow,
-                  {{"B", birth}, {"C", full.christening}, {"D", death}, {"Bu", full.burial}},
-                  line_.right);
+                  {{"B", birth}, {"C", full.christening}, {"D", death}, {"Bu", full.burial}});
     } else {
-        DrawEvent(kBirthRow, {{"B", birth}, {"C", full.christening}},
-                  IsMothersPosition(position_) ? PlaceEndBesideNumbers() : line_.right);
-        DrawEvent(DeathRow(), {{"D", death}, {"B", full.burial}}, line_.right);
+        DrawEvent(kBirthRow, {{"B", birth}, {"C", full.christening}});
+        DrawEvent(DeathRow(), {{"D", death}, {"B", full.burial}});
     }
     if (options_.ShowVesk) DrawOrdinances(person, marriage);
 }
@@ -109,8 +109,8 @@ void PedigreeBox::DrawReference(const CIndividual& person, korveld::ChartMark ma
 }
 
 void PedigreeBox::DrawEmpty() const {
-    DrawRow(kBirthRow, "B", {}, {}, line_.right);
-    if (!HasOneRow()) DrawRow(DeathRow(), "D", {}, {}, line_.right);
+    DrawRow(kBirthRow, "B", {}, {});
+    if (!HasOneRow()) DrawRow(DeathRow(), "D", {}, {});
 }
 
 void PedigreeBox::DrawWedding(const CMarriage* marriage) const {
@@ -122,11 +122,11 @@ void PedigreeBox::DrawWedding(const CMarriage* marriage) const {
     }
 
     if (wedding.IsEmpty()) {
-        DrawRow(kWeddingRow, "M", {}, wedding, line_.right);
+        DrawRow(kWeddingRow, "M", {}, wedding);
         DrawSqueezed(dc_, line_.left + kLoneMrinIndent, FactsEnd(), RowY(kWeddingRow), number);
     } else {
         const std::string date = FormatDate(wedding.date) + (number.empty() ? "" : "   " + number);
-        DrawRow(kWeddingRow, "M", date, wedding, PlaceEndBesideNumbers());
+        DrawRow(kWeddingRow, "M", date, wedding);
     }
 }
 
@@ -161,11 +161,10 @@ void PedigreeBox::DrawOrdinances(const CIndividual& person, const CMarriage* mar
     }
 }
 
-void PedigreeBox::DrawEvent(int row, std::initializer_list<LabelledEvent> events,
-                            int placeEnd) const {
+void PedigreeBox::DrawEvent(int row, std::initializer_list<LabelledEvent> events) const {
     const auto known = std::ranges::find_if(events, [](auto& e) { return !e.event.IsEmpty(); });
     const LabelledEvent& chosen = known == events.end() ? *events.begin() : *known;
-    DrawRow(row, chosen.label, FormatDate(chosen.event.date), chosen.event, placeEnd);
+    DrawRow(row, chosen.label, FormatDate(chosen.event.date), chosen.event);
 }
 
 int PedigreeBox::DrawLabel(int y, std::string_view label) const {
@@ -178,7 +177,7 @@ int PedigreeBox::DrawLabel(int y, std::string_view label) const {
 }
 
 void PedigreeBox::DrawRow(int row, std::string_view label, std::string_view date,
-                          const CEvent& event, int placeEnd) const {
+                          const CEvent& event) const {
     const int y = RowY(row);
     int dateEnd = FactsEnd();
     if (row == kBirthRow) {
@@ -189,7 +188,7 @@ void PedigreeBox::DrawRow(int row, std::string_view label, std::string_view date
 
     const int placeY = y - kRowSpacing[generation_ - 1].place;
     const int x = DrawLabel(placeY, "P");
-    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, placeEnd - x)));
+    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, PlaceEnd(row) - x)));
 }
 
 }  // namespace marrowfen

@@ -36,16 +36,15 @@ private:
     int RowY(int row) const;
     int DeathRow() const;
     int FactsEnd() const;
+    int PlaceEnd(int row) const;
 
     void DrawName(const CIndividual& person) const;
     void DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const;
     // The first of the events that is known, or else the first one's labels alone.
-    void DrawEvent(int row, std::initializer_list<LabelledEvent> events, int placeEnd) const;
+    void DrawEvent(int row, std::initializer_list<LabelledEvent> events) const;
     // Returns where the fact begins.
     int DrawLabel(int y, std::string_view label) const;
-    void DrawRow(int row, std::string_view label, std::string_view date, const CEvent& event,
-                 int placeEnd) const;
-    int PlaceEndBesideNumbers() const;
+    void DrawRow(int row, std::string_view label, std::string_view date, const CEvent& event) const;
 
     platform::DeviceContext& dc_;
     const AppOptions& options_;

@@ -21,6 +21,7 @@ inline constexpr char kMarriageFileFull[] =
     "Run Check/Repair to verify the file count.";
 
 inline constexpr char kHelpButton[] = "&Help";
+inline constexpr char kEnterInteger[] = "Please enter an integer.";
 inline constexpr char kEnterIntegerBetween[] = "Please enter an integer between %d and %d.";
 inline constexpr char kCharacterNotStorable[] =
     "The character \"%s\" cannot be stored.\n"

@@ -46,7 +46,10 @@ void PageContext::DrawText(int x, int y, std::string_view text) {
 
 void PageContext::DrawLine(Point from, Point to, int width) {
     if (!painter_) return;
-    painter_->setPen(QPen(Qt::black, std::max(width, kThinnestLine)));
+    width = std::max(width, kThinnestLine);
+    // A pen of width 0 is one dot wide, where a true one would be too thin to show on a screen.
+    const bool isUnderADot = width * painter_->deviceTransform().m11() < 1;
+    painter_->setPen(QPen(Qt::black, isUnderADot ? 0 : width));
     painter_->drawLine(Downward(from), Downward(to));
 }
 

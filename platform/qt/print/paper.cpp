@@ -9,7 +9,7 @@ namespace {
 constexpr double kUnitsPerInch = 1000;
 constexpr double kPointsPerInch = 72;
 constexpr double kMarginPoints = 18;
-constexpr Size kSmallestPage = {7750, 10000};
+constexpr Size kSmallestPage = {7750, 10200};
 
 QRectF PrintableInches(const QPageLayout& layout) {
     const QRectF points = layout.fullRect(QPageLayout::Point) - layout.margins(QPageLayout::Point);
@@ -26,8 +26,12 @@ Paper::Paper(const QPageLayout& layout) : layout_(layout) {
                  static_cast<int>(std::lround(area.height() / scale_))};
 }
 
+QMarginsF Paper::UsualMargins() {
+    return QMarginsF() + kMarginPoints;
+}
+
 Paper Paper::Of(QPageSize::PageSizeId size) {
-    return Paper(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF() + kMarginPoints));
+    return Paper(QPageLayout(QPageSize(size), QPageLayout::Portrait, UsualMargins()));
 }
 
 QSizeF Paper::SheetInches() const {

@@ -13,7 +13,9 @@ namespace platform {
 class Paper {
 public:
     explicit Paper(const QPageLayout& layout);
-    // Upright, with margins of a quarter of an inch.
+    // A quarter of an inch, in points.
+    static QMarginsF UsualMargins();
+    // Upright, with those margins.
     static Paper Of(QPageSize::PageSizeId size);
 
     const QPageLayout& Layout() const { return layout_; }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <numeric>
 
 #include "platform/file.h"
@@ -44,6 +45,26 @@ std::vector<int> AllPages(int count) {
     std::vector<int> pages(count);
     std::iota(pages.begin(), pages.end(), 1);
     return pages;
+}
+
+std::vector<int> ChosenPages(const QPrinter& printer, int count) {
+    std::vector<int> pages = AllPages(count);
+    if (printer.printRange() == QPrinter::PageRange) {
+        const QPageRanges ranges = printer.pageRanges();
+        std::erase_if(pages, [&](int page) { return !ranges.contains(page); });
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(pages);
+    if (printer.supportsMultipleCopies()) return pages;
+
+    std::vector<int> copied;
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < printer.copyCount(); ++copy) {
+            copied.insert(copied.end(), pages.begin(), pages.end());
+        }
+    } else {
+        for (int page : pages) copied.insert(copied.end(), printer.copyCount(), page);
+    }
+    return copied;
 }
 
 // Qt's PDF writer does not notice a full disk, so it writes to memory.

@@ -15,6 +15,8 @@ namespace platform {
 int Paginate(PagedDocument& document, const Paper& paper);
 // 1 to count.
 std::vector<int> AllPages(int count);
+// By the range and the order set on the printer, with the copies that it cannot make itself.
+std::vector<int> ChosenPages(const QPrinter& printer, int count);
 
 // These return false when cancelled or failed. A file that was at `path` is then as it was.
 bool WritePdf(PagedDocument& document, const Paper& paper, const std::vector<int>& pages,

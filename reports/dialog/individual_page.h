@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "app/model/options.h"
+#include "app/widgets/check_options.h"
+#include "reports/dialog/report_page.h"
+
+namespace Ui {
+class ReportIndividual;
+}
+
+namespace marrowfen {
+
+class IndividualPage : public ReportPage {
+    Q_OBJECT
+
+public:
+    IndividualPage(Workspace& workspace, StartingPerson& start);
+    ~IndividualPage() override;
+
+    int HelpContext() const override { return 450; }
+    ReportKind Store(ReportParams& params) override;
+
+private:
+    std::unique_ptr<Ui::ReportIndividual> ui_;
+    CheckOptions<AppOptions> checks_;
+};
+
+}  // namespace marrowfen

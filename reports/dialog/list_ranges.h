@@ -1,0 +1,38 @@
+// The part of the database that a list covers.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+class QLineEdit;
+
+namespace marrowfen {
+
+struct FamilySettings;
+
+// Stored record numbers, not those shown.
+struct RinRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
+
+// From the first live individual to the last.
+RinRange WholeRinRange();
+// Lengthens fields that would cut off the highest RIN as it is shown.
+void MakeRoomForRins(std::initializer_list<QLineEdit*> edits, const FamilySettings& settings);
+
+// Stored text.
+struct NameRange {
+    std::string start;
+    std::string end = "Z";
+
+    // Sorts after every name that begins with `end`.
+    std::string EndKey() const { return end + "~"; }
+};
+
+// These tell the user when the range ends before it starts.
+bool IsInOrder(const RinRange& range);
+bool IsInOrder(const NameRange& range);
+
+}  // namespace marrowfen

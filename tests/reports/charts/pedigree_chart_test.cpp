@@ -1,0 +1,325 @@
+#include <map>
+#include <set>
+
+#include "corestore/korveld/chart_pages.h"
+#include "corestore/korveld/relations.h"
+#include "corestore/shared/queries.h"
+#include "platform/text.h"
+#include "reports/charts/pedigree_fonts.h"
+#include "reports/charts/pedigree_layout.h"
+#include "reports/job/report_job.h"
+#include "tests/reports/charts/chart_test.h"
+
+namespace test {
+namespace {
+
+using namespace marrowfen;
+using sample::AddMarriage;
+using sample::AddPerson;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+using Place = std::pair<int, int>;  // Chart and position.
+
+// What a reader finds at one position of a chart.
+struct Box {
+    int32_t rin = 0;
+    std::optional<Place> sameAs;
+    int continuesOn = 0;
+};
+
+struct IndexEntry {
+    std::string name;
+    int32_t rin;
+    Place place;
+};
+
+struct Pedigree {
+    std::map<Place, Box> boxes;  // Those with a name.
+    std::vector<IndexEntry> index;
+};
+
+// The first bold text that lies in the area.
+int NumberIn(const RecordedPage& page, const platform::Rect& area) {
+    for (const DrawnText& drawn : page.texts) {
+        const platform::Rect& box = drawn.box;
+        if (drawn.font.weight == pedigree_font::kBold.weight && box.left >= area.left &&
+            box.right <= area.right && box.top <= area.top && box.top >= area.bottom) {
+            return std::atoi(drawn.text.c_str());
+        }
+    }
+    return 0;
+}
+
+Box ReadBox(const RecordedPage& page, const NameLine& line) {
+    Box box;
+    for (const DrawnText& drawn : page.texts) {
+        if (drawn.box.left < line.left || drawn.box.left > line.left + 15) continue;
+        const int rise = drawn.box.top - line.y;
+        if ((rise == 116 || rise == 140) && RinIn(drawn.text)) box.rin = RinIn(drawn.text);
+        if (Place at; rise < 0 && rise > -150 &&
+                      sscanf(drawn.text.c_str(), "no. %d on chart no. %d", &at.second, &at.first)) {
+            box.sameAs = at;
+        }
+    }
+    box.continuesOn = NumberIn(page, {line.right - 200, line.y - 10, line.right, line.y - 60});
+    return box;
+}
+
+void ReadChart(const RecordedPage& page, int gensPerPage, Pedigree& pedigree) {
+    const auto layout = PedigreeLayout::ForChart(gensPerPage, page.PageSize());
+    const int chart = NumberIn(page, {layout.right - 400, 0, layout.right, -50});
+    for (int position = 1; position <= layout.PositionCount(); ++position) {
+        Box box = ReadBox(page, layout.LineOf(position));
+        if (position == 1 && page.Find("on chart no.")) {
+            const int left = layout.left;
+            box.sameAs = {NumberIn(page, {left + 2750, -350, left + 3000, -400}),
+                          NumberIn(page, {left + 1800, -350, left + 2110, -400})};
+        }
+        if (box.rin) {
+            EXPECT_TRUE(pedigree.boxes.emplace(Place(chart, position), box).second);
+        }
+    }
+}
+
+Pedigree Read(const RecordedReport& report, int gensPerPage) {
+    Pedigree pedigree;
+    for (const RecordedPage& page : report) {
+        if (!page.Find("Alphabetical Index")) {
+            ReadChart(page, gensPerPage, pedigree);
+            continue;
+        }
+        for (const std::string& row : page.Rows()) {
+            IndexEntry entry;
+            char name[20];
+            if (sscanf(row.c_str(), "%d %19[A-Z], Jo %*d %d %d", &entry.rin, name,
+                       &entry.place.first, &entry.place.second) == 4) {
+                entry.name = name;
+                pedigree.index.push_back(entry);
+            }
+        }
+    }
+    return pedigree;
+}
+
+void CollectAncestors(int32_t rin, std::set<int32_t>& found) {
+    if (rin == 0 || !found.insert(rin).second) return;
+    CollectAncestors(korveld::ParentsOf(rin).father, found);
+    CollectAncestors(korveld::ParentsOf(rin).mother, found);
+}
+
+// Returns where each person stands in full.
+std::map<int32_t, Place> ExpectTrueNumbers(const Pedigree& pedigree) {
+    std::map<int32_t, Place> inFull;
+    for (const auto& [place, box] : pedigree.boxes) {
+        SCOPED_TRACE(testing::PrintToString(place));
+        const auto [chart, position] = place;
+        if (box.sameAs) {
+            const Box& target = pedigree.boxes.at(*box.sameAs);
+            EXPECT_EQ(target.rin, box.rin);
+            EXPECT_FALSE(target.sameAs);
+            EXPECT_TRUE(position > 1 || target.continuesOn == chart);
+        } else {
+            EXPECT_TRUE(inFull.emplace(box.rin, place).second) << box.rin << " is doubled";
+        }
+        if (box.continuesOn) {
+            EXPECT_EQ(pedigree.boxes.at({box.continuesOn, 1}).sameAs, place);
+        }
+        if (position > 1) {
+            const auto parents = korveld::ParentsOf(pedigree.boxes.at({chart, position / 2}).rin);
+            EXPECT_EQ(box.rin, position % 2 == 0 ? parents.father : parents.mother);
+        }
+    }
+    return inFull;
+}
+
+class PedigreeChartTest : public ChartTest {
+protected:
+    static ReportParams Single(int32_t rin, int gensPerPage = 4) {
+        return {.type = PEDTYPE_SINGLE,
+                .generations = gensPerPage,
+                .startRin = rin,
+                .gensPerPage = gensPerPage};
+    }
+    static ReportParams Cascading(int32_t rin, int gensPerPage = 4, int generations = 199) {
+        return {.type = PEDTYPE_CASCADING,
+                .generations = generations,
+                .startRin = rin,
+                .gensPerPage = gensPerPage,
+                .index = true};
+    }
+    // RIN 1 and his fathers.
+    static void AddMaleLine(int length) {
+        for (int i = 0; i < length; ++i) {
+            const int32_t man = AddPerson("Jo", "Line", 'M', 1900);
+            if (i > 0) AddMarriage(man, 0, {man - 1});
+        }
+    }
+};
+
+TEST_F(PedigreeChartTest, EveryAncestorStandsInFullOnceAndEveryNumberLeadsThere) {
+    const int32_t start = AddInbredClan(13, 30, 5);
+    std::set<int32_t> ancestors;
+    CollectAncestors(start, ancestors);
+    ASSERT_GT(ancestors.size(), 110u);
+
+    for (const auto& [gensPerPage, size] : {std::pair(4, kLetter), {5, kA4}, {6, kLetter}}) {
+        SCOPED_TRACE(gensPerPage);
+        ReportParams params = Cascading(start, gensPerPage);
+        params.firstChart = params.sameAsChart = 7;
+        params.contChart = 65530;  // So that the numbers pass 16 bits.
+        const Pedigree pedigree = Read(Print(RPT_PEDIGREE, params, size), gensPerPage);
+        const std::map<int32_t, Place> inFull = ExpectTrueNumbers(pedigree);
+
+        EXPECT_EQ(inFull.size(), ancestors.size());
+        EXPECT_EQ(pedigree.index.size(), ancestors.size());
+        for (const IndexEntry& entry : pedigree.index) EXPECT_EQ(entry.place, inFull.at(entry.rin));
+        EXPECT_TRUE(std::ranges::is_sorted(pedigree.index, {}, &IndexEntry::name));
+    }
+}
+
+TEST_F(PedigreeChartTest, TheChartsEndWithTheLastGenerationAskedFor) {
+    AddMaleLine(200);
+    struct Case {
+        int gensPerPage, generations, charts;
+    };
+    for (const Case c : {Case{4, 1, 1}, {4, 4, 1}, {4, 5, 2}, {5, 10, 3}, {6, 199, 40}}) {
+        SCOPED_TRACE(c.generations);
+        const RecordedReport report =
+            Print(RPT_PEDIGREE, Cascading(1, c.gensPerPage, c.generations));
+        const Pedigree pedigree = Read(report, c.gensPerPage);
+        EXPECT_EQ(std::ssize(ExpectTrueNumbers(pedigree)), c.generations);
+        EXPECT_EQ(std::ssize(pedigree.index), c.generations);
+        EXPECT_EQ(std::ssize(report), c.charts + (c.generations + 54) / 55);
+    }
+    const Pedigree single = Read(Print(RPT_PEDIGREE, Single(1)), 4);
+    EXPECT_EQ(single.boxes.at({1, 8}).continuesOn, 0);
+}
+
+TEST_F(PedigreeChartTest, AnIndexAloneHas55NamesToAPageAndTheChartsNumbers) {
+    AddMaleLine(110);
+    ReportParams params = Cascading(1);
+    params.indexOnly = true;
+    EXPECT_EQ(Print(RPT_PEDIGREE, params).size(), 2u);
+
+    params.mrin = AddMarriage(1, AddPerson("Ann", "Zeller", 'F'));
+    const RecordedReport report = Print(RPT_PEDIGREE, params);
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_THAT(report[0].Rows(), Contains("5 LINE, Jo 1900 2 2"));
+    EXPECT_THAT(report[2].Rows(),
+                IsSupersetOf({"111 ZELLER, Ann 1 Spouse", " 7 Mar 2001 Page  3"}));
+}
+
+TEST_F(PedigreeChartTest, ADoubleAncestorStandsWhereTheWalkOrElseTheDrawingMeetsHimFirst) {
+    AddMaleLine(4);
+    const int32_t mother = AddPerson("Ann", "Line", 'F');
+    ASSERT_EQ(DLLSETRELATION(1, mother, REL_MOTHER, 0), 1);
+    sample::AddChild(3, mother);
+    host.progress.clear();
+
+    ReportParams params = Single(1);
+    EXPECT_EQ(Read(Print(RPT_PEDIGREE, params), 4).boxes.at({1, 8}).sameAs, Place(1, 6));
+    EXPECT_TRUE(host.progress.empty());
+    params.index = true;
+    EXPECT_EQ(Read(Print(RPT_PEDIGREE, params), 4).boxes.at({1, 6}).sameAs, Place(1, 8));
+}
+
+TEST_F(PedigreeChartTest, AManWhoIsHisOwnAncestorEndsInAReference) {
+    AddMaleLine(6);
+    AddMarriage(1, 0, {6});
+    const Pedigree pedigree = Read(Print(RPT_PEDIGREE, Cascading(1)), 4);
+    EXPECT_EQ(ExpectTrueNumbers(pedigree).size(), 6u);
+    EXPECT_EQ(pedigree.boxes.at({2, 8}).sameAs, Place(1, 1));
+}
+
+TEST_F(PedigreeChartTest, ABoxTellsEventsWeddingAndOrdinances) {
+    using sample::Date, sample::Event;
+    IndivRecord root = sample::Person("Tom", "Reed", 'M');
+    root.christening = Event(Date(1850, 3, 12), "Dover, Kent");
+    root.burial = Event(Date(1901));
+    root.endowment.date = Date(1950);
+    ReportParams params = Single(AddPerson(root));
+    params.mrin = AddMarriage(1, AddPerson("Ann", "Hale", 'F'), {}, Event(Date(1875), "Deal"));
+    AddMarriage(0, AddPerson("Eve", "Moss", 'F'), {1});
+    options.BaseMrin = 101;
+    options.ShowVesk = true;
+    options.submitter = {"Ida Reed", {"1 Mill Lane"}, "555 0100"};
+
+    const RecordedPage page = Print(RPT_PEDIGREE, params).front();
+    EXPECT_THAT(page.Strings(),
+                IsSupersetOf({"Tom REED-1", "Ann HALE-2", "12 Mar 1850", "Dover, Kent", "1901",
+                              "1875   -- 101", "Deal", "Ordinance Codes:", "Ida Reed",
+                              "1 Mill Lane", "555 0100", " 7 Mar 2001"}));
+    // Christened, endowed, buried; and the wedding of a lone mother stands in the father's box.
+    EXPECT_THAT(page.Rows(), Contains("E"));
+    for (const auto& [fact, label] : {std::pair("12 Mar 1850", "C"), {"1901", "B"}}) {
+        EXPECT_EQ((page.Find(fact) - 2)->text, label);
+    }
+    EXPECT_EQ(page.Find("-- 102")->box.top, -2620 - 360);
+
+    options.PedSuppressRIN = options.PedSuppressMRIN = true;
+    options.PedIncludeSubmit = options.ShowVesk = false;
+    const RecordedPage bare = Print(RPT_PEDIGREE, params).front();
+    EXPECT_THAT(bare.Strings(), IsSupersetOf({"Tom REED", "1875", " 7 Mar 2001"}));
+    for (const char* gone : {"--", "Ida", "Ordinance"}) {
+        EXPECT_THAT(bare.Containing(gone), ElementsAre());
+    }
+    EXPECT_THAT(bare.Strings(), Not(Contains("E")));
+}
+
+TEST_F(PedigreeChartTest, TheWidestFactsStayInTheirBoxes) {
+    for (int position = 1; position < 64; ++position) {
+        AddWidestPerson(IsMothersPosition(position) ? 'F' : 'M');
+    }
+    for (int child = 1; child < 32; ++child) AddWidestMarriage(2 * child, 2 * child + 1, child);
+    AddWidestMarriage(2, 3, 63);
+    options.ShowVesk = true;
+    options.AppendVal = APPEND_ID;
+    options.BaseMrin = 90000;
+    const std::string wide(40, 'W');
+    options.submitter = {wide, {wide, wide, wide}, std::string(25, '8')};
+
+    for (int gensPerPage : {4, 5, 6}) {
+        for (platform::Size size : {kLetter, kA4, {7750, 10200}}) {
+            SCOPED_TRACE(platform::Format("%d generations, %d wide", gensPerPage, size.width));
+            ReportParams params = Cascading(1, gensPerPage);
+            params.firstChart = params.contChart = params.sameAsChart = 90000;
+            ++params.contChart;
+            Print(RPT_PEDIGREE, params, size);
+        }
+    }
+}
+
+TEST_F(PedigreeChartTest, TheBlankFormIsOnePageWhateverTheDatabaseHolds) {
+    options.ShowVesk = true;
+    for (platform::Size size : {kLetter, kA4, {7750, 10200}}) {
+        const RecordedReport report = Print(RPT_PEDIGREE, {.type = PEDTYPE_BLANK}, size);
+        ASSERT_EQ(report.size(), 1u);
+        EXPECT_EQ(report[0].Containing("Born/Chr:").size(), 15u);
+        EXPECT_EQ(report[0].Containing("Married:").size(), 8u);
+        EXPECT_EQ(report[0].Containing("Cont. on").size(), 8u);
+        EXPECT_THAT(report[0].Strings(),
+                    IsSupersetOf({"(Mother of no. 7)", "Printed by Marrowfen"}));
+    }
+}
+
+TEST_F(PedigreeChartTest, TheJobReleasesItsPagesAndSaysWhenThereAreNone) {
+    AddMaleLine(2);
+    {
+        CReportJob job(RPT_PEDIGREE, Cascading(1), options);
+        Record(job);
+        EXPECT_TRUE(GETPEDSTACK(2) && GETINDEXREC(1) && ISPEDDUP(2));
+    }
+    EXPECT_FALSE(GETPEDSTACK(1) || GETINDEXREC(0) || ISPEDDUP(1));
+
+    for (ReportKind kind : {RPT_PEDIGREE, RPT_ANCESTRY, RPT_DESCENDANCY, RPT_FAMILY_REUNION}) {
+        CReportJob job(kind, Cascading(99), options);
+        EXPECT_TRUE(Record(job).empty());
+        EXPECT_THAT(host.TakeTexts(), ElementsAre("Nothing to report!"));
+    }
+}
+
+}  // namespace
+}  // namespace test
