@@ -4,6 +4,7 @@
 #include "app/shell/thessa_app.h"
 #include "corestore/korveld/records.h"
 #include "platform/qt/help.h"
+#include "platform/qt/print/printing.h"
 
 namespace marrowfen {
 namespace {
@@ -19,6 +20,10 @@ Menu FileMenu() {
           Nothing, &CThessaApp::OnOpenFamily},
          {"close", "&Close", "", "Close the family database",
           Database, &CThessaApp::OnCloseFamily}},
+        {{"print_reports", "&Print Reports...", "Ctrl+R", "Print or preview a chart, list or book",
+          Individuals, &CThessaApp::OnPrintReports},
+         {"print_setup", "P&rint Setup...", "", "Choose the paper and its margins",
+          Nothing, [](CThessaApp& app) { platform::RunPrintSetup(&app.frame()); }}},
         {{"exit", "E&xit", "", "Close the database and quit",
           Nothing, [](CThessaApp& app) { app.frame().close(); }}}}};
 }

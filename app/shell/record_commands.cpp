@@ -11,6 +11,7 @@
 #include "app/shell/thessa_app.h"
 #include "corestore/korveld/indexes.h"
 #include "corestore/korveld/records.h"
+#include "reports/dialog/report_commands.h"
 #include "res/strings/common.h"
 
 namespace marrowfen {
@@ -50,6 +51,11 @@ void CThessaApp::OnEditNotes() {
     const int32_t rin = workspace_.CurrentRin();
     const ModalBracket modal(workspace_);
     if (EditNotes(workspace_, rin, &frame())) workspace_.Send(UM_UPDATEINDIVIDUAL{rin});
+}
+
+void CThessaApp::OnPrintReports() {
+    const ModalBracket modal(workspace_, /*keepSelection=*/false);
+    PrintReports(workspace_, &frame());
 }
 
 void CThessaApp::OnSearch() {

@@ -33,6 +33,7 @@ public:
     void OnEditIndividual();
     void OnEditFamily();
     void OnEditNotes();
+    void OnPrintReports();
     void OnSearch();
     void OnPreferences();
 

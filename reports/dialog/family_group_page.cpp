@@ -1,7 +1,6 @@
 #include "reports/dialog/family_group_page.h"
 
 #include "app/model/workspace.h"
-#include "app/search/find_record_dlg.h"
 #include "app/widgets/form_values.h"
 #include "corestore/shared/queries.h"
 #include "platform/host.h"
@@ -72,14 +71,14 @@ void FamilyGroupPage::OnTypeClicked() {
 }
 
 void FamilyGroupPage::OnFgrSearch() {
-    CFindRecordDlg find(workspace_, {.start = rin_}, this);
-    if (find.exec() != QDialog::Accepted) return;
-    const int32_t found = find.RecordNumber();
-    if (find.IsMarriage()) {
-        const korveld::Couple couple = korveld::CoupleOf(found);
-        SetFamily(couple.husband != 0 ? couple.husband : couple.wife, found, false);
+    const std::optional<FoundRecord> found = FindRecord(workspace_, {.start = rin_}, this);
+    if (!found) return;
+    const int32_t number = found->number;
+    if (found->isMarriage) {
+        const korveld::Couple couple = korveld::CoupleOf(number);
+        SetFamily(couple.husband != 0 ? couple.husband : couple.wife, number, false);
     } else {
-        SetFamily(found, ChooseMarriageOf(workspace_, found, 0, this),
+        SetFamily(number, ChooseMarriageOf(workspace_, number, 0, this),
                   ui_->childRadio->isChecked());
     }
 }

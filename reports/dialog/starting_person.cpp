@@ -32,13 +32,22 @@ int32_t StartingPerson::ChooseMarriage(QWidget* parent) const {
 }
 
 void StartingPerson::Search(QWidget* parent) {
-    CFindRecordDlg find(workspace_, {.start = rin_, .marriagesAllowed = false}, parent);
-    if (find.exec() == QDialog::Accepted) {
-        rin_ = find.RecordNumber();
+    if (const auto found =
+            FindRecord(workspace_, {.start = rin_, .marriagesAllowed = false}, parent)) {
+        rin_ = found->number;
         mrin_ = 0;
     }
     // After Cancel too, for the name may have been edited in the browse list.
     emit Changed();
+}
+
+std::optional<FoundRecord> FindRecord(Workspace& workspace, const FindRequest& request,
+                                      QWidget* parent) {
+    CFindRecordDlg find(workspace, request, parent);
+    const bool found = find.Run();
+    if (find.Changed()) workspace.Send(UM_GOTORIN{workspace.PrimaryRin()});
+    if (!found) return std::nullopt;
+    return FoundRecord{find.RecordNumber(), find.IsMarriage()};
 }
 
 QString DisplayNameOf(const Workspace& workspace, int32_t rin) {

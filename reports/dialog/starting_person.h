@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+#include "app/search/find_request.h"
 
 namespace marrowfen {
 
@@ -31,6 +34,15 @@ private:
     int32_t rin_;
     int32_t mrin_;
 };
+
+struct FoundRecord {
+    int32_t number;
+    bool isMarriage;
+};
+
+// Runs Find, and reloads the pedigree if records were edited or deleted in its browse list.
+std::optional<FoundRecord> FindRecord(Workspace& workspace, const FindRequest& request,
+                                      QWidget* parent);
 
 // Empty when there is no such individual.
 QString DisplayNameOf(const Workspace& workspace, int32_t rin);
