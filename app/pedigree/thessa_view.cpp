@@ -240,8 +240,9 @@ void CThessaView::SetFocusItem(FocusItem item) {
 void CThessaView::Click(int box) {
     hoverTimer_.stop();
     if (box == kNoBox || box == selectedBox_) return Deselect();
-    const AppOptions& options = workspace_.options;
-    const bool shownAlready = box == describedBox_ && options.FloaterOpt == options.SelectOpt;
+    // A family that the hover shows already stays as it is, at the spouse who was chosen.
+    const bool shownAlready = box == describedBox_ && infoBox_->ShowsFamily() &&
+                              workspace_.options.SelectOpt == INFOBOX_FAMILY;
     selectedBox_ = describedBox_ = box;
     SetFocusItem({box});
     if (!shownAlready) ShowInfoBox();
