@@ -1,5 +1,6 @@
 #include "app/family/linking.h"
 
+#include "app/editors/individual_store.h"
 #include "app/model/capacity.h"
 #include "app/model/deletion.h"
 #include "app/model/family.h"
@@ -52,7 +53,7 @@ const char* ObjectionTo(const FamilyGroup& family, FamilyRole role, int32_t rin)
     }
 
     const char wanted = SexFor(family, role);
-    const char sex = SexOf(rin);
+    const char sex = SexOf(rin) != 0 ? SexOf(rin) : SexByMarriage(rin);
     if (wanted == 0 || sex == 0 || sex == wanted) return nullptr;
     return wanted == 'M' ? text::kMustBeMale : text::kMustBeFemale;
 }
