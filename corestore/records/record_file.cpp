@@ -20,8 +20,10 @@ bool RecordFileBase::Open(const std::string& path) {
 bool RecordFileBase::Load() {
     const std::optional<uint64_t> length = file_.Size();
     if (!length) return false;
-    image_.reserve(kMostRecords * recordSize_);
-    image_.assign(std::clamp<uint64_t>(*length / recordSize_, 1, kMostRecords) * recordSize_, '\0');
+    const size_t size = std::clamp<uint64_t>(*length / recordSize_, 1, kMostRecords) * recordSize_;
+    // The spare room keeps the first few additions from moving the whole file.
+    image_.reserve(size + size / 8);
+    image_.assign(size, '\0');
     const bool read = file_.ReadAt(0, image_.data(), image_.size()).has_value();
     savedLength_ = *length;
     savedRecords_.clear();
@@ -33,7 +35,6 @@ bool RecordFileBase::Load() {
 void RecordFileBase::StartBlank() {
     Close();
     const std::string header = HeaderRecord(recordSize_, 0);
-    image_.reserve(kMostRecords * recordSize_);
     image_.assign(header.begin(), header.end());
 }
 

@@ -46,7 +46,7 @@ public:
 
     int64_t DeleteHead() const;
     void SetDeleteHead(int32_t n);
-    // Adds a record of zeros and returns its number.
+    // Adds a record of zeros and returns its number. References to this file's records go stale.
     int32_t Append();
 
     void KeepStep();
@@ -76,7 +76,6 @@ private:
     size_t recordSize_;
     const char* contents_;
     platform::File file_;
-    // Has room for a full file, so that references to records outlast an append.
     std::vector<char> image_;
     int32_t count_ = 0;
     uint64_t savedLength_ = 0;

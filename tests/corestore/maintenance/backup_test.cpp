@@ -1,0 +1,172 @@
+#include <filesystem>
+
+#include "bench/sample/family.h"
+#include "tests/corestore/records/store_test.h"
+
+namespace test {
+namespace {
+
+class BackupTest : public StoreTest {
+protected:
+    BackupTest() { BuildFamily({{120, 50, 40}}); }
+
+    std::string BackUp(std::deque<Answer> answers = {Answer::Yes}) {
+        host.answers = std::move(answers);
+        DLLBACKUPDBFILES(drive.c_str(), directory.c_str());
+        return host.messages.back().text;
+    }
+
+    std::string Restore(std::deque<Answer> answers = {Answer::Yes}) {
+        host.answers = std::move(answers);
+        DLLRESTOREDBFILES(directory.c_str(), drive.c_str());
+        return host.messages.back().text;
+    }
+
+    void Open() { ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1); }
+
+    // Makes every main file longer than it is in a set made before.
+    void Grow() {
+        const int32_t rin =
+            AddPerson("Late", "Comer" + std::to_string(DLLPEEKADDRECORD(STORE_INDIV)), 'M');
+        AddMarriage(rin, 0);
+        SetNotes(rin, "Newer than the backup");
+    }
+
+    // Puts the disk of that number into the drive, and the one that was in it on the shelf.
+    void Insert(int number) {
+        std::filesystem::rename(drive,
+                                PathOf("disk" + std::to_string(std::exchange(inserted, number))));
+        std::filesystem::rename(MakeDirectory("disk" + std::to_string(number)), drive);
+    }
+
+    const std::string drive = MakeDirectory("Drive");
+    int inserted = 1;
+};
+
+TEST_F(BackupTest, ARestoreBringsBackTheFilesCountsAndIndexes) {
+    const Files original = FilesOf(directory);
+    EXPECT_EQ(BackUp(), "Backup complete");
+    Files expected;
+    for (const auto& [name, bytes] : original)
+        expected[name.substr(0, name.size() - 3) + "bak"] = "X" + bytes;
+    EXPECT_EQ(FilesOf(drive, ""), expected);
+
+    Grow();
+    DLLGETRIN(1, STORE_ALPHA, NAV_FIRST);
+    host.answers = {Answer::No, Answer::No};
+    EXPECT_EQ(DLLBACKUPDBFILES(drive.c_str(), directory.c_str()), 0);
+    EXPECT_EQ(DLLRESTOREDBFILES(directory.c_str(), drive.c_str()), static_cast<int>(Answer::No));
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 121);
+
+    EXPECT_EQ(Restore(), "Restore complete");
+    EXPECT_EQ(FilesOf(directory), original);
+    for (int opens = 0; opens < 2; ++opens) {
+        Open();
+        EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 120);
+        EXPECT_EQ(DLLGETRIN(INT32_MAX, STORE_ALPHA, NAV_LAST), 120);
+    }
+}
+
+TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
+    const Files original = FilesOf(directory);
+    machine.Mount(drive, 14000, true);
+    // The user presses OK at each prompt once before changing the disk.
+    std::string lastPrompt;
+    host.onMessage = [&](const platform::Message& message) {
+        const size_t number = message.text.find('#');
+        if (number != std::string::npos &&
+            std::exchange(lastPrompt, message.text) == message.text) {
+            Insert(message.text[number + 1] - '0');
+        }
+    };
+    const std::deque<Answer> okays(4, Answer::Ok);
+    EXPECT_EQ(BackUp(okays), "Backup complete");
+    EXPECT_EQ(host.messages[0].text, "This disk is full\nInsert disk #2 and click OK to continue");
+    EXPECT_EQ(inserted, 3);
+    EXPECT_EQ(ReadFile(PathOf("disk2/notes2.bak"))[0], ' ');
+
+    Grow();
+    const Files grown = FilesOf(directory);
+    Insert(1);
+    EXPECT_EQ(Restore({Answer::Yes, Answer::Ok, Answer::Ok}), "Restore failed to complete");
+    EXPECT_EQ(FilesOf(directory), grown);
+    Insert(1);
+    EXPECT_EQ(Restore(okays), "Restore complete");
+    EXPECT_EQ(FilesOf(directory), original);
+}
+
+TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
+    BackUp();
+    const Files previous = FilesOf(drive, "");
+    Grow();
+    machine.Mount(drive, 50000);
+    host.messages.clear();
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough disk space to complete backup"));
+
+    machine.Mount(drive, 1000000);
+    int step = 0;
+    for (machine.FailAfter(step); BackUp() != "Backup complete"; machine.FailAfter(++step)) {
+        ASSERT_TRUE(machine.StopFailing());
+        ASSERT_EQ(FilesOf(drive, ""), previous) << step;
+    }
+    EXPECT_GT(step, 30);
+    EXPECT_EQ(ReadFile(drive + "/indiv2.bak"), "X" + Bytes("indiv2.dat"));
+}
+
+TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
+    BackUp();
+    const Files set = FilesOf(drive, "");
+    Grow();
+    Reopen();
+    const Files grown = FilesOf(directory);
+    const std::string notes = drive + "/notes2.bak";
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { platform::RemoveFile(notes); }, "A complete backup set does not exist"},
+        {[&] { platform::RemoveFile(drive + "/reptitl2.bak"); }, "Insert disk #1"},
+        {[&] { Patch(notes, 0, "?"); }, "Restore failed to complete"},
+        {[&] { WriteFile(notes, ""); }, "Restore failed to complete"},
+        {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); }, "damaged or incomplete"},
+        {[&] { machine.Mount(directory, 50000); }, "Not enough disk space to complete restore"}};
+    for (const auto& [spoil, message] : cases) {
+        WriteFiles(drive, set);
+        spoil();
+        Restore();
+        EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(message)));
+        EXPECT_EQ(FilesOf(directory), grown) << message;
+        EXPECT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
+        Open();
+    }
+}
+
+TEST_F(BackupTest, AFailedOrKilledRestoreLeavesTheOldDatabaseOrTheRestoredOne) {
+    const Files restored = FilesOf(directory);
+    BackUp();
+    Grow();
+    DLLCLOSEDBFILE();
+    const Files old = FilesOf(directory);
+    for (int round = 0; round < Rounds(3 * 45); ++round) {
+        WriteFiles(directory, old);
+        const auto fault = static_cast<Fault>(round % 3);
+        const auto restore = [&] {
+            machine.FailAfter(round / 3 % 45, fault);
+            return Restore() == "Restore complete";
+        };
+        std::optional<bool> complete;
+        if (fault != Fault::Kill) {
+            complete = restore();
+        } else if (!IsKilledDuring(restore)) {
+            complete = true;
+        }
+        machine.StopFailing();
+        Open();
+        DLLCLOSEDBFILE();
+        const Files now = FilesOf(directory);
+        ASSERT_TRUE(now == old || now == restored) << round;
+        ASSERT_EQ(complete.value_or(now == restored), now == restored) << round;
+        ASSERT_THAT(FilesOf(directory, ".OLD"), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,358 @@
+#include <random>
+
+#include "bench/sample/family.h"
+#include "tests/corestore/records/store_test.h"
+
+namespace test {
+namespace {
+
+using Findings = std::vector<std::string>;
+
+// Man 1 married 2 (marriage 1, children 3, 4 and 5) and then 6 (marriage 2). Individuals 7 and 8
+// and marriage 3 are deleted. Notes: 1 has blocks 2 and 3, 2 has block 4, and block 5 is free.
+class CheckTest : public StoreTest {
+protected:
+    CheckTest() {
+        for (const char sex : "MFMFMFMM"s) AddPerson("Paul", "Lee", sex);
+        AddMarriage(1, 2, {3, 4, 5});
+        AddMarriage(1, 6);
+        DLLDELETERECORD(AddMarriage(0, 0), STORE_MARR);
+        for (const int32_t rin : {7, 8}) DLLDELETERECORD(rin, STORE_INDIV);
+        SetNotes(1, std::string(246, 'x') + "\r\n\r\nSecond\r\nblock");
+        SetNotes(2, "Hers");
+        SetNotes(3, "Freed");
+        DLLDELETENOTES(3);
+    }
+
+    int16_t Check(bool repair, const std::string& checked) {
+        return DLLCHECKDBFILES(directory.c_str(), checked.c_str(), report.c_str(), repair,
+                               checked != directory);
+    }
+
+    const std::string report = PathOf("Report.rpt");
+};
+
+TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
+    const std::string children = "The following RINs have a parents marriage pointer to MRIN 1:\n";
+    const auto childless = [] { return ChildrenOf(1).empty() && !DLLHASPARENTS(3); };
+    const auto reusesBoth = [] {
+        return DLLADDRECORD(STORE_INDIV) + DLLADDRECORD(STORE_INDIV) == 15;
+    };
+    const auto keepsNames = [] { return ReadIndividual(1)->surname == "Lee"s; };
+    const auto keepsNotes = [] { return NotesOf(2) == "Hers"; };
+    const struct {
+        WordAt place;
+        int word;
+        Findings findings;
+        std::function<bool()> afterRepair;
+    } cases[] = {
+        {InIndividual(1, 41), 99, {"(RIN 1) Death Place2 pointer out of range"}, keepsNames},
+        {InMarriage(2, 21), 99, {"(MRIN 2) Sealing Temple pointer out of range"}, keepsNames},
+        {InIndividual(8, 0), 0, {"(RIN 7) Deleted but not available for use"}, reusesBoth},
+        {InIndividual(7, 0), 99, {"Delete chain pointer out of range"}, reusesBoth},
+        {InIndividual(7, 0), 8, {"(RIN 8) On the free list twice (Endless loop)"}, reusesBoth},
+        {InMarriage(3, 0),
+         1,
+         {"(MRIN 1) On the free list but not deleted"},
+         [] { return ChildrenOf(1).size() == 3; }},
+        {InName(4, 0),
+         99,
+         {"NAMES: Pointer (99) to less than record for David out of range"},
+         keepsNames},
+        {InName(5, 19),
+         0,
+         {"NAMES: Connected Names count (7) does not match header (8)"},
+         keepsNames},
+        {InName(4, 0), 7, {"NAMES: WILLIAM is not less than DAVID"}, keepsNames},
+        {InName(4, 19),
+         2,
+         {"NAMES: GEORGE is not less than GEORGE"},
+         [] { return DLLSETNAME("Eve", 0) != 0; }},
+        {InMarriage(1, 4), 0, {"(MRIN 1) Bad children chain", children + "3  4  5  "}, childless},
+        {InIndividual(3, 74),
+         5,
+         {"(MRIN 1) Bad children chain: Endless loop", children + "3  4  5  "},
+         childless},
+        {InIndividual(3, 78),
+         0,
+         {"(MRIN 1) Bad children chain: Dangling child (RIN 3)", children + "4  5  "},
+         childless},
+        {InMarriage(2, 4),
+         7,
+         {"(MRIN 2) Bad children chain: Chain contains a deleted individual (RIN 7)"},
+         [] { return ChildrenOf(2).empty(); }},
+        {InIndividual(6, 78),
+         3,
+         {"(MRIN 3) Has been deleted but contains a child chain", "(MRIN 3) Bad children chain",
+          "The following RINs have a parents marriage pointer to MRIN 3:\n6  "},
+         [] { return !DLLHASPARENTS(6); }},
+        {InIndividual(4, 76),
+         2,
+         {"The following RINs are dangling pointers to MRIN 2:\n4  "},
+         [] { return MarriagesOf(4).empty(); }},
+        {InMarriage(1, 23),
+         0,
+         {"(MRIN 2) Has dangling husband (RIN 1)"},
+         [] { return CoupleOf(2).husband == 0; }},
+        {InMarriage(1, 25),
+         1,
+         {"(MRIN 1) Has dangling wife (RIN 2) (Endless loop)"},
+         [] { return MarriagesOf(2).empty(); }},
+        {InMarriage(2, 25),
+         3,
+         {"(MRIN 2) Wife's other marriage pointer points to deleted MRIN 3"},
+         [] { return MarriagesOf(6).size() == 1; }},
+        {InIndividual(2, 10),
+         'M',
+         {"(MRIN 1) Wife (RIN 2 ) is recorded as a male"},
+         [] { return DLLGETSEX(2) == 'F'; }},
+        {InNotes(1),
+         99,
+         {"Start of note file delete chain is out of range",
+          "Note record 5 is not linked into any note chain"},
+         [] { return DLLADDRECORD(STORE_NOTES) == 5; }},
+        {InNotes(5), 99, {"Note file delete chain contains an out of range pointer"}, keepsNotes},
+        {InNotes(5), 4, {"Note file delete chain is cross linked"}, keepsNotes},
+        {InNotes(4), 3, {"(RIN 2) Note file chain is cross linked"}, keepsNotes},
+        {InIndividual(3, 90),
+         4,
+         {"(RIN 3) Note file chain is cross linked"},
+         [] { return !DLLISNOTES(3); }},
+        {InNotes(2),
+         99,
+         {"(RIN 1) Note file chain contains an out of range pointer",
+          "Note record 3 is not linked into any note chain:\n\nSecond\nblock"},
+         keepsNotes},
+    };
+    const Files sound = FilesOf(directory);
+    ASSERT_THAT(CheckDatabase(), IsEmpty());
+    for (auto c : cases) {
+        SCOPED_TRACE(c.findings[0]);
+        DLLCLOSEDBFILE();
+        WriteFiles(directory, sound);
+        Reopen();
+        Damage(c.place, c.word);
+        const Files damaged = FilesOf(directory);
+        EXPECT_EQ(CheckDatabase(), c.findings);
+        EXPECT_EQ(FilesOf(directory), damaged);
+
+        for (std::string& finding : c.findings)
+            finding += finding.starts_with("NAMES") ? "" : "\n(FIXED)";
+        EXPECT_EQ(CheckDatabase(true), c.findings);
+        Reopen();
+        EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 6);
+        EXPECT_THAT(CheckDatabase(), IsEmpty());
+        EXPECT_TRUE(c.afterRepair());
+    }
+}
+
+TEST_F(CheckTest, TheReportCountsOnlyWhatWasFixed) {
+    EXPECT_EQ(Check(true, directory), 1);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("There were no errors reported."));
+    EXPECT_FALSE(platform::FileExists(report));
+
+    Damage(InMarriage(2, 21), 99);
+    const std::string text =
+        "Database Check/Repair Report \r\n\r\nDate:  7 Mar 2001 \r\nDatabase location: " +
+        directory + " \r\n\r\n\r\nERROR: (MRIN 2) Sealing Temple pointer out of range";
+    machine.FailAfter(0, Fault::Once, "marr2.dat");
+    EXPECT_EQ(Check(true, directory), 0);
+    EXPECT_EQ(ReadFile(report), text);
+    EXPECT_THAT(host.viewedFiles, IsEmpty());
+
+    EXPECT_EQ(Check(true, directory), 1);
+    EXPECT_EQ(ReadFile(report),
+              text + "\r\n(FIXED)\r\n\r\n\r\nTotal errors reported: 1\r\nTotal errors fixed: 1");
+    EXPECT_THAT(host.viewedFiles, ElementsAre(report));
+}
+
+TEST_F(CheckTest, AFileOfTheWrongLengthIsSettledWithTheUser) {
+    DLLCLOSEDBFILE();
+    const std::string sound = Bytes("indiv2.dat");
+    const struct {
+        size_t length;
+        std::deque<Answer> answers;
+        int32_t records;
+    } cases[] = {{10 * 92 + 5, {Answer::Yes}, 9},
+                 {10 * 92, {Answer::No}, 8},
+                 {8 * 92 + 5, {}, 7},
+                 {0, {}, 0}};
+    for (const auto& c : cases) {
+        DLLCLOSEDBFILE();
+        WriteFile(DatabaseFile("indiv2.dat"), Padded(sound, c.length));
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), -1);
+        ASSERT_EQ(DLLQUICKOPENFILES(directory.c_str()), 1);
+        if (!c.answers.empty()) {
+            EXPECT_EQ(DLLDOCHECKFILESIZES(directory.c_str(), 1, 1), 0)
+                << "closing the box cuts nothing";
+        }
+        host.answers = c.answers;
+        EXPECT_EQ(DLLDOCHECKFILESIZES(directory.c_str(), 1, 1), 1);
+        DLLQUICKCLOSEFILES();
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETMAXRECORDCOUNT(STORE_INDIV), c.records);
+    }
+    EXPECT_THAT(host.messages[0].text,
+                HasSubstr("YES - The adjusted file will contain 9 record(s).\nNO - The adjusted "
+                          "file will contain 8 record(s)."));
+}
+
+TEST_F(CheckTest, AnotherDirectoryIsRepairedWithItsOwnNames) {
+    const std::string other = MakeDirectory("Other Family");
+    WriteFiles(other, FilesOf(directory));
+    PatchWord(other + "/name2.dat", InName(5, 19).offset, 0);
+    IndivRecord person = ReadIndividual(1).value();
+    platform::SetField(person.surname, "Renamed");
+    Update(person);
+    const Files open = FilesOf(directory);
+
+    EXPECT_EQ(Check(true, other), 1);
+    EXPECT_EQ(FilesOf(directory), open);
+    EXPECT_STREQ(ReadIndividual(1)->surname, "Renamed");
+    ASSERT_EQ(DLLOPENDBFILE(other.c_str()), 1);
+    EXPECT_STREQ(ReadIndividual(1)->surname, "Lee");
+    EXPECT_EQ(DLLCHECKNAME("Lee", nullptr), 1);
+}
+
+TEST_F(CheckTest, NonAsciiBytesGoOnlyWhenTheUserSaysYes) {
+    const int32_t rin = AddPerson("Ren\xE9", "Lef\xE8vre", 'M');
+    // The first time the names are out of reach, so nobody is asked about them.
+    Damage(InName(1, 0), 0);
+    Damage(InName(1, 19), 0);
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        host.answers = {answer};
+        Check(true, directory);
+        EXPECT_STREQ(ReadIndividual(rin)->surname, "Lef\xE8vre");
+    }
+    host.messages.clear();
+    host.answers = {Answer::Yes};
+    Check(true, directory);
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Record 10 (René) contains non-ASCII characters\n\nShould names be "
+                            "fixed for Tovan compatibility?"));
+    EXPECT_STREQ(ReadIndividual(rin)->surname, "Lefvre");
+    EXPECT_THAT(ReadFile(report), testing::EndsWith("Total errors fixed: 2"));
+}
+
+TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
+    DLLSETNAME("Unused", 0);
+    AddPerson("Ann", "Fox", 'F');
+    Damage(InName(4, 0), 99);
+    DLLCLOSEDBFILE();
+    const Files before = FilesOf(directory);
+    Check(true, directory);
+    const Files rebuilt = FilesOf(directory);
+    ASSERT_NE(before.at("indiv2.dat"), rebuilt.at("indiv2.dat"));
+
+    std::set<bool> outcomes;
+    for (int round = 0; round < Rounds(4 * 50); ++round) {
+        WriteFiles(directory, before);
+        const int step = round / 4 % 50;
+        const auto fault = static_cast<Fault>(round % 4);
+        const auto repair = [&] {
+            host.answers = {Answer::Yes};
+            host.cancelAfterPolls = fault > Fault::Kill ? step : -1;
+            if (fault <= Fault::Kill) machine.FailAfter(step, fault);
+            Check(true, directory);
+        };
+        fault == Fault::Kill ? static_cast<void>(IsKilledDuring(repair)) : repair();
+        machine.StopFailing();
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        DLLCLOSEDBFILE();
+        const Files now = FilesOf(directory);
+        ASSERT_TRUE(now == before || now == rebuilt) << round;
+        ASSERT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
+        outcomes.insert(now == rebuilt);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+class RandomDamageTest : public StoreTest {
+protected:
+    RandomDamageTest() {
+        BuildFamily({{90, 36, 30}});
+        for (const int32_t rin : {88, 89}) {
+            DLLUNLINKRIN(rin, STORE_INDIV);
+            DLLDELETERECORD(rin, STORE_INDIV);
+        }
+        sound = FilesOf(directory);
+    }
+
+    size_t Below(size_t limit) { return random() % limit; }
+
+    // Names, events and places, by RIN.
+    static std::map<int32_t, std::string> Facts() {
+        std::map<int32_t, std::string> facts;
+        for (IndivRecord person{};
+             DLLGETRECORD(person.rin, STORE_INDIV, &person, 1, NAV_NEXT, 0);) {
+            person.sex = '\0';
+            const auto* bytes = reinterpret_cast<const char*>(&person);
+            facts[person.rin].assign(bytes + offsetof(IndivRecord, surname), bytes + sizeof person);
+            NotesOf(person.rin);
+        }
+        return facts;
+    }
+
+    void RepairUntilClean(const Files& damaged) {
+        DLLCLOSEDBFILE();
+        WriteFiles(directory, damaged);
+        if (DLLOPENDBFILE(directory.c_str()) == 1) Facts();
+        CheckDatabase();
+        ASSERT_EQ(FilesOf(directory), damaged);
+
+        const std::string report = PathOf("report");
+        for (int run = 0; run < 3; ++run) {
+            host.answers.assign(5, Answer::Yes);
+            ASSERT_EQ(DLLCHECKDBFILES("", directory.c_str(), report.c_str(), 1, 1), 1);
+            if (!platform::FileExists(report)) break;
+        }
+        ASSERT_FALSE(platform::FileExists(report)) << ReadFile(report);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        host.messages.clear();
+    }
+
+    std::mt19937 random{1};
+    Files sound;
+};
+
+TEST_F(RandomDamageTest, DamagedLinksCostNobodyTheirFacts) {
+    const auto facts = Facts();
+    for (int round = 0; round < Rounds(60); ++round) {
+        Files damaged = sound;
+        for (size_t count = 1 + Below(12); count > 0; --count) {
+            const int n = 1 + static_cast<int>(Below(30));
+            const WordAt places[] = {InIndividual(3 * n, std::array{74, 76, 78, 90}[Below(4)]),
+                                     InIndividual(88 + n % 2, 0),
+                                     InMarriage(n, std::array{0, 2, 4, 23, 25}[Below(5)]),
+                                     InName(n, n % 2 * 19), InNotes(n)};
+            const WordAt place = places[Below(std::size(places))];
+            damaged[place.file][place.offset] = static_cast<char>(Below(Below(4) ? 40 : 256));
+        }
+        ASSERT_NO_FATAL_FAILURE(RepairUntilClean(damaged)) << round;
+        ASSERT_EQ(Facts(), facts) << round;
+        ASSERT_THAT(host.TakeTexts(), IsEmpty()) << round;
+    }
+}
+
+TEST_F(RandomDamageTest, AnyBytesEndInADatabaseThatCanBeUsed) {
+    for (int round = 0; round < Rounds(60); ++round) {
+        Files damaged = sound;
+        for (auto& [name, bytes] : damaged) {
+            if (Below(6) == 0) bytes.resize(Below(Below(3) ? bytes.size() + 600 : 300));
+            for (size_t count = Below(40); count > 0 && !bytes.empty(); --count) {
+                bytes[Below(Below(30) ? bytes.size() : std::min<size_t>(bytes.size(), 21))] =
+                    static_cast<char>(Below(3) ? Below(256) : 'D');
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(RepairUntilClean(damaged)) << round;
+        const int32_t rin = AddPerson("New", "Person", 'M');
+        SetNotes(rin, "New notes");
+        AddMarriage(rin, 0);
+        ASSERT_EQ(std::ssize(Facts()), DLLGETRIN(INT32_MAX, STORE_ALPHA, NAV_LAST)) << round;
+        ASSERT_EQ(std::ssize(Facts()), DLLGETACTIVERECORDCOUNT(STORE_INDIV)) << round;
+        ASSERT_THAT(host.TakeTexts(), IsEmpty()) << round;
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,191 @@
+#include <filesystem>
+
+#include "corestore/korveld/work_files.h"
+#include "tests/corestore/records/store_test.h"
+
+extern "C" int32_t AddPersonFromC(const char* surname);
+
+namespace test {
+namespace {
+
+using FilesTest = StoreTest;
+
+std::string Node(char left, const char* text, char right) {
+    return std::string{left, 0} + Padded(text, 17) + std::string{right, 0};
+}
+
+TEST_F(FilesTest, ANewDatabaseByteForByte) {
+    const std::string none = " 0         0          ";
+    const std::string one = " 1         0          ";
+    EXPECT_EQ(
+        FilesOf(directory),
+        (Files{{"indiv2.dat", Padded(none, 92)},
+               {"marr2.dat", Padded(none, 28)},
+               {"notes2.dat", Padded(one, 512)},
+               {"namadd2.dat", Padded(one, 448)},
+               {"reptitl2.dat", Padded(one, 184)},
+               {"name2.dat", " 7         0         " + Node(2, "NAME", 3) + Node(4, "George", 5) +
+                                 Node(6, "Thomas", 7) + Node(0, "David", 0) + Node(0, "Joshua", 0) +
+                                 Node(0, "Paul", 0) + Node(0, "William", 0)}}));
+}
+
+TEST_F(FilesTest, AFamilyByteForByte) {
+    IndivRecord person = Person("Paul", "Abel", 'M');
+    person.birth = Event({1750, 2, 11, 1, QUAL_ABOUT}, "York, , Paul");
+    person.endowment = {{1901, 12, 31, 5, QUAL_NONE}, "LONDN", 'E'};
+    platform::SetField(person.id, "0123456789");
+    AddPerson(person);
+    AddMarriage(1, 0, {AddPersonFromC("Abel"), AddPersonFromC("ABEL")}, Event(Date(1780), "York"));
+    SetNotes(1, "One\r\n\r\nTwo");
+
+    const std::string noEvent = Padded("\0\0\2\0"s, 12);
+    const std::string noOrdinance = "\0\0\2\0\0"s;
+    const std::string individuals = Bytes("indiv2.dat");
+    EXPECT_EQ(individuals.substr(0, 22), " 3         0          ");
+    EXPECT_EQ(individuals.substr(92, 92),
+              "\x08\0\x06\0\0\0\0\0\0\0M"s + "\x6D\x61\x2D\x01\x09\0\0\0\x06\0\0\0"s + noEvent +
+                  noEvent + noEvent + noOrdinance + "\x76\xD6\x7E\x0A\0"s + noOrdinance +
+                  "\0\0\x01\0\0\0"s + "0123456789\x02\0"s);
+    EXPECT_EQ(individuals.substr(3 * 92), Padded(Padded("\x08", 74) + "\x02\0\0\0\x01\0"s, 92));
+    EXPECT_EQ(Bytes("marr2.dat").substr(28),
+              "\x01\0\0\0\x03\0"s + Padded("\x6F\x40\x02\0\x09"s, 12) + noOrdinance + "\0\0\0\0N"s);
+    EXPECT_EQ(Bytes("name2.dat").substr(4 * 21, 21), Node(8, "David", 0));
+    EXPECT_EQ(Bytes("notes2.dat").substr(512), Padded("\0\0\1One\0\1Two"s, 256));
+
+    const IndivRecord read = ReadIndividual(1).value();
+    EXPECT_EQ(std::memcmp(&read.birth, &person.birth, sizeof read.birth), 0);
+    EXPECT_EQ(read.endowment.date.span, 0);
+    EXPECT_STREQ(read.id, "0123456789");
+}
+
+TEST_F(FilesTest, TheLastDeletedIsTheFirstReused) {
+    for (int i = 0; i < 9; ++i) AddPerson("A", "B", 'F');
+    EXPECT_EQ(DLLDELETERECORD(5, STORE_INDIV), 1);
+    EXPECT_EQ(DLLDELETERECORD(9, STORE_INDIV), 1);
+    EXPECT_EQ(DLLDELETERECORD(9, STORE_INDIV), 0);
+    EXPECT_EQ(Bytes("indiv2.dat").substr(0, 21), " 9         9         ");
+    EXPECT_EQ(Bytes("indiv2.dat").substr(9 * 92), Padded(Padded("\x05", 10) + "D", 92));
+    Reopen();
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 7);
+    for (const int32_t expected : {9, 5, 10}) {
+        EXPECT_EQ(DLLPEEKADDRECORD(STORE_INDIV), expected);
+        EXPECT_EQ(DLLADDRECORD(STORE_INDIV), expected);
+    }
+}
+
+TEST_F(FilesTest, TheSubmitterSurvivesTheLossOfItsFile) {
+    platform::RemoveFile(DatabaseFile("namadd2.dat"));
+    SubmitterRecord submitter{"stale"};
+    EXPECT_EQ(DLLGETRECORD(0, STORE_SUBMITTER, &submitter, 0, 0, 0), 1);
+    EXPECT_STREQ(submitter.name, "");
+
+    submitter = {"Ann", {"", "", "Ely"}, "555"};
+    EXPECT_EQ(DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0), 1);
+    EXPECT_EQ(Bytes("namadd2.dat").substr(224),
+              Padded(Padded(Padded("Ann", 123) + "Ely", 164) + "555", 224));
+}
+
+TEST_F(FilesTest, RecountsGrowRareWhileTheCountsProveRight) {
+    std::vector<std::string> schedule;
+    for (int open = 0; open < 7; ++open, Reopen()) {
+        schedule.push_back(Settings().GetString("StartUp", "OpenCnt") + "/" +
+                           Settings().GetString("StartUp", "OpenCntSet"));
+    }
+    EXPECT_THAT(schedule, ElementsAre("5/5", "4/5", "3/5", "2/5", "1/5", "5/10", "4/10"));
+}
+
+TEST_F(FilesTest, RememberedCountsAreBelievedOnlyForUnchangedFiles) {
+    const auto countAfter = [this](auto meddle) {
+        DLLCLOSEDBFILE();
+        platform::IniFile settings = Settings();
+        EXPECT_EQ(settings.GetString("StartUp", "IndivDate").size(), 24u);
+        settings.SetInt("StartUp", "IndivCnt", 99);
+        settings.SetInt("StartUp", "OpenCnt", 9);
+        EXPECT_TRUE(settings.Save());
+        meddle(std::filesystem::last_write_time(DatabaseFile("indiv2.dat")));
+        EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        return DLLGETACTIVERECORDCOUNT(STORE_INDIV);
+    };
+    const auto setTime = [this](auto time) {
+        std::filesystem::last_write_time(DatabaseFile("indiv2.dat"), time);
+    };
+    EXPECT_EQ(countAfter([](auto) {}), 99);
+    EXPECT_EQ(countAfter([&](auto time) { setTime(time + std::chrono::microseconds(1)); }), 0);
+    EXPECT_EQ(countAfter([&](auto time) {
+                  IsKilledDuring([this] {
+                      DLLOPENDBFILE(directory.c_str());
+                      AddPerson("Never", "Closed", 'M');
+                  });
+                  setTime(time);
+              }),
+              1);
+}
+
+TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
+    DLLCLOSEDBFILE();
+    std::filesystem::rename(DatabaseFile("marr2.dat"), DatabaseFile("elsewhere"));
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+    EXPECT_EQ(DLLDOESDBEXIST(directory.c_str(), 0), 0);
+    EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Could not open file: " + DatabaseFile("marr2.dat")));
+
+    std::filesystem::rename(DatabaseFile("elsewhere"), DatabaseFile("MARR2.DAT"));
+    EXPECT_EQ(DLLOPENDBFILE((scratch.Path() + "\\Family").c_str()), 1);
+    DLLCLOSEDBFILE();
+    Patch(DatabaseFile("indiv2.dat"), 11, "1");
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a delete chain that leaves the file";
+    Patch(DatabaseFile("indiv2.dat"), 1, "1         0");
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a count that the length belies";
+}
+
+TEST_F(FilesTest, ADatabaseInUseIsNeitherOpenedNorReplaced) {
+    AddPerson("Ann", "Lee", 'F');
+    EXPECT_EQ(DLLFLUSHDBFILE(), 1);
+    EXPECT_FALSE(
+        platform::File::Open(DatabaseFile("indiv2.dat"), platform::File::Mode::Read).Lock());
+    DLLCLOSEDBFILE();
+
+    const Files before = FilesOf(directory, "");
+    platform::File held =
+        platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::Read);
+    ASSERT_TRUE(held.Lock());
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
+    EXPECT_EQ(FilesOf(directory, ""), before);
+}
+
+TEST_F(FilesTest, AFailedCreateChangesNothing) {
+    AddPerson("Ann", "Lee", 'F');
+    DLLCLOSEDBFILE();
+    platform::RemoveFile(DatabaseFile("marr2.dat"));
+    const Files before = FilesOf(directory, "");
+    int step = 0;
+    for (machine.FailAfter(step); !DLLCREATEDBFILE(directory.c_str()); machine.FailAfter(++step)) {
+        ASSERT_TRUE(machine.StopFailing());
+        ASSERT_EQ(FilesOf(directory, ""), before) << step;
+    }
+    EXPECT_GT(step, 25);
+    EXPECT_EQ(Bytes("indiv2.dat").size(), 92u);
+}
+
+TEST_F(FilesTest, WorkFilesGoWhereThereIsRoom) {
+    machine.Mount(MakeDirectory("small"), 100);
+    machine.Mount(MakeDirectory("large"), uint64_t{1} << 40);
+    const std::string list =
+        "relative;" + PathOf("missing") + ";" + PathOf("small/") + ";" + PathOf("large");
+    ::setenv("TEMP", list.c_str(), 1);
+    char path[260];
+    EXPECT_EQ(GETUSABLEPATH(path, sizeof path, 100), 100u);
+    EXPECT_EQ(path, PathOf("small"));
+    EXPECT_EQ(GETUSABLEPATH(path, sizeof path, 101), UINT32_MAX);
+    EXPECT_EQ(path, PathOf("large"));
+
+    FILEERROROUT(14, "Sort", "Temp File");
+    EXPECT_THAT(
+        host.TakeTexts(),
+        ElementsAre(
+            "Unexpected error in Sort\nwhile trying to open Temp File:\n\n14 - Unknown error"));
+}
+
+}  // namespace
+}  // namespace test
