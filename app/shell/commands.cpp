@@ -20,6 +20,10 @@ Menu FileMenu() {
           Nothing, &CThessaApp::OnOpenFamily},
          {"close", "&Close", "", "Close the family database",
           Database, &CThessaApp::OnCloseFamily}},
+        {{"backup", "&Backup...", "", "Copy the database to a backup set",
+          Individuals, &CThessaApp::OnBackup},
+         {"restore", "Re&store...", "", "Replace the database by a backup set",
+          Nothing, &CThessaApp::OnRestore}},
         {{"print_reports", "&Print Reports...", "Ctrl+R", "Print or preview a chart, list or book",
           Individuals, &CThessaApp::OnPrintReports},
          {"print_setup", "P&rint Setup...", "", "Choose the paper and its margins",
@@ -45,7 +49,9 @@ Menu ToolsMenu() {
         {{"search", "&Search...", "Ctrl+S", "Find an individual or a marriage",
           Individuals, &CThessaApp::OnSearch}},
         {{"preferences", "&Preferences...", "Ctrl+P", "Change the settings and the submitter",
-          Database, &CThessaApp::OnPreferences}}}};
+          Database, &CThessaApp::OnPreferences}},
+        {{"check_repair", "Database Check/Repair", "", "Find and mend damage in a database",
+          Nothing, &CThessaApp::OnCheckRepair}}}};
 }
 
 Menu HelpMenu() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/model/workspace.h"
+#include "app/shell/backup_dir_dlg.h"
+#include "app/shell/database_problem_dlg.h"
 #include "corestore/korveld/database.h"
 #include "corestore/korveld/maintenance.h"
 #include "platform/file.h"
@@ -48,9 +50,22 @@ bool OfferToCreate(const std::string& directory) {
            MayCreateIn(directory) && CreateFiles(directory);
 }
 
+bool OfferToRepair(const std::string& directory) {
+    if (!DLLQUICKOPENFILES(directory.c_str())) return false;
+    DatabaseProblemChoice choice{};
+    while ((choice = CDatabaseProblemDlg(directory).Ask()) == DBPROBLEM_BACKUP) BackUp(directory);
+
+    const bool repaired = choice == DBPROBLEM_REPAIR &&
+                          DLLDOCHECKFILESIZES(directory.c_str(), /*repair=*/1, /*quiet=*/1);
+    DLLQUICKCLOSEFILES();
+    if (repaired) platform::Warn(text::kOtherErrorsPossible);
+    return repaired;
+}
+
 // Tells the user why the store could not open the database. True when it is worth another try.
-bool Remedy(const std::string& directory) {
+bool Remedy(const std::string& directory, bool damaged) {
     if (!DLLDOESDBEXIST(directory.c_str(), /*backupFlag=*/0)) return OfferToCreate(directory);
+    if (damaged) return OfferToRepair(directory);
     platform::Warn(directory + text::kCannotOpenDatabase);
     return false;
 }
@@ -65,7 +80,7 @@ bool DatabaseSession::OpenDatabase(std::string directory) {
     if (directory.empty()) return false;
     CloseDatabase();
     for (int result = 0; (result = DLLOPENDBFILE(directory.c_str())) <= 0;) {
-        if (!Remedy(directory)) return false;
+        if (!Remedy(directory, result < 0)) return false;
     }
     Opened(directory);
     return true;

@@ -27,6 +27,9 @@ public:
     void OnNewFamily();
     void OnOpenFamily();
     void OnCloseFamily();
+    void OnBackup();
+    void OnRestore();
+    void OnCheckRepair();
 
     // Commands on the records of the open one.
     void OnAddIndividual();

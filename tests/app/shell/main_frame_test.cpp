@@ -1,0 +1,108 @@
+#include <QAction>
+
+#include "app/editors/individual_dlg.h"
+#include "app/family/family_dlg.h"
+#include "app/search/find_record_dlg.h"
+#include "app/shell/about_dlg.h"
+#include "app/shell/preferences_dlg.h"
+#include "corestore/korveld/records.h"
+#include "tests/app/shell/program_test.h"
+
+namespace marrowfen {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class MainFrameTest : public ProgramTest {
+protected:
+    std::vector<std::string> DisabledCommands() {
+        std::vector<std::string> names;
+        for (const QAction* action : app->frame().findChildren<QAction*>()) {
+            if (!action->isEnabled() && !action->statusTip().isEmpty()) {
+                names.push_back(action->objectName().toStdString());
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(MainFrameTest, CommandsComeAliveWithTheDatabaseAndItsFirstIndividual) {
+    const auto needIndividuals = {"backup", "edit_individual", "edit_family", "edit_notes",
+                                  "search"};
+    Start();
+    EXPECT_THAT(DisabledCommands(), IsSupersetOf({"close", "add_individual", "preferences"}));
+    const size_t withoutDatabase = DisabledCommands().size();
+
+    Drive(Keys("Alt+F N"), EnterPath(MakeDirectory("Reed")));
+    EXPECT_THAT(DisabledCommands(), IsSupersetOf(needIndividuals));
+    EXPECT_EQ(DisabledCommands().size(), withoutDatabase - 3);
+
+    Drive(Keys("Ctrl+A"), [](CIndividualDlg& dialog) {
+        Type("Ann");
+        Click(Button(dialog, "Save"));
+    });
+    EXPECT_EQ(workspace().PrimaryRin(), 1);
+    EXPECT_THAT(DisabledCommands(), IsEmpty());
+
+    Press("Alt+F C");
+    EXPECT_EQ(DisabledCommands().size(), withoutDatabase);
+}
+
+TEST_F(MainFrameTest, EditingActsOnTheFocusedBoxAndSearchMovesThePedigree) {
+    StartWith(MakeFamily("Reed"));
+    Press("PgDown");
+    Drive(Keys("Ctrl+I"), [](CIndividualDlg& dialog) {
+        EXPECT_EQ(dialog.Rin(), 3);
+        Press("Esc");
+    });
+    Drive(Keys("Ctrl+N"), Cancel);
+    Drive(Keys("Ctrl+F"), [](CFamilyDlg&) { Press("Esc"); });
+    EXPECT_EQ(workspace().PrimaryRin(), 1);
+
+    Drive(Keys("Ctrl+S"), [](CFindRecordDlg&) { Type("2\n"); });
+    EXPECT_EQ(workspace().PrimaryRin(), 2);
+}
+
+TEST_F(MainFrameTest, PreferencesReloadThePedigreeOnlyWhenNamesLookDifferent) {
+    StartWith(MakeFamily("Reed"));
+    Press("PgUp");
+    Drive(Keys("Ctrl+P"), [](CPreferencesDlg&) { Type("Old \n"); });
+    EXPECT_EQ(workspace().CurrentRin(), 2);
+
+    Drive(Keys("Ctrl+P"), [](CPreferencesDlg&) { Press("Alt+C Return"); });
+    EXPECT_EQ(workspace().CurrentRin(), 1);
+}
+
+TEST_F(MainFrameTest, ExitRecordsTheLastPersonShownButNeverNobody) {
+    StartWith(MakeFamily("Reed"));
+    workspace().options.StartRinType = START_LAST_SHOWN;
+    workspace().Send(UM_GOTORIN{3});
+    Start();
+    EXPECT_EQ(workspace().PrimaryRin(), 3);
+
+    workspace().Send(UM_GOTORIN{0});
+    Start();
+    EXPECT_EQ(workspace().PrimaryRin(), 3);
+}
+
+TEST_F(MainFrameTest, AboutDescribesTheOpenDatabase) {
+    const std::string reed = MakeFamily("Reed");
+    StartWith(reed);
+    ASSERT_TRUE(DLLDELETERECORD(sample::AddPerson("Gone", "Reed", 'M'), STORE_INDIV));
+    Drive(Keys("Alt+H A"), [&](CAboutDlg& about) {
+        std::vector<std::string> shown;
+        for (const char* name :
+             {"nameLabel", "locationEdit", "individualsLabel", "deletedIndividualsLabel",
+              "marriagesLabel", "deletedMarriagesLabel"}) {
+            shown.push_back(TextOf(about, name));
+        }
+        EXPECT_THAT(shown, ElementsAre("Reed", reed, "4", "1", "1", "0"));
+        Press("Return");
+    });
+}
+
+}  // namespace
+}  // namespace marrowfen

@@ -1,0 +1,72 @@
+#include "app/widgets/database_file_dlg.h"
+
+#include <gmock/gmock.h>
+
+#include <QTest>
+#include <QTreeView>
+
+#include "tests/qt_support/drive.h"
+#include "tests/support/database_test.h"
+
+namespace marrowfen {
+namespace {
+
+using namespace test;
+using Mode = CDatabaseFileDlg::Mode;
+using platform::Answer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FileDialogTest : public MachineTest {
+protected:
+    // Enters one path after another; the last one must close the dialog.
+    std::optional<std::string> Ask(Mode mode, std::vector<std::string> paths) {
+        CDatabaseFileDlg dialog(mode, request);
+        std::optional<std::string> chosen;
+        Drive([&] { chosen = dialog.Ask(); },
+              [&](QDialog&) {
+                  for (const std::string& path : paths) EnterPath(path)(dialog);
+              });
+        return chosen;
+    }
+
+    const FileRequest request{
+        .directory = scratch.Path(), .filter = "GEDCOM Files (*.ged)", .defaultExtension = "ged"};
+};
+
+TEST_F(FileDialogTest, SavingAddsTheExtensionAndAsksBeforeReplacing) {
+    WriteFile(MakeDirectory("Sub") + "/Old.ged", "x");
+    host.answers = {Answer::No};
+    EXPECT_EQ(Ask(Mode::SaveFile, {"Sub", "Old", "New"}), PathOf("Sub/New.ged"));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Sub/Old.ged")));
+
+    host.answers = {Answer::Yes};
+    EXPECT_EQ(Ask(Mode::SaveFile, {PathOf("Sub/Old.ged")}), PathOf("Sub/Old.ged"));
+}
+
+TEST_F(FileDialogTest, OpeningTakesOnlyWhatExists) {
+    WriteFile(PathOf("Tree.GED"), "x");
+    EXPECT_EQ(Ask(Mode::OpenFile, {"None.ged", "Tree.GED"}), PathOf("Tree.GED"));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Cannot find this file")));
+
+    MakeDirectory("Éire");
+    EXPECT_EQ(Ask(Mode::Directory, {"", "None", "Éire/"}), PathOf("Éire"));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Cannot find this directory")));
+}
+
+TEST_F(FileDialogTest, TheDirectoryFieldFollowsTheList) {
+    const std::string inner = MakeDirectory("Outer/Inner");
+    CDatabaseFileDlg dialog(Mode::Directory, {.directory = PathOf("Outer")});
+    dialog.setViewMode(QFileDialog::Detail);
+    Drive([&] { EXPECT_EQ(dialog.Ask(), inner); },
+          [&](QDialog&) {
+              auto& list = Child<QTreeView>(dialog, "treeView");
+              const auto first = [&] { return list.model()->index(0, 0, list.rootIndex()); };
+              ASSERT_TRUE(QTest::qWaitFor([&] { return first().isValid(); }));
+              Click(*list.viewport(), list.visualRect(first()).center());
+              Click(Button(dialog, "OK"));
+          });
+}
+
+}  // namespace
+}  // namespace marrowfen

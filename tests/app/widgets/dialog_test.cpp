@@ -1,0 +1,70 @@
+#include "app/widgets/dialog.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/qt/help.h"
+#include "platform/qt/help_window.h"
+#include "tests/qt_support/drive.h"
+
+namespace marrowfen {
+namespace {
+
+using namespace test;
+
+struct SampleForm {
+    void setupUi(QDialog* dialog) {
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(edit = new QLineEdit);
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                               QDialogButtonBox::Help));
+    }
+
+    QLineEdit* edit = nullptr;
+};
+
+class SampleDlg : public Dialog {
+public:
+    SampleDlg() : Dialog(platform::kHelpContents) { SetUp(form); }
+
+    SampleForm form;
+};
+
+TEST(DialogTest, TheKeyboardReturnsToADialogAfterAnInnerOne) {
+    SampleDlg outer;
+    EXPECT_TRUE(RunDialog(outer, [&](SampleDlg&) {
+        Type("a");
+        SampleDlg inner;
+        EXPECT_EQ(inner.parent(), &outer);
+        EXPECT_FALSE(RunDialog(inner, Cancel));
+        Type("b\n");
+    }));
+    EXPECT_EQ(outer.form.edit->text(), "ab");
+}
+
+TEST(DialogTest, HelpOpensBesideAModalDialog) {
+    SampleDlg dialog;
+    RunDialog(dialog, [&](SampleDlg&) {
+        for (const bool byKey : {true, false}) {
+            byKey ? Press("F1") : Click(Button(dialog, "Help"));
+            auto* help = dialog.findChild<platform::HelpWindow*>();
+            ASSERT_TRUE(help && help->isActiveWindow());
+            Press("Esc");
+            EXPECT_TRUE(dialog.isActiveWindow());
+        }
+        Click(Button(dialog, "Cancel"));
+    });
+}
+
+TEST(DriveTest, AMistakenTestFailsAndDoesNotHang) {
+    EXPECT_NONFATAL_FAILURE(SampleDlg().Run(), "was not expected");
+    EXPECT_NONFATAL_FAILURE(Drive([] { SampleDlg().Run(); }, [](QDialog&) {}), "was left open");
+    EXPECT_NONFATAL_FAILURE(Drive([] {}, Cancel), "did not appear");
+}
+
+}  // namespace
+}  // namespace marrowfen
