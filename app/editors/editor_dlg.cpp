@@ -1,5 +1,6 @@
 #include "app/editors/editor_dlg.h"
 
+#include <QFocusEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -53,6 +54,18 @@ void EditorDlg::AddEditMenu(std::initializer_list<DittoItem> dittoItems) {
     bar->setNativeMenuBar(false);
     bar->addMenu(menu);
     layout()->setMenuBar(bar);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
+}
+
+// A line edit drops its selection when the menu bar takes the focus, which would leave nothing to
+// cut or copy. It keeps it for a popup.
+bool EditorDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+        QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+        return watched->event(&toPopup);
+    }
+    return Dialog::eventFilter(watched, event);
 }
 
 void EditorDlg::StartAt(QLineEdit& field) {

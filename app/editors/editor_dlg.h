@@ -33,6 +33,7 @@ protected:
     virtual void OnDitto(DittoCommand command) = 0;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void RunDitto(DittoCommand command);
 };
 

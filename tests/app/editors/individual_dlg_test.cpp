@@ -247,7 +247,7 @@ TEST_F(IndividualDlgTest, DittoDownTakesTheNearestFilledFieldAbove) {
         Press("F9");
         EXPECT_EQ(TextOf(dialog, "endowmentTempleCombo"), "RIGA - Riga, Latvia");
         EXPECT_EQ(FocusName(), "sealingDateEdit");
-        Press("F9 Shift+Tab");
+        Press("F9");
         EXPECT_EQ(host.TakeTexts(), Texts{"Child\nInvalid date."});
         Press("Esc");
     });

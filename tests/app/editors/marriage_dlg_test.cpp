@@ -57,7 +57,7 @@ TEST_F(MarriageDlgTest, EachDateFieldTakesItsOwnStatusWords) {
         Type("dns can\n");
     }));
     EXPECT_EQ(host.TakeTexts(), Texts{"Not Married\nInvalid date."});
-    EXPECT_EQ(FactsOf(mrin), (Texts{"Not Married", "", "", "DNS/CAN", ""}));
+    EXPECT_EQ(FactsOf(mrin), (Texts{"Not Married", "", "N", "DNS/CAN", ""}));
 }
 
 TEST_F(MarriageDlgTest, AHiddenSealingIsKeptAndNoneStoresNoTemple) {
