@@ -11,7 +11,7 @@
 #include "app/search/find_record_dlg.h"
 #include "app/search/individual_search_dlg.h"
 #include "app/search/marriage_search_dlg.h"
-#include "bench/harness/harness.h"
+#include "bench/harness/running_program.h"
 
 namespace bench {
 namespace {
@@ -20,35 +20,16 @@ using namespace marrowfen;
 
 constexpr int kPages = 40;
 
-// The running program: a window has been shown before, and the alphabetical index is sorted.
-class Program {
-public:
-    explicit Program(const Setting& setting) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_RUNTIME_DIR", setting.scratch.c_str());
-        qputenv("QT_LOGGING_RULES", "*.warning=false");
-        qt_.emplace(argc_, nullptr);
-        OpenFamily(setting);
-        workspace.DatabaseOpened(setting.database);
+// The alphabetical index is sorted, and the pedigree shows a married person.
+struct Program : RunningProgram {
+    explicit Program(const Setting& setting) : RunningProgram(setting) {
         workspace.options.SortDef = 1;
         Require(!RangeOf(BrowseOrder::Name).Empty(), "sort the names");
         family = FamilyGroup::OfMarriage(setting.size.marriages / 2);
         workspace.Send(UM_GOTORIN{family.primary});
-        Show(QLineEdit("Marrowfen"));
     }
 
-    static void Show(QWidget&& window) { Show(window); }
-    static void Show(QWidget& window) {
-        window.show();
-        QApplication::processEvents();
-    }
-
-    Workspace workspace;
     FamilyGroup family;
-
-private:
-    int argc_ = 0;
-    std::optional<QApplication> qt_;
 };
 
 template <void (*open)(Program&)>
