@@ -47,7 +47,9 @@ Menu DataMenu() {
 Menu ToolsMenu() {
     return {"&Tools", {
         {{"search", "&Search...", "Ctrl+S", "Find an individual or a marriage",
-          Individuals, &CThessaApp::OnSearch}},
+          Individuals, &CThessaApp::OnSearch},
+         {"merge", "&Merge...", "", "Make one individual of two records",
+          Individuals, &CThessaApp::OnMerge}},
         {{"preferences", "&Preferences...", "Ctrl+P", "Change the settings and the submitter",
           Database, &CThessaApp::OnPreferences}},
         {{"check_repair", "Database Check/Repair", "", "Find and mend damage in a database",

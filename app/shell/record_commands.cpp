@@ -4,6 +4,7 @@
 #include "app/editors/edit_notes.h"
 #include "app/editors/individual_dlg.h"
 #include "app/family/family_dlg.h"
+#include "app/merge/merge_dlg.h"
 #include "app/model/capacity.h"
 #include "app/search/find_record_dlg.h"
 #include "app/shell/main_frame.h"
@@ -66,6 +67,16 @@ void CThessaApp::OnSearch() {
         workspace_.Send(UM_GOTORIN{.rin = dialog.RecordNumber(), .resetHistory = true});
     } else if (dialog.Changed()) {
         workspace_.Send(UM_GOTORIN{workspace_.PrimaryRin()});
+    }
+}
+
+void CThessaApp::OnMerge() {
+    const ModalBracket modal(workspace_);
+    CMergeDlg dialog(workspace_, workspace_.CurrentRin(), &frame());
+    dialog.Run();
+    if (dialog.Merged() || dialog.Edited()) {
+        workspace_.Send(
+            UM_GOTORIN{.rin = workspace_.PrimaryRin(), .resetHistory = dialog.Merged()});
     }
 }
 

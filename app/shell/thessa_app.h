@@ -38,6 +38,7 @@ public:
     void OnEditNotes();
     void OnPrintReports();
     void OnSearch();
+    void OnMerge();
     void OnPreferences();
 
     void OnAppAbout();

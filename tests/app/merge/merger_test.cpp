@@ -57,7 +57,10 @@ TEST_F(MergerTest, TwoMarriagesOfOneCoupleBecomeTheOneWithTheLowerNumber) {
     const int32_t removed =
         AddMarriage(primary, wife, {younger}, sample::Event(sample::Date(1871), "Dover"));
     const int32_t other = AddMarriage(duplicate, Woman());
-    MarrRecord record = korveld::ReadMarriage(removed).value();
+    MarrRecord record = korveld::ReadMarriage(kept).value();
+    record.divorced = 0;
+    sample::Update(record);
+    record = korveld::ReadMarriage(removed).value();
     record.divorced = 'Y';
     platform::SetField(record.sealing.temple, "OSLO");
     sample::Update(record);
