@@ -40,11 +40,15 @@ CMergeDlg::CMergeDlg(Workspace& workspace, int32_t suggestedRin, QWidget* parent
     ConnectCommands();
     ShowPair({});
     ui_->nextMatchButton->setFocus();
-    QTimer::singleShot(0, this,
-                       [] { platform::Warn(text::kMergeWarning, text::kMergeWarningTitle); });
 }
 
 CMergeDlg::~CMergeDlg() = default;
+
+int CMergeDlg::exec() {
+    QTimer::singleShot(0, this,
+                       [] { platform::Warn(text::kMergeWarning, text::kMergeWarningTitle); });
+    return Dialog::exec();
+}
 
 void CMergeDlg::SetUpSides() {
     primary_ = {text::kPrimaryIndividual, ui_->primaryGroup, ui_->primaryPanel,

@@ -27,6 +27,9 @@ public:
     CMergeDlg(Workspace& workspace, int32_t suggestedRin, QWidget* parent);
     ~CMergeDlg() override;
 
+    // Warns the user as soon as the dialog is up.
+    int exec() override;
+
     bool Merged() const { return merged_; }
     // Whether records were changed in any other way.
     bool Edited() const { return edited_; }
