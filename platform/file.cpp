@@ -69,6 +69,12 @@ File File::OpenDirectory(const std::string& path) {
     return directory;
 }
 
+File File::Duplicate(int descriptor) {
+    File file(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0), {});
+    if (!file.IsOpen()) Fail(errno);
+    return file;
+}
+
 File::File(int descriptor, std::string path) : descriptor_(descriptor), path_(std::move(path)) {}
 
 File::File(File&& other) noexcept

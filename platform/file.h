@@ -24,6 +24,8 @@ public:
     static File Open(const std::string& path, Mode mode);
     // A directory can only be locked and synced.
     static File OpenDirectory(const std::string& path);
+    // A file that somebody else holds open, and goes on holding.
+    static File Duplicate(int descriptor);
 
     File() = default;
     File(File&& other) noexcept;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gedcom/shared/event_tags.h"
+
+namespace trelox {
+
+struct ValidDate {
+    // What goes into the exchange record: the text itself or, when that is too long for the
+    // field, its short form. The program's date parser takes it for the same kind of field.
+    std::string text;
+    // False when a status word was followed by something else, which is left out.
+    bool whole = true;
+};
+
+// No value unless the text is empty, a date, or a status word that this kind of field may hold.
+std::optional<ValidDate> ValidateDateStatus(std::string_view text, DateKind kind);
+
+}  // namespace trelox

@@ -1,0 +1,70 @@
+#include "gedcom/reading/family_parser.h"
+
+#include "corestore/korveld/records.h"
+#include "corestore/shared/queries.h"
+#include "gedcom/reading/field_values.h"
+#include "gedcom/shared/chain.h"
+#include "platform/text.h"
+
+namespace trelox {
+
+const GedcomMarrRecord* FamilyParser::Finish() {
+    if (!HasPartner()) {
+        for (const auto& [number, text] : homelessNoteLines_) List({number, text}, "NOTE");
+    }
+    family_.children = Chain(children_);
+    family_.notes = ChainNotes();
+    return &family_;
+}
+
+bool FamilyParser::TakeOwnTag(const GedcomLine& line) {
+    if (line.tag == kSealingToParents.tag && (line.level == 1 || IsUnder(line, "CHIL"))) {
+        TakeChildSealing(line);
+    } else if (line.level != 1) {
+        return false;
+    } else if (line.tag == "HUSB") {
+        TakePartner(line, 'M', family_.husband);
+    } else if (line.tag == "WIFE") {
+        TakePartner(line, 'F', family_.wife);
+    } else if (line.tag == "CHIL") {
+        TakeChild(line);
+    } else if (line.tag == kMarriage.tag) {
+        OpenEvent(line, kMarriage, family_.marriage);
+    } else if (line.tag == kSealingToSpouse.tag) {
+        OpenEvent(line, kSealingToSpouse, family_.sealing);
+    } else if (line.tag == "DIV") {
+        if (!TakeLetter(line.value, "YN", family_.divorced)) List(line);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void FamilyParser::OnNoteLine(const GedcomLine& line) {
+    if (!HasPartner()) homelessNoteLines_.emplace_back(line.number, line.text);
+}
+
+void FamilyParser::TakePartner(const GedcomLine& line, char sex, PersonField& field) {
+    const int32_t rin = individuals_.Find(XrefIn(line.value));
+    if (!rin || field[0] || DLLGETSEX(rin) != sex || !Admit(rin, field)) List(line);
+}
+
+void FamilyParser::TakeChild(const GedcomLine& line) {
+    GedcomChildNode& node = children_.emplace_back();
+    const int32_t rin = individuals_.Find(XrefIn(line.value));
+    if (!rin || korveld::ParentsOf(rin).mrin || !Admit(rin, node.child)) List(line);
+}
+
+void FamilyParser::TakeChildSealing(const GedcomLine& line) {
+    if (children_.empty() || !children_.back().child[0]) return Refuse(line, &kSealingToParents);
+    OpenEvent(line, kSealingToParents, children_.back().sealingToParents);
+}
+
+// Nobody is in a family twice, neither as two children nor as a child and a parent.
+bool FamilyParser::Admit(int32_t rin, PersonField& field) {
+    if (!members_.insert(rin).second) return false;
+    platform::SetField(field, std::to_string(rin));
+    return true;
+}
+
+}  // namespace trelox

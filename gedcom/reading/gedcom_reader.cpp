@@ -1,0 +1,145 @@
+#include "gedcom/reading/gedcom_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/path.h"
+#include "platform/text.h"
+
+namespace trelox {
+namespace {
+
+constexpr std::string_view kHeaderTags[] = {
+    "HEAD", "SOUR", "NAME", "VERS", "CORP", "COMM", "ADDR", "CONT", "PHON", "DATA", "DATE",
+    "TYPE", "DEST", "TIME", "SUBM", "FILE", "COPR", "GEDC", "FORM", "CHAR", "LANG", "PLAC"};
+
+bool IsHeaderTag(std::string_view tag) {
+    return std::ranges::find(kHeaderTags, tag) != std::end(kHeaderTags);
+}
+
+bool EndsHeader(const GedcomLine& line) {
+    return line.BeginsRecord() && (line.tag == "INDI" || line.tag == "FAM" || line.IsTrailer());
+}
+
+void WarnOfFailure(const char* text) {
+    platform::Warn(text, "IMPORT FAILED");
+}
+
+}  // namespace
+
+std::unique_ptr<GedcomReader> GedcomReader::Open(const std::string& path,
+                                                 const std::string& listDirectory,
+                                                 const TransferOptions& options) {
+    GedcomSource source(path);
+    if (!source.IsOpen()) {
+        WarnOfFailure("Could not open GEDCOM file.");
+        return nullptr;
+    }
+    // A GEDCOM file that bears the listing's name must not be emptied to make room for it.
+    const std::string listPath = GedcomImportLog::PathFor(path, listDirectory);
+    if (!platform::SameFile(path, listPath)) {
+        GedcomImportLog log(listPath);
+        if (log.Ok()) {
+            return std::make_unique<GedcomReader>(std::move(source), std::move(log), options);
+        }
+    }
+    WarnOfFailure("Could not create list file.");
+    return nullptr;
+}
+
+GedcomReader::GedcomReader(GedcomSource source, GedcomImportLog log, const TransferOptions& options)
+    : source_(std::move(source)), log_(std::move(log)), options_(options) {}
+
+bool GedcomReader::ReadHeader() {
+    if (!source_.ReadHead()) {
+        if (!source_.Stopped()) WarnOfFailure("Invalid GEDCOM file.");
+        return false;
+    }
+    const GedcomSource::Position head = source_.LinePosition();
+    const std::string sourceName = ReadSourceName();
+    log_.WriteHeader(platform::FileNameOf(source_.Path()), sourceName);
+    source_.Seek(head);
+    ListUnknownHeaderLines();
+    if (source_.Stopped() || !log_.Ok()) return false;
+
+    dialog_.emplace(Direction::Import);
+    dialog_->ShowStatus("Source: " + platform::StoredToUtf8(sourceName));
+    return true;
+}
+
+const GedcomIndivRecord* GedcomReader::NextIndividual(int32_t rin) {
+    if (readingFamilies_ || !MayGoOn() || !SkipToRecord("INDI")) return nullptr;
+    if (!ReadRecord(individual_.emplace(rin, log_, options_), individuals_, rin)) return nullptr;
+    dialog_->ShowIndividuals(++individualCount_);
+    return individual_->Finish();
+}
+
+const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
+    if (!firstFamily_ || !MayGoOn()) return nullptr;
+    if (!std::exchange(readingFamilies_, true)) source_.Seek(*firstFamily_);
+    if (!SkipToRecord("FAM")) return nullptr;
+    if (!ReadRecord(family_.emplace(mrin, individuals_, log_, options_), families_, mrin)) {
+        return nullptr;
+    }
+    dialog_->ShowMarriages(++familyCount_);
+    return family_->Finish();
+}
+
+void GedcomReader::Close() {
+    dialog_.reset();
+    log_.Show();
+}
+
+// The name of the program that wrote the file or, failing that, its identifier.
+std::string GedcomReader::ReadSourceName() {
+    GedcomHeaderRecord header = {};
+    while (source_.AdvanceInVolume() && !source_.Line().BeginsRecord()) {
+        const GedcomLine& line = source_.Line();
+        if (line.tag == "SOUR" && !header.system[0]) platform::SetField(header.system, line.value);
+        if (line.tag == "NAME" && !header.product[0])
+            platform::SetField(header.product, line.value);
+    }
+    return header.product[0] ? header.product : header.system;
+}
+
+void GedcomReader::ListUnknownHeaderLines() {
+    bool underKnownTag = true;
+    while (log_.Ok() && source_.Advance()) {
+        const GedcomLine& line = source_.Line();
+        if (EndsHeader(line)) return source_.Unread();
+        const bool known = IsHeaderTag(line.tag);
+        if (line.level == 1) underKnownTag = known;
+        if (!known || !underKnownTag) log_.Write({line});
+    }
+}
+
+bool GedcomReader::MayGoOn() {
+    if (!dialog_ || source_.Stopped()) return false;
+    if (!log_.Ok() || dialog_->UserQuits()) source_.Stop();
+    return !source_.Stopped();
+}
+
+bool GedcomReader::SkipToRecord(std::string_view tag) {
+    while (source_.Advance()) {
+        const GedcomLine& line = source_.Line();
+        if (!line.BeginsRecord()) continue;
+        if (line.tag == tag) return true;
+        if (line.tag == "FAM" && !firstFamily_) firstFamily_ = source_.LinePosition();
+    }
+    return false;
+}
+
+// False when the import stopped before the end of the record, which is then not to be stored.
+bool GedcomReader::ReadRecord(RecordParser& parser, XrefIndex& index, int32_t number) {
+    if (!index.Add(source_.Line().xref, number)) parser.List(source_.Line());
+    while (log_.Ok() && source_.Advance()) {
+        if (source_.Line().BeginsRecord()) {
+            source_.Unread();
+            return true;
+        }
+        parser.Take(source_.Line());
+    }
+    return false;
+}
+
+}  // namespace trelox

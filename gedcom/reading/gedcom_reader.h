@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "gedcom/reading/family_parser.h"
+#include "gedcom/reading/gedcom_source.h"
+#include "gedcom/reading/import_log.h"
+#include "gedcom/reading/individual_parser.h"
+#include "gedcom/reading/xref_index.h"
+#include "gedcom/shared/status_dialog.h"
+
+namespace trelox {
+
+// One import. The file is read twice: for the individuals, and then for the families, whose
+// members are all stored by then.
+class GedcomReader {
+public:
+    // Opens the file and creates its listing. Null when either fails.
+    static std::unique_ptr<GedcomReader> Open(const std::string& path,
+                                              const std::string& listDirectory,
+                                              const TransferOptions& options);
+
+    GedcomReader(GedcomSource source, GedcomImportLog log, const TransferOptions& options);
+
+    // False when the import cannot start.
+    bool ReadHeader();
+    const GedcomIndivRecord* NextIndividual(int32_t rin);
+    const GedcomMarrRecord* NextFamily(int32_t mrin);
+    // Shows the listing.
+    void Close();
+
+private:
+    std::string ReadSourceName();
+    void ListUnknownHeaderLines();
+    bool MayGoOn();
+    bool SkipToRecord(std::string_view tag);
+    bool ReadRecord(RecordParser& parser, XrefIndex& index, int32_t number);
+
+    GedcomSource source_;
+    GedcomImportLog log_;
+    const TransferOptions& options_;
+    std::optional<StatusDialog> dialog_;
+    XrefIndex individuals_;
+    XrefIndex families_;
+    int32_t individualCount_ = 0;
+    int32_t familyCount_ = 0;
+    std::optional<GedcomSource::Position> firstFamily_;
+    bool readingFamilies_ = false;
+    std::optional<IndividualParser> individual_;
+    std::optional<FamilyParser> family_;
+};
+
+}  // namespace trelox

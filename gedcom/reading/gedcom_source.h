@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gedcom/reading/gedcom_line.h"
+#include "gedcom/reading/line_input.h"
+#include "gedcom/shared/volumes.h"
+
+namespace trelox {
+
+// The lines of a GEDCOM file through all of its volumes, which the user is asked for. Blank lines
+// are counted and passed over.
+class GedcomSource {
+public:
+    struct Position {
+        int volume = kFirstVolume;
+        uint64_t offset = 0;
+        int64_t linesBefore = 0;
+    };
+
+    explicit GedcomSource(std::string path);
+
+    bool IsOpen() const { return input_.IsOpen(); }
+    const std::string& Path() const { return path_; }
+
+    // Reads the first line. False unless it is the start of a header.
+    bool ReadHead();
+    // Moves to the next line. False after the trailer, and when the import has stopped.
+    bool Advance();
+    // The same, but false at the end of the volume.
+    bool AdvanceInVolume();
+    // Makes the next Advance stay on this line.
+    void Unread() { unread_ = true; }
+
+    const GedcomLine& Line() const { return line_; }
+    Position LinePosition() const { return linePosition_; }
+    // The next Advance reads the line at that position.
+    void Seek(Position position);
+
+    // Nothing more is read: the user quit, or the rest of the file cannot be had.
+    void Stop() { stopped_ = true; }
+    bool Stopped() const { return stopped_; }
+
+private:
+    void AskForVolume(int volume);
+
+    std::string path_;
+    LineInput input_;
+    int volume_ = kFirstVolume;
+    int64_t lineCount_ = 0;
+    std::string text_;
+    GedcomLine line_;
+    Position linePosition_;
+    bool unread_ = false;
+    bool afterTrailer_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace trelox

@@ -1,0 +1,70 @@
+#include "gedcom/reading/import_log.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/path.h"
+
+namespace trelox {
+namespace {
+
+using Kind = RecordNumber::Kind;
+
+std::string Heading(const GedcomLine& line, RecordNumber record) {
+    std::string text =
+        "GEDCOM line " + std::to_string(line.number) + " not recognizable or too long";
+    if (record.kind != Kind::None) {
+        text += record.kind == Kind::Individual ? " for RIN " : " for MRIN ";
+        text += std::to_string(record.number);
+    }
+    return text + ':';
+}
+
+std::string Quotation(const LogEntry& entry) {
+    std::string text = "  ";
+    if (entry.context) text.append("(").append(*entry.context).append(") ");
+    text += entry.line.text;
+    std::ranges::replace(text, '\0', ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string LogEntry::AsNote() const {
+    // A family's notes end up among a partner's, so they say which family they are about.
+    const RecordNumber named = record.kind == Kind::Family ? record : RecordNumber{};
+    return Heading(line, named) + "\r\n" + Quotation(*this) + "\r\n";
+}
+
+std::string GedcomImportLog::PathFor(const std::string& gedcomPath, const std::string& directory) {
+    const std::string name = platform::FileNameOf(gedcomPath);
+    return platform::JoinPath(directory, name.substr(0, name.rfind('.')) + ".lst");
+}
+
+GedcomImportLog::GedcomImportLog(std::string path)
+    : output_(std::move(path), LineOutput::WhenFull::Stop) {}
+
+void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view source) {
+    output_.WriteLine({"GEDCOM File Name: ", gedcomName, " "});
+    output_.WriteLine({"Source: ", source, " "});
+    output_.WriteLine({"Date: ", platform::PaddedDate(platform::Now()), " "});
+    output_.WriteLine({});
+    output_.WriteLine({"The following GEDCOM lines were partially added or could not be added"});
+    output_.WriteLine({"     to the database files:"});
+    output_.WriteLine({});
+}
+
+void GedcomImportLog::Write(const LogEntry& entry) {
+    output_.WriteLine({Heading(entry.line, entry.record)});
+    output_.WriteLine({Quotation(entry), " "});
+    output_.WriteLine({});
+}
+
+void GedcomImportLog::Show() {
+    output_.Finish();
+    platform::CurrentHost().ShowTextFile(output_.Path());
+}
+
+}  // namespace trelox

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gedcom/reading/gedcom_line.h"
+#include "gedcom/shared/line_output.h"
+
+namespace trelox {
+
+// The record in which a line stands. Lines of the header stand in none.
+struct RecordNumber {
+    enum class Kind { None, Individual, Family };
+
+    Kind kind = Kind::None;
+    int32_t number = 0;
+};
+
+// A line that could not be taken, or not whole.
+struct LogEntry {
+    const GedcomLine& line;
+    RecordNumber record;
+    std::optional<std::string_view> context;  // The tag of the event under which it stands.
+
+    // The entry as a paragraph of the record's notes.
+    std::string AsNote() const;
+};
+
+// The listing of an import.
+class GedcomImportLog {
+public:
+    static std::string PathFor(const std::string& gedcomPath, const std::string& directory);
+
+    explicit GedcomImportLog(std::string path);
+
+    // False when the file could not be created, and after a write that failed.
+    bool Ok() const { return output_.Ok(); }
+
+    void WriteHeader(std::string_view gedcomName, std::string_view source);
+    void Write(const LogEntry& entry);
+    // Finishes the file and opens the text viewer on it.
+    void Show();
+
+private:
+    LineOutput output_;
+};
+
+}  // namespace trelox

@@ -1,0 +1,64 @@
+#include "gedcom/reading/individual_parser.h"
+
+#include "gedcom/reading/field_values.h"
+#include "platform/text.h"
+
+namespace trelox {
+namespace {
+
+bool TakeSex(std::string_view value, GedcomIndivRecord& individual) {
+    const std::string_view word = platform::Trim(value);
+    return word.empty() || word == "U" || TakeLetter(value, "MF", individual.sex);
+}
+
+struct Fact {
+    std::string_view tag;
+    bool (*take)(std::string_view value, GedcomIndivRecord& individual);
+};
+
+constexpr Fact kFacts[] = {
+    {"NAME", TakeName}, {"TITL", TakeTitle}, {"SEX", TakeSex}, {"AFN", TakeId}, {"REFN", TakeId},
+};
+
+}  // namespace
+
+const GedcomIndivRecord* IndividualParser::Finish() {
+    individual_.notes = ChainNotes();
+    return &individual_;
+}
+
+bool IndividualParser::TakeOwnTag(const GedcomLine& line) {
+    if (line.tag == kSealingToParents.tag && IsUnder(line, "FAMC")) {
+        return OpenOneOf(kIndividualOrdinances, line);
+    }
+    if (line.level != 1) return false;
+    // The links are made from the family records.
+    if (line.tag == "FAMS" || line.tag == "FAMC") return true;
+    return TakeFact(line) || OpenOneOf(kIndividualEvents, line) ||
+           OpenOneOf(kIndividualOrdinances, line);
+}
+
+bool IndividualParser::TakeFact(const GedcomLine& line) {
+    if (line.tag == "NAME" && HasName(individual_)) {
+        Refuse(line);
+        return true;
+    }
+    for (const Fact& fact : kFacts) {
+        if (line.tag != fact.tag) continue;
+        if (!fact.take(line.value, individual_)) List(line);
+        return true;
+    }
+    return false;
+}
+
+template <typename Events>
+bool IndividualParser::OpenOneOf(const Events& events, const GedcomLine& line) {
+    for (const auto& [kind, field] : events) {
+        if (line.tag != kind.tag) continue;
+        OpenEvent(line, kind, individual_.*field);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace trelox

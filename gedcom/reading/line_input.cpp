@@ -1,0 +1,59 @@
+#include "gedcom/reading/line_input.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace trelox {
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+LineInput::LineInput(const std::string& path)
+    : file_(platform::File::Open(path, platform::File::Mode::Read)) {
+    if (IsOpen()) Skip(kByteOrderMark);
+}
+
+void LineInput::Seek(uint64_t offset) {
+    buffer_.clear();
+    bufferOffset_ = offset;
+    position_ = 0;
+}
+
+bool LineInput::ReadLine(std::string& line) {
+    line.clear();
+    for (std::string_view bytes = Pending(); !bytes.empty(); bytes = Pending()) {
+        const size_t length =
+            std::ranges::find_if(bytes, [](char c) { return c == '\r' || c == '\n'; }) -
+            bytes.begin();
+        line.append(bytes.substr(0, std::min(length, kMaxLineLength - line.size())));
+        position_ += length;
+        if (length == bytes.size()) continue;
+
+        ++position_;
+        if (bytes[length] == '\r') Skip("\n");
+        return true;
+    }
+    return !line.empty() && !failed_;
+}
+
+std::string_view LineInput::Pending() {
+    if (position_ == buffer_.size() && !failed_) {
+        bufferOffset_ += position_;
+        position_ = 0;
+        buffer_.resize(kBufferSize);
+        const std::optional<size_t> count =
+            file_.ReadAt(bufferOffset_, buffer_.data(), kBufferSize);
+        buffer_.resize(count.value_or(0));
+        failed_ = !count;
+    }
+    return std::string_view(buffer_).substr(position_);
+}
+
+void LineInput::Skip(std::string_view expected) {
+    if (Pending().starts_with(expected)) position_ += expected.size();
+}
+
+}  // namespace trelox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+
+namespace trelox {
+
+// The lines of one file, which may end with CR LF, LF or CR, read through a buffer.
+class LineInput {
+public:
+    // More than the notes file can hold. The rest of a longer line is passed over.
+    static constexpr size_t kMaxLineLength = size_t{16} << 20;
+
+    LineInput() = default;
+    // Starts after the byte-order mark, if there is one.
+    explicit LineInput(const std::string& path);
+
+    bool IsOpen() const { return file_.IsOpen(); }
+    // Where the next line starts.
+    uint64_t Offset() const { return bufferOffset_ + position_; }
+    void Seek(uint64_t offset);
+
+    // False at the end of the file, and when it cannot be read.
+    bool ReadLine(std::string& line);
+    bool Failed() const { return failed_; }
+
+private:
+    // The buffered bytes that are not yet taken; empty only at the end of the file.
+    std::string_view Pending();
+    void Skip(std::string_view expected);
+
+    platform::File file_;
+    std::string buffer_;
+    uint64_t bufferOffset_ = 0;
+    size_t position_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace trelox

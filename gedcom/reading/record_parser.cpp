@@ -1,0 +1,94 @@
+#include "gedcom/reading/record_parser.h"
+
+#include "gedcom/reading/field_values.h"
+#include "gedcom/shared/chain.h"
+#include "platform/text.h"
+
+namespace trelox {
+
+void RecordParser::Take(const GedcomLine& line) {
+    CloseWhatEndsAt(line);
+    const bool refused = event_ && event_->Refused();
+    if (refused || !(TakeOwnTag(line) || TakeEventDetail(line) || TakeNoteLine(line))) {
+        List(line, Context());
+    }
+}
+
+void RecordParser::List(const GedcomLine& line, std::optional<std::string_view> context) {
+    const LogEntry entry = {line, record_, context};
+    log_.Write(entry);
+    if (options_.logToNotes) paragraphs_.push_back(entry.AsNote());
+}
+
+bool RecordParser::IsUnder(const GedcomLine& line, std::string_view tag) const {
+    return line.level == 2 && levelOneTag_ == tag;
+}
+
+void RecordParser::OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomEvent& event) {
+    if (!IsEmpty(event)) return Refuse(line, &kind);
+    event_ = Event{.level = line.level, .kind = &kind, .event = &event};
+    // "Y" says only that the event took place.
+    const std::string_view value = platform::Trim(line.value);
+    if (!value.empty() && value != "Y") List(line);
+}
+
+void RecordParser::OpenEvent(const GedcomLine& line, const EventKind& kind,
+                             GedcomOrdinance& ordinance) {
+    if (!IsEmpty(ordinance)) return Refuse(line, &kind);
+    event_ = Event{.level = line.level, .kind = &kind, .ordinance = &ordinance};
+    if (!TakeDate(line.value, kind.dateKind, ordinance)) List(line);
+}
+
+void RecordParser::Refuse(const GedcomLine& line, const EventKind* kind) {
+    event_ = Event{line.level, kind};
+    List(line);
+}
+
+const GedcomNoteNode* RecordParser::ChainNotes() {
+    for (const std::string& text : paragraphs_) {
+        noteNodes_.push_back({text.c_str(), static_cast<uint32_t>(text.size())});
+    }
+    return Chain(noteNodes_);
+}
+
+void RecordParser::CloseWhatEndsAt(const GedcomLine& line) {
+    if (line.level == GedcomLine::kNoLevel) return;
+    if (line.level == 1) levelOneTag_ = line.tag;
+    if (event_ && line.level <= event_->level) event_.reset();
+    // Some programs write a continuation on the level of the note that it continues.
+    const bool continues = line.level > 1 && line.tag == "CONT";
+    if (note_ && line.level + continues <= note_->level) note_.reset();
+}
+
+bool RecordParser::TakeEventDetail(const GedcomLine& line) {
+    if (!event_ || line.level != event_->level + 1) return false;
+    const DateKind kind = event_->kind->dateKind;
+    if (GedcomEvent* event = event_->event) {
+        if (line.tag == "DATE") return TakeDate(line.value, kind, *event);
+        return line.tag == "PLAC" && TakePlace(line.value, *event);
+    }
+    if (line.tag == "DATE") return TakeDate(line.value, kind, *event_->ordinance);
+    return line.tag == "TEMP" && TakeTemple(line.value, *event_->ordinance);
+}
+
+bool RecordParser::TakeNoteLine(const GedcomLine& line) {
+    if (options_.notes == NOTESEL_NONE) return false;
+    const bool source = line.tag == "SOUR" && (note_ || event_);
+    if (source || line.tag == "NOTE") {
+        std::string& text = paragraphs_.emplace_back();
+        if (source) text.append(note_ ? "!NOTE:" : event_->kind->noteTag).append(" ");
+        note_ = Note{line.level, paragraphs_.size() - 1};
+    } else if (line.tag != "CONT" || !note_) {
+        return false;
+    }
+    paragraphs_[note_->paragraph].append(line.value).append("\r\n");
+    OnNoteLine(line);
+    return true;
+}
+
+std::string_view RecordParser::Context() const {
+    if (note_) return "NOTE";
+    return event_ && event_->kind ? event_->kind->tag : "";
+}
+
+}  // namespace trelox

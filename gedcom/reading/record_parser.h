@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gedcom/reading/gedcom_line.h"
+#include "gedcom/reading/import_log.h"
+#include "gedcom/shared/event_tags.h"
+#include "gedcom/shared/transfer_options.h"
+
+namespace trelox {
+
+// What individuals and families have in common: events with the lines under them, notes, and the
+// listing of every line that cannot be taken. An object builds one record and owns its chains.
+class RecordParser {
+public:
+    RecordParser(RecordNumber record, GedcomImportLog& log, const TransferOptions& options)
+        : record_(record), log_(log), options_(options) {}
+    RecordParser(const RecordParser&) = delete;
+    RecordParser& operator=(const RecordParser&) = delete;
+    virtual ~RecordParser() = default;
+
+    // Takes a line of the record after its first.
+    void Take(const GedcomLine& line);
+    // Without a context, the entry does not say under which event the line stands.
+    void List(const GedcomLine& line, std::optional<std::string_view> context = std::nullopt);
+
+protected:
+    // Takes a line with a tag of this kind of record; false for any other line.
+    virtual bool TakeOwnTag(const GedcomLine& line) = 0;
+
+    // Whether the line stands directly under a level-1 line with that tag.
+    bool IsUnder(const GedcomLine& line, std::string_view tag) const;
+    void OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomEvent& event);
+    void OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomOrdinance& ordinance);
+    // Lists the line and all that stand under it.
+    void Refuse(const GedcomLine& line, const EventKind* kind = nullptr);
+    // Called for each line that has gone into the notes.
+    virtual void OnNoteLine(const GedcomLine&) {}
+
+    const GedcomNoteNode* ChainNotes();
+
+private:
+    // The line whose subordinate lines are being read.
+    struct Event {
+        int level;
+        const EventKind* kind;  // Null for a refused line that is no event.
+        GedcomEvent* event = nullptr;
+        GedcomOrdinance* ordinance = nullptr;
+
+        bool Refused() const { return !event && !ordinance; }
+    };
+    struct Note {
+        int level;
+        size_t paragraph;
+    };
+
+    void CloseWhatEndsAt(const GedcomLine& line);
+    bool TakeEventDetail(const GedcomLine& line);
+    bool TakeNoteLine(const GedcomLine& line);
+    std::string_view Context() const;
+
+    RecordNumber record_;
+    GedcomImportLog& log_;
+    const TransferOptions& options_;
+    std::string levelOneTag_;
+    std::optional<Event> event_;
+    std::optional<Note> note_;
+    std::vector<std::string> paragraphs_;
+    std::vector<GedcomNoteNode> noteNodes_;
+};
+
+}  // namespace trelox

@@ -1,0 +1,83 @@
+#include "gedcom/shared/line_output.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "gedcom/shared/status_dialog.h"
+#include "platform/host.h"
+#include "platform/path.h"
+#include "platform/volume.h"
+
+namespace trelox {
+namespace {
+
+bool AskForNewDisk() {
+    return platform::CurrentHost().Show(
+               {"This disk is full.\nInsert a new disk and click OK to continue.",
+                TitleOf(Direction::Export), platform::Icon::Information,
+                platform::Buttons::OkCancel}) == platform::Answer::Ok;
+}
+
+}  // namespace
+
+LineOutput::LineOutput(std::string path, WhenFull whenFull)
+    : path_(std::move(path)), whenFull_(whenFull) {
+    if (Create(path_)) MeasureFreeSpace();
+}
+
+bool LineOutput::WriteLine(std::initializer_list<std::string_view> pieces) {
+    if (!Ok()) return false;
+    line_.clear();
+    for (const std::string_view piece : pieces) line_ += piece;
+    line_ += "\r\n";
+
+    if (file_->Size() + line_.size() > freeBytes_) {
+        if (!Finish()) return false;
+        if (!removable_ || whenFull_ == WhenFull::Stop) return Fail(ENOSPC);
+        if (!ContinueOnNextDisk(line_.size())) return false;
+    }
+    return file_->Write(line_) || Fail(platform::LastError());
+}
+
+bool LineOutput::Finish() {
+    if (!Ok()) return false;
+    if (!file_->Finish()) return Fail(platform::LastError());
+    file_.reset();
+    return true;
+}
+
+bool LineOutput::Create(std::string path) {
+    volumePath_ = std::move(path);
+    if (!file_.emplace(volumePath_).Ok()) file_.reset();
+    return Ok();
+}
+
+void LineOutput::MeasureFreeSpace() {
+    // A disk that cannot be measured shows that it is full by refusing a write.
+    const platform::Volume disk =
+        platform::VolumeOf(path_).value_or(platform::Volume{.freeBytes = UINT64_MAX});
+    freeBytes_ = disk.freeBytes;
+    removable_ = disk.removable;
+}
+
+bool LineOutput::ContinueOnNextDisk(uint64_t bytes) {
+    do {
+        if (!AskForNewDisk()) return false;
+        MeasureFreeSpace();
+    } while (bytes > freeBytes_);
+    return Create(VolumePath(path_, ++volume_)) || Fail(platform::LastError());
+}
+
+bool LineOutput::Fail(int error) {
+    file_.reset();
+    if (error == ENOSPC || error == EDQUOT) {
+        platform::Warn("Not enough disk space to complete.");
+    } else {
+        platform::Warn("Could not write file:\n\n" + platform::FileNameOf(volumePath_) + "\n\n" +
+                       std::generic_category().message(error));
+    }
+    return false;
+}
+
+}  // namespace trelox

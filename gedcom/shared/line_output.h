@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gedcom/shared/volumes.h"
+#include "platform/file.h"
+
+namespace trelox {
+
+// A new text file with CR LF line ends, which never takes more than its disk has free. The first
+// failure is told to the user, and sticks.
+class LineOutput {
+public:
+    // What happens when a removable disk is full.
+    enum class WhenFull { Stop, AskForNextDisk };
+
+    // The caller tells the user when the result is not Ok.
+    LineOutput(std::string path, WhenFull whenFull);
+
+    bool Ok() const { return file_.has_value(); }
+    const std::string& Path() const { return path_; }
+
+    // The pieces make one line.
+    bool WriteLine(std::initializer_list<std::string_view> pieces);
+    // True when every line is on disk.
+    bool Finish();
+    // Closes the file without the lines that are still buffered.
+    void Abandon() { file_.reset(); }
+
+private:
+    bool Create(std::string path);
+    void MeasureFreeSpace();
+    bool ContinueOnNextDisk(uint64_t bytes);
+    bool Fail(int error);
+
+    std::string path_;
+    WhenFull whenFull_;
+    int volume_ = kFirstVolume;
+    std::string volumePath_;
+    std::optional<platform::FileWriter> file_;
+    uint64_t freeBytes_ = 0;  // Before the first line of this volume.
+    bool removable_ = false;
+    std::string line_;
+};
+
+}  // namespace trelox

@@ -1,0 +1,171 @@
+#include "gedcom/trelox.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "corestore/shared/boundary.h"
+#include "corestore/shared/grow_array.h"
+#include "gedcom/reading/gedcom_reader.h"
+#include "gedcom/shared/status_dialog.h"
+#include "gedcom/shared/transfer_options.h"
+#include "gedcom/writing/gedcom_writer.h"
+
+namespace {
+
+using korveld::Guarded;
+using trelox::Direction;
+using trelox::GedcomReader;
+using trelox::GedcomWriter;
+using WorkQueue = korveld::CGrowArray<ExportQueueEntry>;
+
+struct TransferState {
+    Direction direction = Direction::Import;
+    trelox::TransferOptions options;
+    std::unique_ptr<GedcomReader> reader;
+    std::unique_ptr<GedcomWriter> writer;
+    WorkQueue ancestors;
+    WorkQueue descendants;
+};
+
+TransferState& State() {
+    static TransferState state;
+    return state;
+}
+
+WorkQueue& Queue(int16_t queue) {
+    return queue == QUEUE_ANCESTORS ? State().ancestors : State().descendants;
+}
+
+// Outside an export the result is 0.
+template <typename Work>
+int16_t WithWriter(Work work) {
+    GedcomWriter* writer = State().writer.get();
+    if (!writer) return 0;
+    const auto result =
+        Guarded(std::nullopt, [&] { return std::optional<int16_t>(work(*writer)); });
+    if (!result) writer->Abandon();
+    return result.value_or(0);
+}
+
+}  // namespace
+
+int16_t TRELOXSETNOTESOPT(int16_t value, int16_t which) {
+    trelox::TransferOptions& options = State().options;
+    switch (which) {
+        case NOTESOPT_NOTES:
+            return options.notes = value;
+        case NOTESOPT_LOGTONOTES:
+            options.logToNotes = value != 0;
+            return value;
+        case NOTESOPT_CONTACTLINES:
+            options.contactLines = value != 0;
+            return value;
+        default:
+            return which - NOTESOPT_CONTACTLINES;
+    }
+}
+
+int16_t TRELOXSETEXPTYPE(int16_t value, int16_t which) {
+    if (which == EXPOPT_TYPE) return State().options.exportType = value;
+    State().options.taggedNotes = value != 0;
+    return value;
+}
+
+int16_t TRELOXOPENFILE(const char* gedcomPath, const char* listDirectory, int16_t isImport) {
+    TRELOXCLOSEFILE();
+    if (!gedcomPath || (isImport && !listDirectory)) return 0;
+    return Guarded(false, [&] {
+        TransferState& state = State();
+        state.direction = isImport ? Direction::Import : Direction::Export;
+        if (!isImport) {
+            state.writer = GedcomWriter::Open(gedcomPath, state.options);
+            return state.writer != nullptr;
+        }
+        state.reader = GedcomReader::Open(gedcomPath, listDirectory, state.options);
+        return state.reader && state.reader->ReadHeader();
+    });
+}
+
+int16_t TRELOXCLOSEFILE(void) {
+    return Guarded(false, [] {
+        if (const auto reader = std::move(State().reader)) reader->Close();
+        const auto writer = std::move(State().writer);
+        return !writer || writer->Close();
+    });
+}
+
+int32_t STATUSDIALOGPROC(ProgressWork work, void* context) {
+    return Guarded(0, [&] {
+        trelox::StatusDialog dialog(State().direction);
+        return work(dialog.Handle(), context);
+    });
+}
+
+const GedcomIndivRecord* TRELOXGETINDIVRECORD(int32_t nextRin) {
+    if (!State().reader) return nullptr;
+    return Guarded(nullptr, [&] { return State().reader->NextIndividual(nextRin); });
+}
+
+const GedcomMarrRecord* TRELOXGETMARRRECORD(int32_t nextMrin) {
+    if (!State().reader) return nullptr;
+    return Guarded(nullptr, [&] { return State().reader->NextFamily(nextMrin); });
+}
+
+int16_t TRELOXSETHEADERRECORD(const GedcomHeaderRecord* header) {
+    return WithWriter([&](GedcomWriter& writer) { return header && writer.WriteHeader(*header); });
+}
+
+int16_t TRELOXSETSUBMITRECORD(const GedcomSubmitRecord* submitter) {
+    return WithWriter(
+        [&](GedcomWriter& writer) { return submitter && writer.WriteSubmitter(*submitter); });
+}
+
+int16_t TRELOXSETINDIVRECORD(GedcomIndivRecord* individual, const char* xref) {
+    return WithWriter([&](GedcomWriter& writer) {
+        return individual && xref && writer.WriteIndividual(*individual, xref);
+    });
+}
+
+int16_t TRELOXSETINDIVREL(const char* xref, int16_t asSpouse) {
+    return WithWriter(
+        [&](GedcomWriter& writer) { return xref && writer.WriteLink(xref, asSpouse); });
+}
+
+int16_t TRELOXSETMARRRECORD(GedcomMarrRecord* family, const char* xref) {
+    return WithWriter(
+        [&](GedcomWriter& writer) { return family && xref && writer.WriteFamily(*family, xref); });
+}
+
+int16_t TRELOXSETTRAILERRECORD(void) {
+    return WithWriter([](GedcomWriter& writer) { return writer.WriteTrailer(); });
+}
+
+int16_t TRELOXINITTMPFILES(int32_t highestRin, int32_t highestMrin) {
+    return WithWriter([&](GedcomWriter& writer) {
+        writer.Selection().Begin(highestRin, highestMrin);
+        return true;
+    });
+}
+
+int16_t TRELOXADDTMPREC(int32_t number, int16_t mark, int16_t which) {
+    return WithWriter(
+        [&](GedcomWriter& writer) { return writer.Selection().Mark(which, number, mark); });
+}
+
+int16_t TRELOXGETTMPREC(int32_t number, int16_t which) {
+    return WithWriter(
+        [&](GedcomWriter& writer) { return writer.Selection().MarkOf(which, number); });
+}
+
+int32_t TRELOXADDQUEUE(const ExportQueueEntry* entry, int16_t queue) {
+    return entry ? Guarded(0, [&] { return Queue(queue).Add(*entry); }) : 0;
+}
+
+const ExportQueueEntry* TRELOXGETQUEUE(int16_t queue) {
+    return Queue(queue).IsEmpty() ? nullptr : &Queue(queue)[0];
+}
+
+void TRELOXREMOVEQUEUE(int16_t queue) {
+    Queue(queue).RemoveAt(0);
+}

@@ -1,0 +1,225 @@
+#include "gedcom/writing/gedcom_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <utility>
+
+#include "platform/text.h"
+
+namespace trelox {
+namespace {
+
+using platform::FieldText;
+
+constexpr std::string_view kTypeNames[] = {"Standard", "Grennock", "Corbalt"};
+
+int32_t RecordNumberOf(std::string_view xref) {
+    int32_t number = 0;
+    if (!xref.empty()) std::from_chars(xref.data() + 1, xref.data() + xref.size(), number);
+    return number;
+}
+
+// A blank in a NAME line separates two names.
+template <size_t N>
+std::string_view Underscored(char (&name)[N]) {
+    std::replace(name, name + FieldText(name).size(), ' ', '_');
+    return FieldText(name);
+}
+
+template <size_t N>
+std::string_view Capitalised(char (&date)[N]) {
+    for (char& c : date) c = platform::AsciiUpper(c);
+    return FieldText(date);
+}
+
+}  // namespace
+
+std::unique_ptr<GedcomWriter> GedcomWriter::Open(const std::string& path,
+                                                 const TransferOptions& options) {
+    LineOutput output(path, LineOutput::WhenFull::AskForNextDisk);
+    if (output.Ok()) return std::make_unique<GedcomWriter>(std::move(output), options);
+    platform::Warn("Could not create GEDCOM file.", "EXPORT FAILED");
+    return nullptr;
+}
+
+GedcomWriter::GedcomWriter(LineOutput output, const TransferOptions& options)
+    : output_(std::move(output)),
+      options_(options),
+      // A submission to the temple ends with its counts in a message instead.
+      dialog_(std::in_place, Direction::Export, options.exportType != EXPTYPE_CORBALT),
+      selection_(*dialog_) {
+    ShowType();
+}
+
+bool GedcomWriter::WriteHeader(const GedcomHeaderRecord& header) {
+    WriteLine("0 HEAD", {});
+    if (header.system[0] || header.product[0]) WriteLine("1 SOUR", FieldText(header.system));
+    WriteLineIfAny("2 VERS", FieldText(header.version));
+    WriteLineIfAny("2 NAME", FieldText(header.product));
+    WriteLineIfAny("1 DEST", FieldText(header.destination));
+    WriteLineIfAny("1 DATE", FieldText(header.date));
+    WriteLineIfAny("1 FILE", FieldText(header.file));
+    if (header.gedcomVersion[0]) WriteLine("1 GEDC", {});
+    WriteLineIfAny("2 VERS", FieldText(header.gedcomVersion));
+    return output_.Ok();
+}
+
+bool GedcomWriter::WriteSubmitter(const GedcomSubmitRecord& submitter) {
+    WriteLine("1 SUBM", "@S1@");
+    WriteLine("0 @S1@ SUBM", {});
+    WriteLineIfAny("1 NAME", FieldText(submitter.name));
+    WriteLineIfAny("1 ADDR", FieldText(submitter.address[0]));
+    WriteLineIfAny("2 CONT", FieldText(submitter.address[1]));
+    WriteLineIfAny("2 CONT", FieldText(submitter.address[2]));
+    WriteLineIfAny("1 PHON", FieldText(submitter.phone));
+    return output_.Ok();
+}
+
+bool GedcomWriter::WriteIndividual(GedcomIndivRecord& individual, std::string_view xref) {
+    if (!BeginRecord(xref, "INDI")) return false;
+    dialog_->ShowIndividuals(++individualCount_);
+
+    WriteName(individual);
+    WriteLineIfAny("1 TITL", FieldText(individual.title));
+    if (individual.sex) WriteLine("1 SEX", {&individual.sex, 1});
+    Notes notes = SelectedNotesOf(xref);
+    for (const auto& [kind, field] : kIndividualEvents) WriteEvent(kind, individual.*field, notes);
+    for (const auto& [kind, field] : kIndividualOrdinances)
+        WriteEvent(kind, individual.*field, notes);
+    WriteLineIfAny("1 REFN", FieldText(individual.id));
+    if (options_.exportType != EXPTYPE_CORBALT) WriteGeneralNotes(notes);
+    return output_.Ok();
+}
+
+bool GedcomWriter::WriteLink(std::string_view familyXref, bool asSpouse) {
+    WritePointerIfAny(asSpouse ? "1 FAMS" : "1 FAMC", familyXref);
+    return output_.Ok();
+}
+
+bool GedcomWriter::WriteFamily(GedcomMarrRecord& family, std::string_view xref) {
+    if (!BeginRecord(xref, "FAM")) return false;
+    dialog_->ShowMarriages(++familyCount_);
+
+    WritePointerIfAny("1 HUSB", FieldText(family.husband));
+    WritePointerIfAny("1 WIFE", FieldText(family.wife));
+    for (const GedcomChildNode* node = family.children; node; node = node->next) {
+        WritePointerIfAny("1 CHIL", FieldText(node->child));
+    }
+
+    // A marriage has no notes of its own: its sources are among those of the partners.
+    Notes notes;
+    if (options_.taggedNotes) {
+        notes = SelectedNotesOf(FieldText(family.husband));
+        std::ranges::move(SelectedNotesOf(FieldText(family.wife)), std::back_inserter(notes));
+    }
+    WriteEvent(kMarriage, family.marriage, notes);
+    if (family.divorced == 'Y' || family.divorced == 'N') WriteLine("1 DIV", {&family.divorced, 1});
+    WriteEvent(kSealingToSpouse, family.sealing, notes);
+    return output_.Ok();
+}
+
+bool GedcomWriter::WriteTrailer() {
+    WriteLine("0 TRLR", {});
+    return output_.Ok();
+}
+
+bool GedcomWriter::Close() {
+    dialog_.reset();
+    if (!output_.Finish()) return quit_;
+    if (options_.exportType == EXPTYPE_CORBALT) {
+        platform::Inform(platform::Format("%d Individuals Exported\n%d Marriages Exported",
+                                          individualCount_, familyCount_),
+                         TitleOf(Direction::Export));
+    }
+    return true;
+}
+
+void GedcomWriter::ShowType() {
+    const int16_t type = options_.exportType;
+    const bool known = type >= 0 && type < std::ssize(kTypeNames);
+    dialog_->ShowStatus("Type: " + std::string(known ? kTypeNames[type] : ""));
+}
+
+bool GedcomWriter::BeginRecord(std::string_view xref, std::string_view tag) {
+    if (selection_.End()) {
+        ShowType();
+        dialog_->ShowIndividuals(0);
+        dialog_->ShowMarriages(0);
+    }
+    if (output_.Ok() && dialog_->UserQuits()) {
+        output_.Abandon();
+        platform::RemoveFile(output_.Path());
+        quit_ = true;
+    }
+    return output_.WriteLine({"0 @", xref, "@ ", tag});
+}
+
+void GedcomWriter::WriteLine(std::string_view levelAndTag, std::string_view value) {
+    output_.WriteLine({levelAndTag, value.empty() ? "" : " ", value});
+}
+
+void GedcomWriter::WriteLineIfAny(std::string_view levelAndTag, std::string_view value) {
+    if (!value.empty()) WriteLine(levelAndTag, value);
+}
+
+void GedcomWriter::WritePointerIfAny(std::string_view levelAndTag, std::string_view xref) {
+    if (!xref.empty()) output_.WriteLine({levelAndTag, " @", xref, "@"});
+}
+
+// An empty given name keeps its blank, so that each is read back into the place it came from.
+void GedcomWriter::WriteName(GedcomIndivRecord& individual) {
+    auto& [first, second, third] = individual.given;
+    output_.WriteLine({"1 NAME ", Underscored(first), " ", Underscored(second), " ",
+                       Underscored(third), "/", Underscored(individual.surname), "/"});
+}
+
+template <typename Event>
+void GedcomWriter::WriteEvent(const EventKind& kind, Event& event, Notes& notes) {
+    if (IsEmpty(event)) return;
+    WriteLine("1", kind.tag);
+    WriteLineIfAny("2 DATE", Capitalised(event.date));
+    WriteWhere(event);
+    if (options_.taggedNotes) WriteSources(kind, notes);
+}
+
+void GedcomWriter::WriteSources(const EventKind& kind, Notes& notes) {
+    const auto isSource = [&](const NoteParagraph& note) { return note.tag == kind.noteTag; };
+    for (const NoteParagraph& note : notes) {
+        if (!isSource(note)) continue;
+        const std::string_view first = note.lines.front();
+        WriteLine("2 SOUR", first.substr(std::min(note.tag.size() + 1, first.size())));
+        for (size_t i = 1; i < note.lines.size(); ++i) WriteLine("3 CONT", note.lines[i]);
+    }
+    std::erase_if(notes, isSource);
+}
+
+void GedcomWriter::WriteWhere(const GedcomEvent& event) {
+    std::string place;
+    for (const auto& part : event.place) place.append(FieldText(part)).append(",");
+    place.resize(place.find_last_not_of(',') + 1);
+    WriteLineIfAny("2 PLAC", place);
+}
+
+void GedcomWriter::WriteWhere(const GedcomOrdinance& ordinance) {
+    WriteLineIfAny("2 TEMP", FieldText(ordinance.temple));
+}
+
+void GedcomWriter::WriteGeneralNotes(const Notes& notes) {
+    for (const NoteParagraph& note : notes) {
+        WriteLine("1 NOTE", note.lines.front());
+        for (size_t i = 1; i < note.lines.size(); ++i) WriteLine("2 CONT", note.lines[i]);
+    }
+}
+
+GedcomWriter::Notes GedcomWriter::SelectedNotesOf(std::string_view xref) const {
+    if (options_.notes == NOTESEL_NONE) return {};
+    Notes notes = ReadNoteParagraphs(RecordNumberOf(xref));
+    std::erase_if(notes, [this](const NoteParagraph& note) {
+        const int16_t selectedBy = note.tag.empty() ? NOTESEL_UNTAGGED : NOTESEL_TAGGED;
+        return !(options_.notes & selectedBy) || (note.isContact && !options_.contactLines);
+    });
+    return notes;
+}
+
+}  // namespace trelox

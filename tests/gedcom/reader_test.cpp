@@ -1,0 +1,352 @@
+#include "tests/gedcom/transfer_test.h"
+
+namespace {
+
+using platform::Answer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Lines = std::vector<int>;
+
+void Describe(std::string& text, const char* label, std::string_view value) {
+    if (!value.empty())
+        text.append(text.empty() ? "" : " ").append(label).append("=").append(value);
+}
+
+std::string Joined(std::initializer_list<const char*> parts) {
+    std::string text;
+    for (const char* part : parts) text.append(part).append("|");
+    return text.substr(0, text.find_last_not_of('|') + 1);
+}
+
+std::string TextOf(const GedcomEvent& event) {
+    return Joined({event.date, event.place[0], event.place[1], event.place[2], event.place[3]});
+}
+
+std::string TextOf(const GedcomOrdinance& ordinance) {
+    return Joined({ordinance.date, ordinance.temple});
+}
+
+std::string TextOf(const GedcomNoteNode* node) {
+    std::string text;
+    for (; node; node = node->next) text.append("[").append(node->text, node->length).append("]");
+    std::erase(text, '\r');
+    return text;
+}
+
+// The fields that are not empty.
+std::string TextOf(const GedcomIndivRecord& person) {
+    std::string text;
+    Describe(text, "given", Joined({person.given[0], person.given[1], person.given[2]}));
+    Describe(text, "surname", person.surname);
+    Describe(text, "title", person.title);
+    Describe(text, "sex", std::string(person.sex != 0, person.sex));
+    Describe(text, "id", person.id);
+    Describe(text, "birth", TextOf(person.birth));
+    Describe(text, "christening", TextOf(person.christening));
+    Describe(text, "death", TextOf(person.death));
+    Describe(text, "burial", TextOf(person.burial));
+    Describe(text, "baptism", TextOf(person.baptism));
+    Describe(text, "endowment", TextOf(person.endowment));
+    Describe(text, "sealing", TextOf(person.sealingToParents));
+    Describe(text, "notes", TextOf(person.notes));
+    return text;
+}
+
+std::string TextOf(const GedcomMarrRecord& family) {
+    std::string text;
+    Describe(text, "husband", family.husband);
+    Describe(text, "wife", family.wife);
+    for (const GedcomChildNode* node = family.children; node; node = node->next) {
+        Describe(text, "child", node->child[0] ? node->child : "none");
+        Describe(text, "sealed", TextOf(node->sealingToParents));
+    }
+    Describe(text, "marriage", TextOf(family.marriage));
+    Describe(text, "sealing", TextOf(family.sealing));
+    Describe(text, "divorced", std::string(family.divorced != 0, family.divorced));
+    Describe(text, "notes", TextOf(family.notes));
+    return text;
+}
+
+struct Case {
+    std::string lines;
+    std::string record;
+    Lines listed;  // Counted from the first of `lines`.
+};
+
+class ReaderTest : public test::TransferTest {
+protected:
+    bool Open() { return TRELOXOPENFILE(path.c_str(), directory.c_str(), 1); }
+
+    // The individuals are numbered from 1, but not stored.
+    std::vector<std::string> ReadAll() {
+        std::vector<std::string> records;
+        const bool open = Open();
+        while (const auto* person = open ? TRELOXGETINDIVRECORD(records.size() + 1) : nullptr) {
+            records.push_back(TextOf(*person));
+        }
+        for (int mrin = 1; const auto* family = TRELOXGETMARRRECORD(mrin); ++mrin) {
+            records.push_back(TextOf(*family));
+        }
+        TRELOXCLOSEFILE();
+        return records;
+    }
+
+    // Each case is the last record of a file, after `before`.
+    void ExpectCases(const std::string& before, const std::vector<Case>& cases) {
+        for (Case one : cases) {
+            SCOPED_TRACE(one.lines.substr(0, 200));
+            WriteRecords(before + one.lines + "\n");
+            const std::vector<std::string> records = ReadAll();
+            EXPECT_EQ(records.empty() ? "no record" : records.back(), one.record);
+            for (int& line : one.listed) line += 1 + std::ranges::count(before, '\n');
+            EXPECT_EQ(ListedLines(), one.listed);
+        }
+        EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    }
+
+    void ExpectIndividuals(const std::vector<Case>& cases) { ExpectCases("0 @I1@ INDI\n", cases); }
+};
+
+TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
+    ExpectIndividuals({
+        {"1 NAME First Second /Last/ Jr.", "given=First|Second surname=Last"},
+        {"1 NAME Mary_Ann  Jo/van_der Berg/", "given=Mary Ann||Jo surname=van der Berg"},
+        {"1 NAME Solo", "given=Solo"},
+        {"1 NAME A B C /Open", "given=A|B|C surname=Open"},
+        {"1 NAME A B C D /X/", "given=A|B|C surname=X", {1}},
+        {"1 NAME /Abcdefghijklmnopq/", "surname=Abcdefghijklmnop", {1}},
+        {"1 TITL Earl of_Nowhere at all", "title=Earl of Nowhere ", {1}},
+        {"1 REFN 12345678901", "id=1234567890", {1}},
+        {"1 BIRT\n2 PLAC Town,, State,", "birth=|Town||State"},
+        {"1 BURI\n2 PLAC a,b,c,d,e", "burial=|a|b|c|d", {2}},
+        {"1 CHR\n2 PLAC Abcdefghijklmnopq,b", "christening=|Abcdefghijklmnop|b", {2}},
+        {"1 ENDL\n2 TEMP ABCDEF", "endowment=|ABCDE", {2}},
+        {"1 BIRT 1900\n1 DEAT Y", "", {1}},
+        {std::string("1 NAME A\0B /C/", 14), "", {1}},
+    });
+}
+
+TEST_F(ReaderTest, TakesALineByItsOwnTagAndPlace) {
+    ExpectIndividuals({
+        {"1 BIRT\n2 PLAC Here\n2 SOUR BIRTH PLACE RECORD",
+         "birth=|Here notes=[!BIRTH: BIRTH PLACE RECORD\n]"},
+        {"1 BIRT\n2 SOUR Book\n3 DATA\n4 DATE 1990\n2 DATE 1850",
+         "birth=1850 notes=[!BIRTH: Book\n]",
+         {3, 4}},
+        {"1 OBJE\n2 TITL Photo\n2 NAME File\n1 TITL Dr", "title=Dr", {1, 2, 3}},
+        {"1 CHRA\n2 DATE 1900\n1 SEXY M\n1 name x", "", {1, 2, 3, 4}},
+        {"1 BIRT\n2 TEMP SLAKE\n1 BAPL\n2 PLAC Here\n1 DATE 1900", "", {2, 4, 5}},
+        {"1 FAMS @F1@\n1 FAMC @F2@\n2 SLGC\n3 DATE BIC\n2 PEDI birth", "sealing=BIC", {5}},
+        {"1 SEX F\n0 @N1@ NOTE INDIAN\n1 SEX M\n0 @S1@ SOUR FAMILY", "sex=F"},
+        {"1 SEX D\n1 SEX U", "", {1}},
+        {"007 was here\n1 SEX M", "sex=M", {1}},
+    });
+}
+
+TEST_F(ReaderTest, KeepsTheFirstOfTwo) {
+    ExpectIndividuals({
+        {"1 NAME Ann /Reed/\n1 NAME A B /Cole/\n2 NOTE Married", "given=Ann surname=Reed", {2, 3}},
+        {"1 DEAT\n2 DATE 1900\n1 DEAT\n2 PLAC There\n2 SOUR Stone\n1 SEX F",
+         "sex=F death=1900",
+         {3, 4, 5}},
+        {"1 BIRT\n2 DATE 1900\n2 DATE 1901\n2 PLAC a\n2 PLAC ,b", "birth=1900|a", {3, 5}},
+        {"1 BAPL 1900\n1 BAPL\n2 TEMP SLAKE", "baptism=1900", {2, 3}},
+        {"1 AFN ABCD-12\n1 REFN 7\n1 SEX M\n1 SEX F", "sex=M id=ABCD-12", {2, 4}},
+    });
+}
+
+TEST_F(ReaderTest, SplitsATempleOffOnlyWhatIsNotValidWhole) {
+    ExpectIndividuals({
+        {"1 BAPL\n2 DATE 12 JAN 1900 ABCDE", "baptism=12 JAN 1900|ABCDE"},
+        {"1 ENDL 1900 SL\n2 TEMP SL", "endowment=1900|SL"},
+        {"1 BAPL COMPLETED", "baptism=COMPLETED"},
+        {"1 BAPL COMPLETED SLAKE", "baptism=COMPLETED|SLAKE"},
+        {"1 SLGC\n2 DATE SEE NOTES", "sealing=SEE NOTES"},
+        {"1 SLGC\n2 DATE 12 MARCH", "sealing=12 MARCH"},
+        {"1 BAPL\n2 DATE NEVER KNOWN\n2 TEMP SLAKE", "baptism=|SLAKE", {2}},
+        {"1 BAPL SUB 1990", "baptism=SUBMITTED", {1}},
+    });
+}
+
+TEST_F(ReaderTest, ValidatesDatesByTheKindOfField) {
+    std::vector<Case> cases = {
+        {"1 BIRT\n2 DATE before 12 September 1750/51", "birth=BEF 12 SEP 1750/1751"},
+        {"1 BIRT\n2 DATE About    September 1850", "birth=ABO SEP 1850"},
+        {"1 BAPL 1750/51\n1 SLGC DNS/CAN\n1 ENDL BIC", "", {1, 2, 3}},
+        {"1 DEAT\n2 DATE Stillborn\n1 SLGC DNS", "death=Stillborn sealing=DNS"},
+    };
+    for (const std::string date :
+         {"ABT 1850", "BEF JAN 1900", "12 JAN 1900", "JAN 12 1900", "1 12 1900", "12 1900", "3-15",
+          "JUNE", "1750/51", "1799/800", "29 FEB 2000", "29 FEB", "see notes", "Jan. 5, 1900"}) {
+        cases.push_back({"1 BIRT\n2 DATE " + date, "birth=" + date});
+    }
+    for (const std::string date :
+         {"1750/49", "1750-51", "1750/51/52", "1100/1400", "29 FEB 1900", "31 APR 1900",
+          "32 JAN 1900", "12 JAN 99", "13 13 1900", "ABOUT", "12", "2048", "4294969146", "--",
+          "STILLBORN", "NOT MARRIED", "BET 1850 AND 1860"}) {
+        cases.push_back({"1 BIRT\n2 DATE " + date, "", {2}});
+    }
+    ExpectIndividuals(cases);
+}
+
+TEST_F(ReaderTest, ReadsNotesAndSourcesAsParagraphs) {
+    // Cut after 200 characters, this line would go on with a record.
+    const std::string longNote = std::string(193, 'x') + "0 @I2@ INDI" + std::string(70000, 'y');
+    ExpectIndividuals({
+        {"1 NOTE One\n2 CONC lost\n2 CONT Two\n1 NOTE Three", "notes=[One\nTwo\n][Three\n]", {2}},
+        {"1 DEAT\n2 SOUR A\n3 CONT a\n2 SOUR B\n2 CONT b",
+         "notes=[!DEATH: A\na\n][!DEATH: B\nb\n]"},
+        {"1 NOTE A\n2 SOUR B\n1 SOUR C\n2 CONT c", "notes=[A\n][!NOTE: B\n]", {3, 4}},
+        {"1 NOTE " + longNote + "\n1 OCCU", "notes=[" + longNote + "\n]", {2}},
+    });
+
+    TRELOXSETNOTESOPT(1, NOTESOPT_LOGTONOTES);
+    ExpectIndividuals({{"1 NOTE A\n2 CONC b\n2 CONT c",
+                        "notes=[A\nc\n][GEDCOM line 4 not recognizable or too long:\n"
+                        "  (NOTE) 2 CONC b\n]",
+                        {2}}});
+
+    TRELOXSETNOTESOPT(0, NOTESOPT_LOGTONOTES);
+    TRELOXSETNOTESOPT(0, NOTESOPT_NOTES);
+    ExpectIndividuals({{"1 NOTE A\n2 CONT a\n1 BIRT\n2 SOUR B", "", {1, 2, 4}}});
+}
+
+TEST_F(ReaderTest, ResolvesAndChecksTheMembersOfAFamily) {
+    const std::string longXref = "@" + std::string(300, 'I');
+    for (const char sex : {'M', 'F', 'M', 'F', 'M'}) sample::AddPerson("A", "B", sex);
+    sample::AddMarriage(0, 0, {5});
+    ExpectCases(
+        "0 @I12@ INDI\n0 @P12@ INDI\n0 " + longXref + "1@ INDI\n0 " + longXref +
+            "2@ INDI\n0 @I12A@ INDI\n0 @F1@ FAM\n",
+        {
+            {"1 HUSB @I12A@\n1 WIFE @P12@\n1 CHIL " + longXref + "2@\n1 CHIL @I12@",
+             "husband=5 wife=2 child=4 child=1"},
+            {"1 HUSB @P12@\n1 WIFE @I012@\n1 CHIL @12@\n1 CHIL",
+             "child=none child=none",
+             {1, 2, 3, 4}},
+            {"1 HUSB @I12@\n1 HUSB @I12A@", "husband=1", {2}},
+            {"1 CHIL @I12@\n1 CHIL @I12@\n1 HUSB @I12@\n1 CHIL @I12A@",
+             "child=1 child=none child=none",
+             {2, 3, 4}},
+            {"1 SLGC BIC\n1 CHIL @I12@\n2 SLGC\n3 DATE 1900 SL\n1 CHIL @X@\n2 SLGC BIC",
+             "child=1 sealed=1900|SL child=none",
+             {1, 5, 6}},
+            {"1 MARR\n2 DATE NOT MARRIED\n2 PLAC a,b\n1 SLGS DNS/CAN\n1 DIV Y\n1 MARR\n2 DATE 1900",
+             "marriage=NOT MARRIED|a|b sealing=DNS/CAN divorced=Y",
+             {6, 7}},
+            {"1 DIV D\n1 DIVF Y", "", {1, 2}},
+            {"1 MARR\n2 SOUR Banns\n1 WIFE @P12@", "wife=2 notes=[!MARRIAGE: Banns\n]"},
+            // These notes have nobody to go to.
+            {"1 NOTE A\n2 CONT b", "notes=[A\nb\n]", {1, 2}},
+        });
+}
+
+TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
+    sample::AddPerson("A", "B", 'M');
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        std::string file = "\xEF\xBB\xBF";
+        for (const char* line : {"0 HEAD", "1 SOUR ID", "2 NAME Product", "1 ODD", "2 VERS 1",
+                                 "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I1@", "", "0 @I1@ INDI",
+                                 "1 BIRT", "2 AGE 0", "1 OCCU", "0 @I1@ INDI"}) {
+            file += line + end;
+        }
+        test::WriteFile(path, file + "0 TRLR\x1A");
+
+        EXPECT_THAT(ReadAll(), ElementsAre("", "", "husband=1"));
+        EXPECT_EQ(Listing(),
+                  "GEDCOM File Name: tree.ged \nSource: Product \nDate:  7 Mar 2001 \n\n"
+                  "The following GEDCOM lines were partially added or could not be added\n"
+                  "     to the database files:\n\n"
+                  "GEDCOM line 4 not recognizable or too long:\n  1 ODD \n\n"
+                  "GEDCOM line 5 not recognizable or too long:\n  2 VERS 1 \n\n"
+                  "GEDCOM line 12 not recognizable or too long for RIN 1:\n  (BIRT) 2 AGE 0 \n\n"
+                  "GEDCOM line 13 not recognizable or too long for RIN 1:\n  () 1 OCCU \n\n"
+                  "GEDCOM line 14 not recognizable or too long for RIN 2:\n  0 @I1@ INDI \n\n"
+                  "GEDCOM line 8 not recognizable or too long for MRIN 1:\n  1 WIFE @I1@ \n\n");
+    }
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    EXPECT_EQ(host.viewedFiles.back(), DatabaseFile("tree.lst"));
+    EXPECT_EQ(host.progress.back().layout.title, "GEDCOM Import");
+    EXPECT_THAT(host.progress.back().values, ElementsAre("2", "1", "Source: Product"));
+}
+
+TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
+    const std::string start = "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE ";
+    test::WriteFile(path, start + std::string(65535 - start.size(), 'x') + "\r\n1 OCCU\r\n0 TRLR");
+    ReadAll();
+    EXPECT_EQ(ListedLines(), Lines{4});
+}
+
+TEST_F(ReaderTest, SaysWhyAnImportCannotStart) {
+    EXPECT_FALSE(Open());
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Could not open GEDCOM file."));
+
+    path = DatabaseFile("tree.lst");
+    WriteRecords("");
+    EXPECT_FALSE(Open());
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Could not create list file."));
+    EXPECT_EQ(test::ReadFile(path), "0 HEAD\n0 TRLR\n");
+    EXPECT_TRUE(TRELOXCLOSEFILE());
+    EXPECT_THAT(host.viewedFiles, IsEmpty());
+
+    path = PathOf("tree.ged");
+    for (const std::string& bytes :
+         {std::string(), std::string(100000, '\0'), std::string("0 @I1@ INDI AHEAD\n0 TRLR\n")}) {
+        test::WriteFile(path, bytes);
+        EXPECT_THAT(ReadAll(), IsEmpty());
+        EXPECT_EQ(host.messages.back().title, "IMPORT FAILED");
+        EXPECT_THAT(host.TakeTexts(), ElementsAre("Invalid GEDCOM file."));
+    }
+}
+
+TEST_F(ReaderTest, AsksForEachVolumeOfBothPasses) {
+    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n1 DIV Y\n0 @I1@ INDI\n1 BIRT\n");
+    test::WriteFile(PathOf("TREE.g00"), "2 DATE 1900\n0 @F2@ FAM\n1 ODD\n");
+    host.onMessage = [&](const platform::Message& message) {
+        if (message.text.starts_with("Could not")) test::WriteFile(PathOf("tree.G01"), "0 TRLR\n");
+    };
+    host.answers.assign(6, Answer::Ok);
+
+    EXPECT_THAT(ReadAll(), ElementsAre("birth=1900", "divorced=Y", ""));
+    EXPECT_EQ(ListedLines(), Lines{8});
+    const std::string insert = "Insert disk with file:\n\n";
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(insert + "TREE.g00", insert + "tree.G01",
+                            "Could not open file:\n\ntree.G01", insert + "tree.G01",
+                            insert + "tree.ged", insert + "TREE.g00", insert + "tree.G01"));
+}
+
+TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
+    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE");
+    host.answers = {Answer::Cancel, Answer::Yes};
+    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Insert disk with file:\n\ntree.G00",
+                            "Import is not complete.\nAre you sure you want to quit?"));
+    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
+}
+
+TEST_F(ReaderTest, CancelStopsBothPassesOnlyWhenConfirmed) {
+    WriteRecords("0 @F1@ FAM\n0 @I1@ INDI\n0 @I2@ INDI\n");
+    for (const auto& [answer, records] : {std::pair(Answer::No, 3u), std::pair(Answer::Yes, 1u)}) {
+        host.cancelAfterPolls = 1;
+        host.answers = {answer};
+        EXPECT_EQ(ReadAll().size(), records);
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Import is not complete.")));
+    }
+}
+
+TEST_F(ReaderTest, StopsWhenTheListingFillsItsDisk) {
+    WriteRecords("0 @I1@ INDI\n0 @I2@ INDI\n1 OCCU " + std::string(2000, 'x') + "\n0 @I3@ INDI\n");
+    const std::string disk = MakeDirectory("disk");
+    machine.Mount(disk, 1000, /*removable=*/true);
+    ASSERT_TRUE(TRELOXOPENFILE(path.c_str(), disk.c_str(), 1));
+    EXPECT_TRUE(TRELOXGETINDIVRECORD(1));
+    EXPECT_FALSE(TRELOXGETINDIVRECORD(2));
+    EXPECT_FALSE(TRELOXGETINDIVRECORD(2));
+    TRELOXCLOSEFILE();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough disk space to complete."));
+}
+
+}  // namespace
