@@ -62,29 +62,41 @@ void ProgressDialog::ShowValues(const std::vector<std::string>& values) {
     }
 }
 
+void ProgressDialog::Linger() {
+    // A window stays modal for as long as it is shown.
+    hide();
+    setModal(false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* activity = findChild<QProgressBar*>();
+    activity->setRange(0, 1);
+    activity->setValue(1);
+    activity->setTextVisible(false);
+    if (auto* buttons = findChild<QDialogButtonBox*>()) buttons->setEnabled(false);
+    show();
+    QTimer::singleShot(kLingering, this, &QObject::deleteLater);
+}
+
 DelayedProgress::DelayedProgress(ProgressLayout layout)
     : layout_(std::move(layout)), owner_(FrontWindow()), delay_(kDelay) {}
 
 DelayedProgress::~DelayedProgress() {
     if (!layout_.lingers || !refreshed_) return;
-    ShowDialog();
-    QEventLoop pause;
-    QTimer::singleShot(kLingering, &pause, &QEventLoop::quit);
-    pause.exec();
+    FillDialog();
+    dialog_.release()->Linger();
 }
 
 void DelayedProgress::Refresh(const std::vector<std::string>& values) {
     values_ = values;
     // Work that never reports gets a single refresh as it ends, which would only flash.
     if (!std::exchange(refreshed_, true) || !delay_.hasExpired()) return;
-    ShowDialog();
+    FillDialog();
+    dialog_->show();
     QApplication::processEvents();
 }
 
-void DelayedProgress::ShowDialog() {
+void DelayedProgress::FillDialog() {
     if (!dialog_) dialog_ = std::make_unique<ProgressDialog>(layout_, owner_);
     dialog_->ShowValues(values_);
-    dialog_->show();
 }
 
 }  // namespace platform

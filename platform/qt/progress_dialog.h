@@ -19,6 +19,8 @@ public:
     ProgressDialog(const ProgressLayout& layout, QWidget* parent);
 
     void ShowValues(const std::vector<std::string>& values);
+    // Stays in view for a moment, holding nothing up, and then deletes itself.
+    void Linger();
     bool TakeCancel() { return std::exchange(cancelPressed_, false); }
     void reject() override { cancelPressed_ = cancellable_; }
 
@@ -39,7 +41,7 @@ public:
     bool TakeCancel() override { return dialog_ && dialog_->TakeCancel(); }
 
 private:
-    void ShowDialog();
+    void FillDialog();
 
     ProgressLayout layout_;
     std::vector<std::string> values_;
