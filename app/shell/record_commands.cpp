@@ -10,6 +10,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/preferences_dlg.h"
 #include "app/shell/thessa_app.h"
+#include "app/transfer/transfer_commands.h"
 #include "corestore/korveld/indexes.h"
 #include "corestore/korveld/records.h"
 #include "reports/dialog/report_commands.h"
@@ -52,6 +53,15 @@ void CThessaApp::OnEditNotes() {
     const int32_t rin = workspace_.CurrentRin();
     const ModalBracket modal(workspace_);
     if (EditNotes(workspace_, rin, &frame())) workspace_.Send(UM_UPDATEINDIVIDUAL{rin});
+}
+
+void CThessaApp::OnFileImport() {
+    if (!workspace_.IsDatabaseOpen()) OnNewFamily();
+    if (workspace_.IsDatabaseOpen()) RunImportCommand(workspace_);
+}
+
+void CThessaApp::OnFileExport() {
+    RunExportCommand(workspace_);
 }
 
 void CThessaApp::OnPrintReports() {

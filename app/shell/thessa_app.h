@@ -36,6 +36,8 @@ public:
     void OnEditIndividual();
     void OnEditFamily();
     void OnEditNotes();
+    void OnFileImport();
+    void OnFileExport();
     void OnPrintReports();
     void OnSearch();
     void OnMerge();

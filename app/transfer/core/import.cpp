@@ -1,0 +1,98 @@
+#include "app/transfer/core/import.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/model/capacity.h"
+#include "app/model/workspace.h"
+#include "app/transfer/core/gedcom_session.h"
+#include "app/transfer/core/import_notes.h"
+#include "app/transfer/core/record_conversion.h"
+#include "corestore/korveld/indexes.h"
+#include "corestore/korveld/records.h"
+#include "corestore/korveld/relations.h"
+#include "corestore/shared/change_group.h"
+#include "corestore/shared/queries.h"
+
+namespace marrowfen {
+namespace {
+
+// Each function that returns false here has been refused, and the user knows why.
+
+// The new record's number, or 0. A record whose facts are refused is not left behind empty.
+template <typename Exchanged, typename Stored>
+int32_t AddRecord(int16_t store, const Exchanged& from, Stored convert(const Exchanged&, int32_t)) {
+    const int32_t number = HasRoomFor(store) ? DLLADDRECORD(store) : 0;
+    if (!number) return 0;
+    const Stored facts = convert(from, number);
+    if (DLLUPDATERECORD(number, store, &facts, /*isNew=*/0, /*caseFix=*/1)) return number;
+    DLLDELETERECORD(number, store);
+    return 0;
+}
+
+bool StoreIndividual(const GedcomIndivRecord& individual) {
+    const int32_t rin = AddRecord(STORE_INDIV, individual, ToIndivRecord);
+    return rin && SaveIndividualNotes(rin, individual.notes);
+}
+
+bool Link(int32_t mrin, int16_t relation, int32_t rin) {
+    return rin == 0 || DLLSETRELATION(0, rin, relation, mrin) >= 0;
+}
+
+bool StoreChild(int32_t mrin, const GedcomChildNode& node) {
+    const int32_t rin = std::atoi(node.child);
+    if (!Link(mrin, REL_CHILDREN, rin)) return false;
+
+    const GedcomOrdinance& sealing = node.sealingToParents;
+    if (!sealing.date[0] && !sealing.temple[0]) return true;
+    std::optional<IndivRecord> child = korveld::ReadIndividual(rin);
+    if (!child) return true;
+    TakeSealingToParents(sealing, *child);
+    return DLLUPDATERECORD(rin, STORE_INDIV, &*child, /*isNew=*/1, /*caseFix=*/0);
+}
+
+bool StoreFamily(const GedcomMarrRecord& family) {
+    const int32_t mrin = AddRecord(STORE_MARR, family, ToMarrRecord);
+    const korveld::Couple couple = {std::atoi(family.husband), std::atoi(family.wife)};
+    if (!mrin || !Link(mrin, REL_WIFE, couple.wife) || !Link(mrin, REL_HUSBAND, couple.husband)) {
+        return false;
+    }
+    for (const GedcomChildNode* node = family.children; node; node = node->next) {
+        if (!StoreChild(mrin, *node)) return false;
+    }
+    return SaveFamilyNotes(couple, family.notes);
+}
+
+bool ImportGedcomRecords() {
+    while (const auto* individual = TRELOXGETINDIVRECORD(DLLPEEKADDRECORD(STORE_INDIV))) {
+        if (!StoreIndividual(*individual)) return false;
+    }
+    while (const auto* family = TRELOXGETMARRRECORD(DLLPEEKADDRECORD(STORE_MARR))) {
+        if (!StoreFamily(*family)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool HasRoomForImport() {
+    return HasRoomFor(STORE_INDIV) && HasRoomFor(STORE_MARR);
+}
+
+bool ImportGedcomFile(Workspace& workspace, const std::string& path, ImportOptions options) {
+    TRELOXSETNOTESOPT(options.notes, NOTESOPT_NOTES);
+    TRELOXSETNOTESOPT(options.listingInNotes, NOTESOPT_LOGTONOTES);
+    const bool wasEmpty = DLLGETACTIVERECORDCOUNT(STORE_INDIV) == 0;
+
+    const CGedcomSession session(path, workspace.Directory(), CGedcomSession::Direction::Import);
+    if (!session.IsOpen()) return false;
+
+    // Building the index once afterwards is far quicker than keeping it up record by record.
+    if (workspace.options.AlphaMnt) DLLSETALPHASYNC(0);
+    const bool stored = korveld::ChangeTogether(ImportGedcomRecords);
+    if (workspace.options.AlphaMnt) DLLSETALPHASYNC(1);
+    if (wasEmpty) workspace.Send(UM_GOTORIN{.rin = 1, .resetHistory = true});
+    return stored;
+}
+
+}  // namespace marrowfen

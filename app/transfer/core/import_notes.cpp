@@ -1,0 +1,74 @@
+#include "app/transfer/core/import_notes.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "corestore/korveld/notes.h"
+#include "corestore/shared/notes_stream.h"
+#include "platform/text.h"
+
+namespace marrowfen {
+namespace {
+
+using korveld::kParagraphBreak;
+
+void AddParagraph(std::string& text, std::string_view paragraph) {
+    if (platform::Trim(paragraph).empty()) return;
+    // Before the first too, or it would run on from notes of a few characters.
+    text += kParagraphBreak;
+    text += paragraph.substr(0, paragraph.find_last_not_of("\r\n") + 1);
+}
+
+bool Append(int32_t rin, const std::string& text) {
+    return text.empty() || DLLSAVENOTES(rin, text.c_str(), /*append=*/1, /*headGiven=*/0) >= 0;
+}
+
+// The same for two texts that differ only in where their lines break.
+std::string WithoutSpacing(std::string_view text) {
+    std::string letters(text);
+    std::erase_if(letters, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+    return letters;
+}
+
+bool IsMarriageSource(std::string_view paragraph) {
+    return paragraph.starts_with("!MARRIAGE:") || paragraph.starts_with("!SEALING:");
+}
+
+std::set<std::string> MarriageSourcesOf(korveld::Couple couple) {
+    std::set<std::string> sources;
+    for (const int32_t rin : {couple.husband, couple.wife}) {
+        const std::string notes = korveld::NotesOf(rin);
+        for (size_t start = 0, end = 0; end != std::string::npos;
+             start = end + kParagraphBreak.size()) {
+            end = notes.find(kParagraphBreak, start);
+            const std::string_view paragraph = std::string_view(notes).substr(start, end - start);
+            if (IsMarriageSource(paragraph)) sources.insert(WithoutSpacing(paragraph));
+        }
+    }
+    return sources;
+}
+
+}  // namespace
+
+bool SaveIndividualNotes(int32_t rin, const GedcomNoteNode* notes) {
+    std::string text;
+    for (; notes; notes = notes->next) AddParagraph(text, notes->text);
+    return Append(rin, text);
+}
+
+bool SaveFamilyNotes(korveld::Couple couple, const GedcomNoteNode* notes) {
+    const int32_t keeper = couple.husband ? couple.husband : couple.wife;
+    if (!keeper || !notes) return true;
+
+    // An advanced export has a marriage's sources both under the marriage and among the notes of
+    // the partner who holds them. Taking both would double them on every trip.
+    const std::set<std::string> held = MarriageSourcesOf(couple);
+    std::string text;
+    for (; notes; notes = notes->next) {
+        if (!held.contains(WithoutSpacing(notes->text))) AddParagraph(text, notes->text);
+    }
+    return Append(keeper, text);
+}
+
+}  // namespace marrowfen

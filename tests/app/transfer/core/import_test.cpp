@@ -1,0 +1,161 @@
+#include "app/model/date.h"
+#include "corestore/korveld/indexes.h"
+#include "corestore/shared/change_group.h"
+#include "tests/app/transfer/core/exchange_test.h"
+
+namespace {
+
+using korveld::ChildrenOf;
+using korveld::CoupleOf;
+using korveld::NotesOf;
+using korveld::ReadIndividual;
+using korveld::ReadMarriage;
+using marrowfen::FormatDate;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using ImportTest = test::ExchangeTest;
+
+TEST_F(ImportTest, StoresFactsLinksAndNotes) {
+    WriteRecords(test::kSmallFamily);
+    ASSERT_TRUE(Import());
+    EXPECT_THAT(ListedLines(), IsEmpty());
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    Reopen();
+
+    const IndivRecord john = ReadIndividual(1).value();
+    EXPECT_STREQ(john.given[1], "Paul");
+    EXPECT_STREQ(john.title, "Dr");
+    EXPECT_STREQ(john.id, "1A2B-3C");
+    EXPECT_EQ(FormatDate(john.birth.date), "Abt 1750/1751");
+    EXPECT_STREQ(john.birth.place[2], "Yorkshire");
+    EXPECT_EQ(FormatDate(john.death.date), "Dead");
+    EXPECT_STREQ(john.baptism.temple, "SLAKE");
+    EXPECT_EQ(NotesOf(1), "!BIRTH: Parish book\r\npage 12\r\n\r\nThey met at the fair.");
+
+    // Nothing is left over from the record before.
+    const IndivRecord ann = ReadIndividual(2).value();
+    EXPECT_EQ(FormatDate(ann.birth.date) + FormatDate(ann.death.date), "");
+    EXPECT_EQ(FormatDate(ann.christening.date), "15 Mar 1760");
+
+    // The family gives the child's temple, which does not wipe out the child's own date.
+    const IndivRecord tom = ReadIndividual(3).value();
+    EXPECT_EQ(FormatDate(tom.sealingToParents.date), "BIC");
+    EXPECT_STREQ(tom.sealingToParents.temple, "LOGAN");
+
+    const MarrRecord marriage = ReadMarriage(1).value();
+    EXPECT_EQ(FormatDate(marriage.marriage.date), "Not Married");
+    EXPECT_EQ(FormatDate(marriage.sealing.date), "DNS/CAN");
+    EXPECT_EQ(marriage.divorced, 'Y');
+    EXPECT_EQ(CoupleOf(1).husband, 1);
+    EXPECT_EQ(CoupleOf(1).wife, 2);
+    EXPECT_THAT(ChildrenOf(1), ElementsAre(3));
+}
+
+TEST_F(ImportTest, AddsToWhatIsThereAndMovesTheViewOnlyInAnEmptyDatabase) {
+    WriteRecords(test::kSmallFamily);
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(workspace.CurrentRin(), 1);
+
+    // The number of a deleted person is used again, so the new numbers are not in a row.
+    const int32_t deleted = sample::AddPerson("Gone", "Away", 'M');
+    workspace.Send(marrowfen::UM_GOTORIN{sample::AddPerson("Stays", "Here", 'F')});
+    ASSERT_TRUE(DLLDELETERECORD(deleted, STORE_INDIV));
+    ASSERT_TRUE(Import({.notes = false}));
+    EXPECT_EQ(workspace.CurrentRin(), 5);
+    EXPECT_EQ(CoupleOf(2).husband, 4);
+    EXPECT_EQ(CoupleOf(2).wife, 6);
+    EXPECT_EQ(NotesOf(4), "");
+
+    AlphaRecord second = {};
+    ASSERT_TRUE(DLLGETRECORD(2, STORE_ALPHA, &second, 0, NAV_EXACT, 0));
+    EXPECT_STREQ(second.surname, "Cole");
+}
+
+TEST_F(ImportTest, AFamilysNotesGoToTheWifeWhenThereIsNoHusband) {
+    WriteRecords("0 @W@ INDI\n1 SEX F\n1 NOTE Ill\n0 @F@ FAM\n1 WIFE @W@\n1 NOTE Widow\n1 ODD\n");
+    ASSERT_TRUE(Import({.listingInNotes = true}));
+    EXPECT_THAT(NotesOf(1), testing::StartsWith("Ill\r\n\r\nWidow\r\n\r\nGEDCOM line 8 not "
+                                                "recognizable or too long for MRIN 1:"));
+}
+
+// A date that the reader passes and the parser then refuses would be lost without an entry.
+TEST_F(ImportTest, EveryDateIsEitherStoredOrListed) {
+    const std::vector<std::string> words = {"ABT", "MAR",  "DECE",   "DECEAS",   "DECEA", "DEA",
+                                            "SEE", "N",    "NOT",    "DNS",      "C",     "CAN",
+                                            "PRE", "SUB",  "INF",    "3",        "30",    "+5",
+                                            "099", "1750", "1750/1", "1750A/51", "MA"};
+    std::vector<std::string> dates = words;
+    for (const std::string& first : words) {
+        for (const std::string& second : words) dates.push_back(first + " " + second);
+    }
+    constexpr int kLinesPerDate = 12;
+    std::string records;
+    for (const std::string& date : dates) {
+        records += "0 INDI\n";
+        for (const char* tag : {"BIRT", "DEAT", "BAPL", "SLGC"}) {
+            records += "1 " + std::string(tag) + "\n2 DATE " + date + "\n";
+        }
+        records += "0 FAM\n1 SLGS " + date + "\n\n";
+    }
+    WriteRecords(records);
+    ASSERT_TRUE(Import());
+
+    const std::vector<int> listed = ListedLines();
+    for (int32_t number = 1; number <= std::ssize(dates); ++number) {
+        const IndivRecord person = ReadIndividual(number).value();
+        int line = 2 + (number - 1) * kLinesPerDate;
+        for (const DateValue& date :
+             {person.birth.date, person.death.date, person.baptism.date,
+              person.sealingToParents.date, ReadMarriage(number).value().sealing.date}) {
+            line += 2;
+            EXPECT_TRUE(marrowfen::HasDate(date) || std::ranges::count(listed, line))
+                << dates[number - 1] << " on line " << line;
+        }
+    }
+}
+
+TEST_F(ImportTest, WhatWasReadBeforeCancelStays) {
+    WriteRecords(test::kSmallFamily);
+    host.cancelAfterPolls = 2;
+    host.answers = {platform::Answer::Yes};
+    Import();
+    Reopen();
+    EXPECT_EQ(Individuals(), 2);
+    EXPECT_EQ(Marriages(), 0);
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+}
+
+TEST_F(ImportTest, StopsWhenTheIndividualsFileIsFull) {
+    DLLSETALPHASYNC(0);
+    ASSERT_TRUE(korveld::ChangeTogether([] {
+        while (DLLPEEKADDRECORD(STORE_INDIV) < MAX_RECORD_NUMBER) DLLADDRECORD(STORE_INDIV);
+        return true;
+    }));
+    WriteRecords(test::kSmallFamily);
+    EXPECT_TRUE(marrowfen::HasRoomForImport());
+    EXPECT_FALSE(Import());
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("maximum number of individuals")));
+    EXPECT_STREQ(ReadIndividual(MAX_RECORD_NUMBER).value().surname, "Reed");
+    EXPECT_EQ(Marriages(), 0);
+    EXPECT_FALSE(marrowfen::HasRoomForImport());
+}
+
+TEST_F(ImportTest, LeavesNoEmptyPersonBehindWhenTheNamesFileIsFull) {
+    ASSERT_TRUE(korveld::ChangeTogether([] {
+        for (uint32_t i = 0; DLLGETMAXRECORDCOUNT(STORE_NAMES) < MAX_RECORD_NUMBER - 3; ++i) {
+            DLLSETNAME(std::to_string(i * 2654435761u).c_str(), 0);
+        }
+        return true;
+    }));
+    WriteRecords("0 INDI\n1 NAME A /B/\n0 INDI\n1 NAME C /D/\n0 INDI\n1 NAME A /B/\n0 FAM\n");
+    EXPECT_FALSE(Import());
+    EXPECT_EQ(host.TakeTexts().size(), 1u);
+    Reopen();
+    EXPECT_EQ(Individuals(), 1);
+    EXPECT_EQ(Marriages(), 0);
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+}
+
+}  // namespace
