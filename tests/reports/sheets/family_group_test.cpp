@@ -140,8 +140,15 @@ TEST_F(FamilyGroupRecord, OptionsLeaveOutWhatTheyName) {
     EXPECT_EQ(with.fills.size(), 3u);
     EXPECT_THAT(without.fills, IsEmpty());
     EXPECT_TRUE(without.Find(" 7 Mar 2001"));
-    // Only the missing husband's name is asked for.
-    EXPECT_TRUE(with.Find("Last") && !with.Find("Maiden"));
+}
+
+TEST_F(FamilyGroupRecord, AMissingHusbandsNameIsAskedForAndTheWeddingStillShown) {
+    params.mrin = AddMarriage(0, AddPerson("Ann", "Sedge", 'F'), {}, Event(Date(1825), "Ely"));
+
+    const RecordedPage page = Print()[0];
+
+    EXPECT_TRUE(page.Find("Given name(s)") && !page.Find("Maiden"));
+    EXPECT_TRUE(page.Find("1825") && page.Find("Ely"));
 }
 
 TEST_F(FamilyGroupRecord, OnlyAListThatGoesOnIsCalledContinued) {
