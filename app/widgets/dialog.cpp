@@ -15,6 +15,11 @@ Dialog::Dialog(int helpContext, QWidget* parent)
     // It blocks the windows behind it, but not a text viewer.
     if (parentWidget()) setWindowModality(Qt::WindowModal);
     new QShortcut(Qt::Key_F1, this, this, &Dialog::ShowHelp);
+    // When a dialog closes right after one of its own, the window manager may still be handing the
+    // keyboard to it, and would be left giving it to nobody.
+    connect(this, &QDialog::finished, this, [this] {
+        if (parentWidget()) parentWidget()->activateWindow();
+    });
 }
 
 void Dialog::ConnectButtons() {
