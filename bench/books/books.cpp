@@ -1,19 +1,12 @@
 // Both books, of 5,000 people with notes and index.
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <algorithm>
-
 #include "app/model/options.h"
 #include "bench/harness/harness.h"
+#include "bench/report_timing/timed_report.h"
 #include "bench/sample/people.h"
 #include "corestore/korveld/book_pages.h"
 #include "corestore/korveld/database.h"
 #include "platform/path.h"
-#include "platform/qt/print/page_context.h"
-#include "platform/qt/print/print_loop.h"
 #include "reports/books/book_text_file.h"
-#include "reports/job/report_job.h"
 
 namespace {
 
@@ -47,58 +40,19 @@ void OpenPeopleFor(ReportKind kind, const bench::Setting& setting) {
     sample::BuildFamily({.size = {kPeople, 2150, 1550}});
 }
 
-// A book as the preview shows it, at the size of the paper.
-class Preview {
-public:
-    explicit Preview(ReportKind kind) : job_(kind, {.startRin = kStartRin}, options_) {}
-
-    int Paginate() {
-        const int pages = platform::Paginate(job_, paper_);
-        bench::Require(GETAHNENMODIDX(kPeople - 1), "everyone in the index");
-        return pages;
-    }
-
-    void Show(int page) {
-        constexpr double kDotsPerInch = 96;
-        QImage image((paper_.SheetInches() * kDotsPerInch).toSize(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setTransform(paper_.PageToSheet(kDotsPerInch));
-        platform::PageContext dc(paper_.PageSize(), &painter);
-        job_.PrintPage(dc, page, platform::Medium::Preview);
-    }
-
-private:
-    int argumentCount_ = 0;
-    QGuiApplication application_{argumentCount_, nullptr};
-    const platform::Paper paper_ = platform::Paper::Of(QPageSize::Letter);
-    const AppOptions options_{};
-    CReportJob job_;
-};
-
-template <ReportKind kind>
-double FirstPage(const bench::Setting& setting) {
+template <ReportKind kind, double (bench::TimedReport::*measure)()>
+double Preview(const bench::Setting& setting) {
     OpenPeopleFor(kind, setting);
-    Preview preview(kind);
-    return bench::Milliseconds([&] {
-        preview.Paginate();
-        preview.Show(1);
-    });
+    bench::TimedReport book(kind, {.startRin = kStartRin});
+    const double milliseconds = (book.*measure)();
+    bench::Require(GETAHNENMODIDX(kPeople - 1), "everyone in the index");
+    return milliseconds;
 }
 
-// The slowest of pages from all over the book.
 template <ReportKind kind>
-double PageTurn(const bench::Setting& setting) {
-    OpenPeopleFor(kind, setting);
-    Preview preview(kind);
-    const int pages = preview.Paginate();
-    preview.Show(1);
-    double slowest = 0;
-    for (int page = pages; page > 1; page -= pages / 20) {
-        slowest = std::max(slowest, bench::Milliseconds([&] { preview.Show(page); }));
-    }
-    return slowest;
-}
+constexpr auto FirstPage = Preview<kind, &bench::TimedReport::FirstPreviewPage>;
+template <ReportKind kind>
+constexpr auto PageTurn = Preview<kind, &bench::TimedReport::PageTurn>;
 
 template <ReportKind kind>
 double TextFile(const bench::Setting& setting) {

@@ -30,8 +30,9 @@ double PageTurn(const bench::Setting& setting) {
     return OpenChart<kind>(setting).PageTurn();
 }
 
-double DescendancyPdf(const bench::Setting& setting) {
-    return OpenChart<RPT_DESCENDANCY>(setting).PdfPages(kPdfPages, setting.scratch);
+template <ReportKind kind>
+double Pdf(const bench::Setting& setting) {
+    return OpenChart<kind>(setting).PdfPages(kPdfPages, setting.scratch);
 }
 
 const bench::Rows kRows = {
@@ -39,12 +40,17 @@ const bench::Rows kRows = {
      .targetMs = 300,
      .measure = FirstPage<RPT_PEDIGREE>},
     {.name = "Cascading pedigree: page turn", .targetMs = 30, .measure = PageTurn<RPT_PEDIGREE>},
+    {.name = "Cascading pedigree: 100 pages of PDF",
+     .targetMs = 1000,
+     .measure = Pdf<RPT_PEDIGREE>},
     {.name = "All descendants: first preview page",
      .targetMs = 300,
      .wholeDatabase = true,
      .measure = FirstPage<RPT_DESCENDANCY>},
     {.name = "All descendants: page turn", .targetMs = 30, .measure = PageTurn<RPT_DESCENDANCY>},
-    {.name = "All descendants: 100 pages of PDF", .targetMs = 1000, .measure = DescendancyPdf},
+    {.name = "All descendants: 100 pages of PDF",
+     .targetMs = 1000,
+     .measure = Pdf<RPT_DESCENDANCY>},
 };
 
 }  // namespace
