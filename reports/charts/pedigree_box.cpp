@@ -64,7 +64,6 @@ bool PedigreeBox::HasPlaces() const {
 }
 
 int PedigreeBox::RowY(int row) const {
-    if (HasOneRow()) return line_.y + kRowDrop;
     return line_.y - kRowDrop - row * kRowSpacing[generation_ - 1].event;
 }
 

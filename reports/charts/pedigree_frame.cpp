@@ -15,6 +15,8 @@ constexpr int kRootPen = 20;
 // The root's bracket leaves this much open above the line, for the name to pass through.
 constexpr int kRootOpening = 480;
 constexpr int kNumberRise = 140;
+// Any higher, the numbers of the sixth generation would touch the lines of the fifth.
+constexpr int kCrowdedNumberRise = 110;
 constexpr int kNumberLead = 100;
 constexpr int kDigitWidth = 60;
 constexpr int kCaptionDrop = 20;
@@ -84,11 +86,13 @@ void PedigreeFrame::DrawCouple(int fatherPosition) const {
         dc_.DrawVertical(father.left, father.y, mother.y);
     }
 
+    const bool crowded = GenerationOf(fatherPosition) == kMostGensPerPage;
+    const int rise = crowded ? kCrowdedNumberRise : kNumberRise;
     for (int position : {fatherPosition, fatherPosition + 1}) {
         const NameLine& line = position == fatherPosition ? father : mother;
         const int lead = kNumberLead + (position >= 10 ? kDigitWidth : 0);
         dc_.DrawHorizontal(line.left, line.right, line.y);
-        dc_.DrawText(line.left - lead, line.y + kNumberRise, std::to_string(position));
+        dc_.DrawText(line.left - lead, line.y + rise, std::to_string(position));
     }
 }
 

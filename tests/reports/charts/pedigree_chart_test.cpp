@@ -64,7 +64,6 @@ Box ReadBox(const RecordedPage& page, const NameLine& line) {
             box.sameAs = at;
         }
     }
-    box.continuesOn = NumberIn(page, {line.right - 200, line.y - 10, line.right, line.y - 60});
     return box;
 }
 
@@ -72,7 +71,11 @@ void ReadChart(const RecordedPage& page, int gensPerPage, Pedigree& pedigree) {
     const auto layout = PedigreeLayout::ForChart(gensPerPage, page.PageSize());
     const int chart = NumberIn(page, {layout.right - 400, 0, layout.right, -50});
     for (int position = 1; position <= layout.PositionCount(); ++position) {
-        Box box = ReadBox(page, layout.LineOf(position));
+        const NameLine line = layout.LineOf(position);
+        Box box = ReadBox(page, line);
+        if (GenerationOf(position) == gensPerPage) {
+            box.continuesOn = NumberIn(page, {line.right - 200, line.y, line.right, line.y - 60});
+        }
         if (position == 1 && page.Find("on chart no.")) {
             const int left = layout.left;
             box.sameAs = {NumberIn(page, {left + 2750, -350, left + 3000, -400}),

@@ -133,6 +133,20 @@ TEST_F(ReportsDlgTest, PagesShareTheStartingPersonAndOnlyTheOnePrintedIsSaved) {
     EXPECT_EQ(CReportsDlg(workspace, nullptr).HelpContext(), 450);
 }
 
+TEST_F(ReportsDlgTest, TabLeadsFromTheListThroughThePageToTheButtons) {
+    std::vector<std::string> stops;
+    Run(kAncestry, [&] {
+        do {
+            Press("Tab");
+            stops.push_back(FocusName());
+        } while (stops.back() != "reportList" && stops.size() < 20);
+        Push("Close");
+    });
+    EXPECT_THAT(stops, ElementsAre("searchButton", "generationsEdit", "indentEdit", "titlesCheck",
+                                   "suppressRinsCheck", "printButton", "previewButton",
+                                   "closeButton", "helpButton", "reportList"));
+}
+
 TEST_F(ReportsDlgTest, TheGroupSheetFollowsThePersonAndTheirPartInTheFamily) {
     workspace.options.BaseMrin = 101;
     const auto family = [&] {
