@@ -93,10 +93,10 @@ bool CPreferencesDlg::ReadOptions() {
         value = number.value_or(value);
         return number.has_value();
     };
-    int wait = edited.InfoTimeOut / kMillisecondsPerTenth;
+    int wait = 0;
     if (!read(ui_->baseRinEdit, 1, kHighestBase, edited.BaseRin) ||
         !read(ui_->baseMrinEdit, 1, kHighestBase, edited.BaseMrin) ||
-        (ui_->waitEdit->isEnabled() && !read(ui_->waitEdit, 0, kHighestWaitTyped, wait))) {
+        !read(ui_->waitEdit, 0, kHighestWaitTyped, wait)) {
         return false;
     }
     edited.InfoTimeOut = std::min(wait, kHighestWaitKept) * kMillisecondsPerTenth;

@@ -29,7 +29,7 @@ QString Decode(const std::string& bytes) {
 }  // namespace
 
 TextViewer::TextViewer(const std::string& path, const std::string& bytes)
-    : QDialog(nullptr, Qt::Window), ui_(std::make_unique<Ui::TextViewer>()) {
+    : ui_(std::make_unique<Ui::TextViewer>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -43,7 +43,8 @@ TextViewer::TextViewer(const std::string& path, const std::string& bytes)
 
     connect(ui_->copyButton, &QPushButton::clicked, this, &TextViewer::Copy);
     connect(ui_->printButton, &QPushButton::clicked, this, &TextViewer::Print);
-    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new QShortcut(QKeySequence::Print, this, this, &TextViewer::Print);
 }
 
@@ -60,7 +61,7 @@ void TextViewer::Copy() {
 void TextViewer::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    if (QPrintDialog(&printer, this).exec() != Accepted) return;
+    if (QPrintDialog(&printer, this).exec() != QDialog::Accepted) return;
 
     QFont font = ui_->textEdit->font();
     font.setPointSize(kPrintPointSize);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -12,7 +12,7 @@ namespace platform {
 
 // A window of its own that shows, copies and prints a report or a listing. Deletes itself on
 // closing.
-class TextViewer : public QDialog {
+class TextViewer : public QWidget {
     Q_OBJECT
 
 public:
