@@ -77,9 +77,7 @@ void CMainFrame::AddToolBar() {
     bar->setIconSize(kToolIconSize);
     for (const std::vector<const char*>& group : ToolBarCommands()) {
         if (!bar->actions().isEmpty()) bar->addSeparator();
-        for (const char* name : group) {
-            if (auto* action = findChild<QAction*>(name)) bar->addAction(action);
-        }
+        for (const char* name : group) bar->addAction(findChild<QAction*>(name));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <set>
 
 #include "app/editors/individual_dlg.h"
 #include "app/family/family_dlg.h"
@@ -13,16 +14,14 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::IsSupersetOf;
 
 class MainFrameTest : public ProgramTest {
 protected:
-    std::vector<std::string> DisabledCommands() {
-        std::vector<std::string> names;
+    std::set<std::string> EnabledCommands() {
+        std::set<std::string> names;
         for (const QAction* action : app->frame().findChildren<QAction*>()) {
-            if (!action->isEnabled() && !action->statusTip().isEmpty()) {
-                names.push_back(action->objectName().toStdString());
+            if (action->isEnabled() && !action->statusTip().isEmpty()) {
+                names.insert(action->objectName().toStdString());
             }
         }
         return names;
@@ -30,25 +29,28 @@ protected:
 };
 
 TEST_F(MainFrameTest, CommandsComeAliveWithTheDatabaseAndItsFirstIndividual) {
-    const auto needIndividuals = {"backup", "edit_individual", "edit_family", "edit_notes",
-                                  "search"};
+    const std::set<std::string> always = {"new",         "open", "restore",      "import",
+                                          "print_setup", "exit", "check_repair", "help_contents",
+                                          "help_search", "about"};
+    std::set<std::string> expected = always;
     Start();
-    EXPECT_THAT(DisabledCommands(), IsSupersetOf({"close", "add_individual", "preferences"}));
-    const size_t withoutDatabase = DisabledCommands().size();
+    EXPECT_EQ(EnabledCommands(), expected);
 
     Drive(Keys("Alt+F N"), EnterPath(MakeDirectory("Reed")));
-    EXPECT_THAT(DisabledCommands(), IsSupersetOf(needIndividuals));
-    EXPECT_EQ(DisabledCommands().size(), withoutDatabase - 3);
+    expected.insert({"close", "add_individual", "preferences"});
+    EXPECT_EQ(EnabledCommands(), expected);
 
     Drive(Keys("Ctrl+A"), [](CIndividualDlg& dialog) {
         Type("Ann");
         Click(Button(dialog, "Save"));
     });
     EXPECT_EQ(workspace().PrimaryRin(), 1);
-    EXPECT_THAT(DisabledCommands(), IsEmpty());
+    expected.insert({"backup", "export", "print_reports", "edit_individual", "edit_family",
+                     "edit_notes", "search", "merge"});
+    EXPECT_EQ(EnabledCommands(), expected);
 
     Press("Alt+F C");
-    EXPECT_EQ(DisabledCommands().size(), withoutDatabase);
+    EXPECT_EQ(EnabledCommands(), always);
 }
 
 TEST_F(MainFrameTest, EditingActsOnTheFocusedBoxAndSearchMovesThePedigree) {
