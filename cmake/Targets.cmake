@@ -13,6 +13,13 @@ function(marrowfen_use_qt target)
   set_target_properties(${target} PROPERTIES
     AUTOMOC ON AUTOUIC ON AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/res/dialogs)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
+
+  # moc and uic run again when a file of the configuration changes, but not when the glob merely
+  # finds a new source. This makes the list of sources such a file.
+  get_target_property(sources ${target} SOURCES)
+  set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${list} CONTENT "${sources}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
 endfunction()
 
 # marrowfen_library(name [SHARED] [QT] [FOLDERS subfolder...] [LINK target...])
