@@ -8,6 +8,7 @@
 #include "korveld/chart_pages.h"
 #include "korveld/database.h"
 #include "korveld/indexes.h"
+#include "korveld/list_pages.h"
 #include "korveld/maintenance.h"
 #include "korveld/note_lines.h"
 #include "korveld/notes.h"

@@ -3,27 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "corestore/korveld/records.h"
+#include "corestore/pages/name_key.h"
 #include "corestore/shared/queries.h"
-#include "platform/text.h"
 
 namespace korveld {
-namespace {
-
-// The surname, the first given name and two letters of the second, each in its column; then every
-// run of blanks shrinks to one.
-std::string NameKeyOf(const IndivRecord& person) {
-    std::string key(NAME_KEY_LENGTH, ' ');
-    platform::FieldText(person.surname).copy(&key[0], MAX_NAME_LENGTH);
-    platform::FieldText(person.given[0]).copy(&key[MAX_NAME_LENGTH], MAX_NAME_LENGTH);
-    platform::FieldText(person.given[1]).copy(&key[2 * MAX_NAME_LENGTH], 2);
-    const auto surplus =
-        std::ranges::unique(key, [](char a, char b) { return a == ' ' && b == ' '; });
-    std::ranges::fill(surplus, ' ');
-    return platform::AsciiUpper(key);
-}
-
-}  // namespace
 
 void BookIndex::Add(const BookIndexRec& record, uint32_t number) {
     if (const auto person = ReadIndividual(record.rin)) {

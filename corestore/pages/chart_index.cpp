@@ -2,32 +2,14 @@
 
 #include <algorithm>
 
+#include "corestore/pages/name_key.h"
 #include "corestore/shared/queries.h"
-#include "platform/text.h"
 
 namespace korveld {
-namespace {
-
-constexpr size_t kLettersOfSecondName = 2;
-
-// "AVERY LEE MO" for Lee Mona Avery.
-std::string SortKey(const IndivRecord& person) {
-    using platform::FieldText;
-    std::string key;
-    for (std::string_view part : {FieldText(person.surname), FieldText(person.given[0]),
-                                  FieldText(person.given[1]).substr(0, kLettersOfSecondName)}) {
-        key.append(platform::AsciiUpper(part)).push_back(' ');
-    }
-    const auto bothBlank = [](char a, char b) { return a == ' ' && b == ' '; };
-    key.erase(std::unique(key.begin(), key.end(), bothBlank), key.end());
-    return key;
-}
-
-}  // namespace
 
 void PedigreeIndex::Add(const PedIndexRec& record) {
     if (const auto person = ReadIndividual(record.rin)) {
-        entries_.push_back({SortKey(*person), record});
+        entries_.push_back({NameKeyOf(*person), record});
     }
 }
 

@@ -13,7 +13,7 @@ int32_t Paginate(const char* title, int startCount, ProgressWork work, void* con
 }  // namespace
 
 int32_t PAGINATEDLGPROC(ProgressWork work, void* context) {
-    return Paginate("", 0, work, context);
+    return Paginate("Possible Problems Report", 0, work, context);
 }
 
 int32_t CALCPEDPAGEDLGPROC(ProgressWork work, void* context) {

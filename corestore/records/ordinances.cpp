@@ -31,19 +31,22 @@ bool IsSealedToParents(const DateValue& date) {
 }
 
 bool IsChildDone(const RecordStore& store, int32_t rin) {
-    const IndivFileRecord& child = store.individuals[rin];
     // Only a status that leaves it open counts against the child's own marriage.
     const auto passes = [&store](int32_t mrin) {
         const MarrFileRecord& marriage = store.marriages[mrin];
         return IsSealed(marriage) || UnpackOrdDate(marriage.sealing.date).month < DATESTAT_SEENOTES;
     };
-    return IsDone(UnpackOrdDate(child.baptism.date)) &&
-           IsDone(UnpackOrdDate(child.endowment.date)) &&
-           IsSealedToParents(UnpackOrdDate(child.sealingToParents.date)) &&
+    return AreOwnOrdinancesDone(store.individuals[rin]) &&
            std::ranges::all_of(MarriageChain(store, rin), passes);
 }
 
 }  // namespace
+
+bool AreOwnOrdinancesDone(const IndivFileRecord& person) {
+    return IsDone(UnpackOrdDate(person.baptism.date)) &&
+           IsDone(UnpackOrdDate(person.endowment.date)) &&
+           IsSealedToParents(UnpackOrdDate(person.sealingToParents.date));
+}
 
 bool IsSealed(const MarrFileRecord& marriage) {
     const DateValue date = UnpackOrdDate(marriage.sealing.date);

@@ -5,6 +5,9 @@
 
 namespace korveld {
 
+// The baptism, the endowment and the sealing to parents.
+bool AreOwnOrdinancesDone(const IndivFileRecord& person);
+
 bool IsSealed(const MarrFileRecord& marriage);
 
 // False for a marriage without children.

@@ -2,14 +2,13 @@
 
 #include "app/merge/merge_options_dlg.h"
 #include "app/model/workspace.h"
-#include "corestore/korveld/records.h"
-#include "platform/host.h"
+#include "corestore/shared/record_ranges.h"
 #include "reports/dialog/fam_reun_options_dlg.h"
 #include "reports/dialog/list_range_dlgs.h"
 #include "reports/dialog/report_file.h"
 #include "reports/dialog/starting_person.h"
+#include "reports/lists/contact_list.h"
 #include "res/strings/report_dialogs.h"
-#include "res/strings/reports.h"
 #include "ui_report_lists.h"
 
 namespace marrowfen {
@@ -28,10 +27,6 @@ constexpr ListChoice kLists[] = {
     {&Ui::ReportLists::problemsRadio, 488, true},    {&Ui::ReportLists::reunionRadio, 490, true},
     {&Ui::ReportLists::ordinancesRadio, 500, false}, {&Ui::ReportLists::sealingsRadio, 510, false},
 };
-
-int32_t PositionOfName(const std::string& key, int16_t mode) {
-    return DLLGETRIN(reinterpret_cast<intptr_t>(key.c_str()), STORE_NAMEKEY, mode);
-}
 
 }  // namespace
 
@@ -92,8 +87,9 @@ ReportPage::Destination ListsPage::ChooseDestination() {
     if (IsPrintable()) return Destination::Printer;
     const ReportFile file = {text::kReunionListName, "lst", &AppOptions::FamReunPath,
                              HelpContext()};
-    const bool chosen = SaveReportFile(
-        workspace_, file, this, [](const std::string&) { platform::Warn(text::kNothingToReport); });
+    const bool chosen = SaveReportFile(workspace_, file, this, [this](const std::string& path) {
+        WriteFamilyReunionList(path, start_.Rin(), workspace_.options);
+    });
     return chosen ? Destination::FileWritten : Destination::Cancelled;
 }
 
@@ -109,8 +105,9 @@ ReportKind ListsPage::Store(ReportParams& params) {
 void ListsPage::StoreProblems(ReportParams& params) {
     problems_.StoreIn(workspace_.options);
     if (!problems_.byName) return;
-    params.startRin = PositionOfName(names_.start, NAV_FIRST);
-    params.endRin = PositionOfName(names_.EndKey(), NAV_LAST);
+    const auto [first, last] = korveld::PositionsOfNames(names_.start, names_.EndKey());
+    params.startRin = first;
+    params.endRin = last;
 }
 
 }  // namespace marrowfen

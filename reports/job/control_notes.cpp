@@ -3,9 +3,9 @@
 namespace marrowfen {
 
 const NoteTagNode* ControlNoteTags(bool hidden) {
-    static constexpr NoteTagNode kContactName = {"CONTACT_NAME:", nullptr};
-    static constexpr NoteTagNode kTelephone = {"TELEPHONE:", &kContactName};
-    static constexpr NoteTagNode kMailAddress = {"MAILADDRESS:", &kTelephone};
+    static constexpr NoteTagNode kContactName = {kContactNameTag, nullptr};
+    static constexpr NoteTagNode kTelephone = {kTelephoneTag, &kContactName};
+    static constexpr NoteTagNode kMailAddress = {kMailAddressTag, &kTelephone};
     return hidden ? &kMailAddress : nullptr;
 }
 

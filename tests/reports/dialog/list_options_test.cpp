@@ -134,6 +134,7 @@ TEST_F(ListOptionsTest, TheDuplicatesRulesAreSavedByTheirOwnDialog) {
 }
 
 TEST_F(ListOptionsTest, TheContactListGoesToAFileAndCannotBePreviewed) {
+    sample::SetNotes(tom, "TELEPHONE: 555-0101");
     const auto request = Run(kLists, [&] {
         Push("Family Reunion Contacts");
         EXPECT_FALSE(Button(Dialog(), "Preview").isEnabled());
@@ -153,6 +154,8 @@ TEST_F(ListOptionsTest, TheContactListGoesToAFileAndCannotBePreviewed) {
     EXPECT_FALSE(request);
     EXPECT_EQ(std::pair(Saved().FamReunType, Saved().FamReunYr), std::pair(0, 1980));
     EXPECT_EQ(workspace.options.FamReunPath, scratch.Path());
+    ASSERT_THAT(host.viewedFiles, ElementsAre(PathOf("contacts.lst")));
+    EXPECT_THAT(ReadFile(host.viewedFiles[0]), testing::MatchesRegex("REED, Tom +555-0101\r\n"));
 }
 
 }  // namespace
