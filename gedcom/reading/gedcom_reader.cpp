@@ -86,8 +86,9 @@ const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
 }
 
 void GedcomReader::Close() {
-    dialog_.reset();
+    // A long listing takes a while to open, and the dialog stays up until it has.
     log_.Show();
+    dialog_.reset();
 }
 
 // The name of the program that wrote the file or, failing that, its identifier.

@@ -63,8 +63,6 @@ void ProgressDialog::ShowValues(const std::vector<std::string>& values) {
 }
 
 void ProgressDialog::Linger() {
-    // A window stays modal for as long as it is shown.
-    hide();
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* activity = findChild<QProgressBar*>();
@@ -81,6 +79,8 @@ DelayedProgress::DelayedProgress(ProgressLayout layout)
 
 DelayedProgress::~DelayedProgress() {
     if (!layout_.lingers || !refreshed_) return;
+    // A window stays modal for as long as it is shown, so a new one takes its place.
+    dialog_.reset();
     FillDialog();
     dialog_.release()->Linger();
 }

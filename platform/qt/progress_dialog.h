@@ -19,7 +19,7 @@ public:
     ProgressDialog(const ProgressLayout& layout, QWidget* parent);
 
     void ShowValues(const std::vector<std::string>& values);
-    // Stays in view for a moment, holding nothing up, and then deletes itself.
+    // Shows itself for a moment, holding nothing up, and then deletes itself.
     void Linger();
     bool TakeCancel() { return std::exchange(cancelPressed_, false); }
     void reject() override { cancelPressed_ = cancellable_; }

@@ -31,6 +31,16 @@ int32_t Individuals() {
     return DLLGETACTIVERECORDCOUNT(STORE_INDIV);
 }
 
+TEST_F(DatabaseCommandsTest, ImportWithoutADatabaseMakesOneFirst) {
+    WriteFile(PathOf("tree.ged"), "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Reed/\n0 TRLR\n");
+    Start();
+    Drive(Keys("Alt+F I"), Cancel);
+    Drive(Keys("Alt+F I"), EnterPath(MakeDirectory("Family")), EnterPath(PathOf("tree.ged")),
+          [](QDialog&) { Press("Return"); });
+    EXPECT_EQ(workspace().PrimaryRin(), 1);
+    Drive(Keys("Alt+F E"), Cancel);
+}
+
 TEST_F(DatabaseCommandsTest, NewMakesADirectoryOfAnyNameAndDepthThatOpensAtTheNextStart) {
     WriteFile(PathOf("file"), "");
     const std::string directory = PathOf("My Families/Müller and Sons/2001");

@@ -62,6 +62,13 @@ TEST_F(QtHostTest, WorkThatNeverReportsShowsNoProgressDialog) {
     EXPECT_FALSE(window.findChild<ProgressDialog*>());
 }
 
+TEST_F(QtHostTest, ALingeringProgressDialogHoldsNothingUp) {
+    Progress({.labels = {"Records:"}, .lingers = true}).SetCount(0, 7);
+    const auto* dialog = window.findChild<ProgressDialog*>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
 TEST_F(QtHostTest, LongWorkBlocksTheWindowAndCanBeAskedToStop) {
     Progress progress({.labels = {"Records:"}, .cancellable = true});
     while (!window.findChild<ProgressDialog*>()) progress.SetCount(0, 7);

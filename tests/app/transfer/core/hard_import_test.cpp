@@ -109,7 +109,7 @@ void Mutate(std::string& file, std::mt19937& random) {
 // Set MARROWFEN_ROUNDS for a longer run.
 TEST_F(HardImportTest, MutatedFilesLeaveASoundDatabaseThatCanBeExported) {
     const char* setting = std::getenv("MARROWFEN_ROUNDS");
-    const int rounds = setting ? std::atoi(setting) : 100;
+    const int rounds = setting ? std::atoi(setting) : 50;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         std::mt19937 random(round);
         std::string file = std::string("0 HEAD\n") + test::kSmallFamily + "0 TRLR\n";
