@@ -13,6 +13,7 @@ namespace marrowfen {
 namespace {
 
 constexpr int kHelpContext = 210;
+constexpr int kVisibleTags = 16;
 
 // The entry's first word, if the user agrees to lose any others; else empty.
 std::string TagOfEntry(std::string_view entry) {
@@ -43,8 +44,7 @@ CNotesSelectorDlg::CNotesSelectorDlg(Workspace& workspace, NotesSubject subject,
     connect(ui_->expandButton, &QPushButton::clicked, this, &CNotesSelectorDlg::OnExpandList);
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::reject);
     ui_->newTagEdit->installEventFilter(this);
-    ui_->tagList->header()->setMinimumSectionSize(0);
-    ui_->tagList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_->tagList->SetShape({{3}, {.characters = 40, .stretches = true}}, kVisibleTags);
     FillTagList();
     ui_->tagList->setFocus();
 }
@@ -65,11 +65,11 @@ void CNotesSelectorDlg::FillTagList() {
     ui_->expandButton->setEnabled(IsCollapsed());
     rows_ = IsCollapsed() ? ListEventTags(subject_.notes, eventTag_)
                           : ListAllTags(subject_.notes, addedTags_);
-    ui_->tagList->clear();
+    std::vector<QStringList> lines;
     for (const TagRow& row : rows_) {
-        new QTreeWidgetItem(ui_->tagList,
-                            {row.holdsText ? "*" : " ", platform::FromStored(row.tag)});
+        lines.push_back({row.holdsText ? "*" : " ", platform::FromStored(row.tag)});
     }
+    ui_->tagList->SetLines(lines);
     SelectRow(0);
 }
 

@@ -25,6 +25,11 @@ bool IsField(const QWidget* widget) {
 RecordDlg::RecordDlg(Workspace& workspace, int helpContext, QWidget* parent, const QWidget* covers)
     : EditorDlg(helpContext, parent), workspace_(workspace), covers_(covers) {}
 
+// Destroying the window can still move the focus.
+RecordDlg::~RecordDlg() {
+    qApp->disconnect(this);
+}
+
 void RecordDlg::WatchFields(QPushButton* expandPlaceButton) {
     expandPlaceButton_ = expandPlaceButton;
     connect(expandPlaceButton, &QPushButton::clicked, this, [this] {

@@ -22,6 +22,7 @@ class RecordDlg : public EditorDlg {
 protected:
     // `covers`, unless null, is a widget of the window behind that the dialog is to reach down to.
     RecordDlg(Workspace& workspace, int helpContext, QWidget* parent, const QWidget* covers);
+    ~RecordDlg() override;
 
     // Call once the form is built.
     void WatchFields(QPushButton* expandPlaceButton);

@@ -1,5 +1,6 @@
 #include "app/merge/merge_dlg.h"
 
+#include <QScreen>
 #include <QTimer>
 
 #include "app/editors/individual_dlg.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int kHelpContext = 330;
 constexpr int kVisibleMarriages = 4;
+// In characters: enough for most places to be compared whole, where the screen has the room.
+constexpr int kRoomyWidth = 160;
+constexpr int kScreenMargin = 16;
 
 // The pointer shows work until the result is there, and so not over the message that follows.
 auto WhileBusy(auto work) {
@@ -40,6 +44,8 @@ CMergeDlg::CMergeDlg(Workspace& workspace, int32_t suggestedRin, QWidget* parent
     ConnectCommands();
     ShowPair({});
     ui_->nextMatchButton->setFocus();
+    const int roomy = kRoomyWidth * fontMetrics().averageCharWidth();
+    resize(std::min(roomy, screen()->availableSize().width() - kScreenMargin), sizeHint().height());
 }
 
 CMergeDlg::~CMergeDlg() = default;

@@ -42,7 +42,7 @@ void PersonPanel::Build(const AppOptions& options, bool withCheckBoxes) {
     grid_->setVerticalSpacing(2);
     const int dateWidth = fontMetrics().horizontalAdvance("Abt 28 May 1888/1889");
     grid_->setColumnMinimumWidth(kDateColumn, dateWidth + MarkWidth());
-    grid_->setColumnMinimumWidth(kPlaceColumn, dateWidth + MarkWidth());
+    grid_->setColumnMinimumWidth(kPlaceColumn, dateWidth);
     grid_->setColumnStretch(kPlaceColumn, 1);
 
     AddSingle(text::kNameRow, kNameField);

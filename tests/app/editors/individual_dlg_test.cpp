@@ -1,7 +1,9 @@
 #include <QLineEdit>
+#include <random>
 
 #include "app/editors/expand_place_dlg.h"
 #include "corestore/korveld/records.h"
+#include "corestore/shared/change_group.h"
 #include "platform/text.h"
 #include "tests/app/editors/editor_test.h"
 
@@ -152,6 +154,23 @@ TEST_F(IndividualDlgTest, ARefusedSaveKeepsTheFormAndLeavesNoRecord) {
     EXPECT_STREQ(ReadIndividual(rin).value().surname, "Reed");
     EXPECT_EQ(DLLGETMAXRECORDCOUNT(STORE_INDIV), 1);
     EXPECT_EQ(CheckDatabase(), Texts{});
+}
+
+TEST_F(IndividualDlgTest, AFullNamesFileLeavesNoEmptyRecordEither) {
+    ASSERT_TRUE(korveld::ChangeTogether([] {
+        std::minstd_rand random;
+        while (DLLGETMAXRECORDCOUNT(STORE_NAMES) < MAX_RECORD_NUMBER) {
+            if (!DLLSETNAME(std::to_string(random()).c_str(), 0)) return false;
+        }
+        return true;
+    }));
+    EXPECT_FALSE(EditIndividual({}, [](QDialog&) {
+        Type("Reed\n");
+        Press("Esc");
+    }));
+    EXPECT_EQ(host.TakeTexts().size(), 1u);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+    EXPECT_EQ(workspace.DittoRin(marrowfen::DITTO_INDIV), 0);
 }
 
 TEST_F(IndividualDlgTest, SearchForExistingEditsThatRecordInsteadOfAdding) {
