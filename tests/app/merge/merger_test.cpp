@@ -1,7 +1,11 @@
 #include "app/merge/merger.h"
 
 #include "app/merge/auto_merge.h"
+#include "app/model/workspace.h"
+#include "app/transfer/core/export.h"
+#include "app/transfer/core/import.h"
 #include "bench/sample/family.h"
+#include "corestore/korveld/database.h"
 #include "corestore/korveld/records.h"
 #include "corestore/shared/queries.h"
 #include "platform/text.h"
@@ -148,7 +152,7 @@ TEST_F(MergerTest, AutoMergeJoinsThoseWithTheIdAndSexOfTheFirstInTheGroup) {
     EXPECT_EQ(host.TakeTexts(), Texts{});
 }
 
-TEST_F(MergerTest, AFamilyEnteredTwiceIsAutoMergedIntoTheFamilyEnteredOnce) {
+TEST_F(MergerTest, AFamilyImportedTwiceIsAutoMergedIntoTheFamilyImportedOnce) {
     const auto describe = [] {
         std::vector<Numbers> links = {{DLLGETACTIVERECORDCOUNT(STORE_MARR)}, LiveRins()};
         for (const int32_t rin : LiveRins()) {
@@ -159,8 +163,16 @@ TEST_F(MergerTest, AFamilyEnteredTwiceIsAutoMergedIntoTheFamilyEnteredOnce) {
     };
     const sample::FamilyRecipe recipe{.size = {400, 170, 100}};
     sample::BuildFamily(recipe);
+    Workspace workspace;
+    workspace.DatabaseOpened(directory);
+    const std::string path = PathOf("family.ged");
+    ASSERT_TRUE(ExportGedcomFile(workspace, path, {{{EXPSEL_ALL}}}));
+    DLLCLOSEDBFILE();
+    ASSERT_TRUE(DLLCREATEDBFILE(directory.c_str()) && DLLOPENDBFILE(directory.c_str()) == 1);
+
+    ASSERT_TRUE(ImportGedcomFile(workspace, path, {}));
     const std::vector<Numbers> once = describe();
-    sample::BuildFamily(recipe);
+    ASSERT_TRUE(ImportGedcomFile(workspace, path, {}));
 
     EXPECT_EQ(AutoMergeOnId({}), recipe.size.individuals);
     Reopen();

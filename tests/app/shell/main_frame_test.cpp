@@ -3,6 +3,7 @@
 
 #include "app/editors/individual_dlg.h"
 #include "app/family/family_dlg.h"
+#include "app/merge/merge_dlg.h"
 #include "app/search/find_record_dlg.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/preferences_dlg.h"
@@ -65,6 +66,16 @@ TEST_F(MainFrameTest, EditingActsOnTheFocusedBoxAndSearchMovesThePedigree) {
     EXPECT_EQ(workspace().PrimaryRin(), 1);
 
     Drive(Keys("Ctrl+S"), [](CFindRecordDlg&) { Type("2\n"); });
+    EXPECT_EQ(workspace().PrimaryRin(), 2);
+}
+
+TEST_F(MainFrameTest, ThePedigreeMovesOnWhenItsPrimaryIsMergedAway) {
+    StartWith(MakeFamily("Reed"));
+    Drive(Keys("Alt+T M"), [](CMergeDlg&) {
+        Drive(Keys("Alt+S"), [](CFindRecordDlg&) { Type("3\n"); });
+        Drive(Keys("Alt+R"), [](CFindRecordDlg&) { Type("1\n"); });
+        Press("Alt+G Esc");
+    });
     EXPECT_EQ(workspace().PrimaryRin(), 2);
 }
 
