@@ -86,9 +86,9 @@ const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
 }
 
 void GedcomReader::Close() {
-    // A long listing takes a while to open, and the dialog stays up until it has.
-    log_.Show();
+    // The dialog goes first: as it goes, it brings the main window to the front.
     dialog_.reset();
+    log_.Show();
 }
 
 // The name of the program that wrote the file or, failing that, its identifier.

@@ -70,8 +70,11 @@ void ProgressDialog::Linger() {
     activity->setValue(1);
     activity->setTextVisible(false);
     if (auto* buttons = findChild<QDialogButtonBox*>()) buttons->setEnabled(false);
-    show();
-    QTimer::singleShot(kLingering, this, &QObject::deleteLater);
+    // Until control is back in the event loop, the window could not paint.
+    QTimer::singleShot(0, this, [this] {
+        show();
+        QTimer::singleShot(kLingering, this, &QObject::deleteLater);
+    });
 }
 
 DelayedProgress::DelayedProgress(ProgressLayout layout)

@@ -64,6 +64,7 @@ TEST_F(QtHostTest, WorkThatNeverReportsShowsNoProgressDialog) {
 
 TEST_F(QtHostTest, ALingeringProgressDialogHoldsNothingUp) {
     Progress({.labels = {"Records:"}, .lingers = true}).SetCount(0, 7);
+    Settle();
     const auto* dialog = window.findChild<ProgressDialog*>();
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_FALSE(QApplication::activeModalWidget());
