@@ -22,9 +22,10 @@ public:
     explicit Run(const MatchRecord& first) {
         for (std::optional entry = first; entry; entry = Match(last_, last_, true)) {
             last_ = entry->position;
-            if (const auto person = ReadIndividual(entry->rin)) people_.push_back(*person);
+            if (const auto person = ReadIndividual(entry->rin)) {
+                people_.push_back({*person, Parentage::Of(entry->rin)});
+            }
         }
-        groupsOf_.resize(people_.size());
     }
 
     int32_t LastPosition() const { return last_; }
@@ -32,14 +33,14 @@ public:
     void FindGroups(const DuplicateRules& rules,
                     const std::function<void(const DuplicateGroup&)>& take) {
         for (size_t primary = 0; primary < people_.size(); ++primary) {
-            if (!IsWorthMatching(people_[primary], rules)) continue;
+            if (!IsWorthMatching(people_[primary].record, rules)) continue;
             std::vector<size_t> duplicates = NewDuplicatesOf(primary, rules);
             if (duplicates.empty()) continue;
 
-            DuplicateGroup group = {people_[primary].rin, {}};
+            DuplicateGroup group = {people_[primary].record.rin, {}};
             for (const size_t duplicate : duplicates) {
-                group.duplicates.push_back(people_[duplicate].rin);
-                groupsOf_[duplicate].push_back(groups_.size());
+                group.duplicates.push_back(people_[duplicate].record.rin);
+                people_[duplicate].groups.push_back(groups_.size());
             }
             groups_.push_back(std::move(duplicates));
             take(group);
@@ -47,23 +48,31 @@ public:
     }
 
 private:
+    struct Member {
+        IndivRecord record;
+        Parentage parentage;
+        std::vector<size_t> groups;  // In which the person is a duplicate.
+    };
+
     std::vector<size_t> NewDuplicatesOf(size_t primary, const DuplicateRules& rules) const {
         std::vector<bool> paired(people_.size());
-        for (const size_t group : groupsOf_[primary]) {
+        for (const size_t group : people_[primary].groups) {
             for (const size_t member : groups_[group]) paired[member] = true;
         }
-        const DuplicateTest test(people_[primary], rules);
+        const DuplicateTest test(people_[primary].record, rules);
         std::vector<size_t> duplicates;
         for (size_t other = primary + 1; other < people_.size(); ++other) {
-            if (!paired[other] && test.Passes(people_[other])) duplicates.push_back(other);
+            const Member& member = people_[other];
+            if (!paired[other] && test.Passes(member.record, member.parentage)) {
+                duplicates.push_back(other);
+            }
         }
         return duplicates;
     }
 
     int32_t last_ = kNoPosition;
-    std::vector<IndivRecord> people_;
-    std::vector<std::vector<size_t>> groups_;    // The duplicates of each group so far.
-    std::vector<std::vector<size_t>> groupsOf_;  // The groups in which each person is one of those.
+    std::vector<Member> people_;
+    std::vector<std::vector<size_t>> groups_;  // The duplicates of each group so far.
 };
 
 }  // namespace

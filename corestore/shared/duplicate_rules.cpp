@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "corestore/shared/report_texts.h"
 #include "corestore/shared/soundex.h"
 #include "platform/text.h"
 
@@ -10,12 +11,8 @@ namespace {
 
 using platform::FieldText;
 
-bool IsSet(const DateValue& date) {
-    return date.year != 0 || date.month != 0 || date.day != 0;
-}
-
 const DateValue& BirthOrChristening(const IndivRecord& person) {
-    return IsSet(person.birth.date) ? person.birth.date : person.christening.date;
+    return IsDateSet(person.birth.date) ? person.birth.date : person.christening.date;
 }
 
 bool SoundAlike(std::string_view first, std::string_view second) {
@@ -37,32 +34,42 @@ bool IdsAgree(const IndivRecord& first, const IndivRecord& second) {
     return one.empty() || other.empty() || one == other;
 }
 
+std::string SoundOfParent(int32_t rin) {
+    const std::optional<IndivRecord> parent = ReadIndividual(rin);
+    if (!parent) return {};
+    return SoundexKey(FieldText(parent->surname)) + ' ' + SoundexKey(FieldText(parent->given[0]));
+}
+
 // A parent who is unknown agrees with anybody.
-bool ParentsAgree(int32_t firstRin, int32_t secondRin) {
-    if (firstRin == 0 || secondRin == 0) return true;
-    const std::optional<IndivRecord> first = ReadIndividual(firstRin);
-    const std::optional<IndivRecord> second = ReadIndividual(secondRin);
-    return !first || !second ||
-           (SoundAlike(FieldText(first->surname), FieldText(second->surname)) &&
-            SoundAlike(FieldText(first->given[0]), FieldText(second->given[0])));
+bool ParentsAgree(const std::string& firstSound, const std::string& secondSound) {
+    return firstSound.empty() || secondSound.empty() || firstSound == secondSound;
 }
 
 }  // namespace
 
 bool IsWorthMatching(const IndivRecord& person, const DuplicateRules& rules) {
-    return (rules.includeUndated || IsSet(BirthOrChristening(person))) &&
+    return (rules.includeUndated || IsDateSet(BirthOrChristening(person))) &&
            (rules.includeNoSurname || !FieldText(person.surname).empty());
 }
 
+Parentage Parentage::Of(int32_t rin) {
+    const Parents parents = ParentsOf(rin);
+    return {parents.father, SoundOfParent(parents.father), SoundOfParent(parents.mother)};
+}
+
 DuplicateTest::DuplicateTest(const IndivRecord& primary, const DuplicateRules& rules)
-    : primary_(primary), parents_(ParentsOf(primary.rin)), rules_(rules) {}
+    : primary_(primary), parentage_(Parentage::Of(primary.rin)), rules_(rules) {}
 
 bool DuplicateTest::Passes(const IndivRecord& candidate) const {
-    return candidate.rin != primary_.rin && FactsAgree(candidate) && FamiliesAgree(candidate);
+    return FactsAgree(candidate) && FamiliesAgree(candidate.rin, Parentage::Of(candidate.rin));
+}
+
+bool DuplicateTest::Passes(const IndivRecord& candidate, const Parentage& parentage) const {
+    return FactsAgree(candidate) && FamiliesAgree(candidate.rin, parentage);
 }
 
 bool DuplicateTest::FactsAgree(const IndivRecord& candidate) const {
-    return KnownSex(candidate.sex) == KnownSex(primary_.sex) &&
+    return candidate.rin != primary_.rin && KnownSex(candidate.sex) == KnownSex(primary_.sex) &&
            (rules_.includeNoSurname || !FieldText(primary_.surname).empty()) &&
            YearsAgree(BirthOrChristening(candidate)) &&
            (!rules_.considerIds || IdsAgree(primary_, candidate)) &&
@@ -70,20 +77,20 @@ bool DuplicateTest::FactsAgree(const IndivRecord& candidate) const {
 }
 
 bool DuplicateTest::YearsAgree(const DateValue& candidate) const {
-    if (!IsSet(candidate)) return rules_.includeUndated;
+    if (!IsDateSet(candidate)) return rules_.includeUndated;
     const DateValue& primary = BirthOrChristening(primary_);
     const bool comparable =
-        rules_.compareYearlessDates ? IsSet(primary) : primary.year != 0 && candidate.year != 0;
+        rules_.compareYearlessDates ? IsDateSet(primary) : primary.year != 0 && candidate.year != 0;
     return !comparable || std::abs(primary.year - candidate.year) <= rules_.yearsApart;
 }
 
-bool DuplicateTest::FamiliesAgree(const IndivRecord& candidate) const {
-    const Parents parents = ParentsOf(candidate.rin);
+bool DuplicateTest::FamiliesAgree(int32_t candidate, const Parentage& parentage) const {
     // A son often bears his father's name.
-    const bool fatherAndSon = candidate.rin == parents_.father || parents.father == primary_.rin;
+    const bool fatherAndSon = candidate == parentage_.father || parentage.father == primary_.rin;
     if (primary_.sex == 'M' && fatherAndSon) return false;
-    return !rules_.considerParents || (ParentsAgree(parents_.father, parents.father) &&
-                                       ParentsAgree(parents_.mother, parents.mother));
+    return !rules_.considerParents ||
+           (ParentsAgree(parentage_.fatherSound, parentage.fatherSound) &&
+            ParentsAgree(parentage_.motherSound, parentage.motherSound));
 }
 
 }  // namespace korveld

@@ -2,6 +2,8 @@
 // of possible duplicates both walk the match index and put its entries to these tests.
 #pragma once
 
+#include <string>
+
 #include "corestore/korveld/values.h"
 #include "corestore/shared/queries.h"
 
@@ -21,20 +23,32 @@ struct DuplicateRules {
 // Whether a walk through the index looks for duplicates of this person at all.
 bool IsWorthMatching(const IndivRecord& person, const DuplicateRules& rules);
 
+// What the tests need to know of a person's parents.
+struct Parentage {
+    static Parentage Of(int32_t rin);
+
+    int32_t father = 0;
+    // How the surname and the first given name sound; empty for a parent who is unknown.
+    std::string fatherSound;
+    std::string motherSound;
+};
+
 // The tests against one primary.
 class DuplicateTest {
 public:
     DuplicateTest(const IndivRecord& primary, const DuplicateRules& rules);
 
     bool Passes(const IndivRecord& candidate) const;
+    // For a candidate who is tested many times.
+    bool Passes(const IndivRecord& candidate, const Parentage& parentage) const;
 
 private:
     bool FactsAgree(const IndivRecord& candidate) const;
     bool YearsAgree(const DateValue& candidate) const;
-    bool FamiliesAgree(const IndivRecord& candidate) const;
+    bool FamiliesAgree(int32_t candidate, const Parentage& parentage) const;
 
     IndivRecord primary_;
-    Parents parents_;
+    Parentage parentage_;
     DuplicateRules rules_;
 };
 

@@ -1,6 +1,7 @@
 #include "reports/lists/problems_painter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "corestore/korveld/list_pages.h"
@@ -32,6 +33,30 @@ std::vector<ProblemTextNode> ProblemsOf(int32_t rin, const ProblemOptions& optio
     return chain;
 }
 
+// The record store lists marriages by their stored numbers.
+std::string WithDisplayedMrins(std::string_view line, const FamilySettings& settings) {
+    std::string shown;
+    for (const char* at = line.begin(); at != line.end();) {
+        int32_t mrin = 0;
+        if (const auto [end, error] = std::from_chars(at, line.end(), mrin); error == std::errc()) {
+            shown += std::to_string(settings.DisplayedMrin(mrin));
+            at = end;
+        } else {
+            shown += *at++;
+        }
+    }
+    return shown;
+}
+
+void DrawLine(ListFrame& frame, const IndividualPtr& person, std::string_view text) {
+    if (text.starts_with(PROBLEM_MRIN_LABEL)) {
+        frame.Cell(kProblemColumn, kForm.right, WithDisplayedMrins(text, frame.Options()));
+        return;
+    }
+    if (person) frame.PersonCells(*person, kNameEnd);
+    frame.Cell(kProblemColumn, kForm.right, text);
+}
+
 }  // namespace
 
 int CProblemsPainter::CountPages(platform::DeviceContext&) {
@@ -53,11 +78,8 @@ void CProblemsPainter::DrawPage(platform::DeviceContext& dc, int page) {
         const int startLine = n == record->firstRow ? record->startLine : 1;
         const int count = std::min(row->kind - (startLine - 1), LIST_LINES_PER_PAGE - line);
         for (const ProblemTextNode& node : ProblemsOf(row->rin, options, startLine, count)) {
-            const std::string_view text = platform::FieldText(node.text);
             frame.BeginLine(line++);
-            if (person && !text.starts_with(PROBLEM_MRIN_LABEL))
-                frame.PersonCells(*person, kNameEnd);
-            frame.Cell(kProblemColumn, kForm.right, text);
+            DrawLine(frame, person, platform::FieldText(node.text));
         }
     }
     frame.DrawFooter(page);

@@ -232,13 +232,14 @@ TEST_F(ListPainterTest, APersonsProblemsRunOnFromPageToPage) {
     IndivRecord person = Person("Tom", "Reed", 'M');
     person.birth.date = Date(1900, 1, 1);
     person.christening.date = person.death.date = Date(1800, 1, 1);
+    options.BaseMrin = 501;
     Lines expected;
     for (int rin = 1; rin <= 58; ++rin) {
         AddMarriage(AddPerson(person), 0, {}, person.death);
         const std::string who = std::to_string(rin) + " REED, Tom Birth date is later than ";
-        expected.insert(expected.end(),
-                        {who + "christening date.", who + "death date.",
-                         who + "marriage date in marriage(s):", "MRIN: " + std::to_string(rin)});
+        expected.insert(expected.end(), {who + "christening date.", who + "death date.",
+                                         who + "marriage date in marriage(s):",
+                                         "MRIN: " + std::to_string(500 + rin)});
     }
     const RecordedReport report = Print(RPT_PROBLEMS);
     ASSERT_THAT(report, SizeIs(5));
