@@ -10,11 +10,12 @@ function(marrowfen_sources out)
 endfunction()
 
 function(marrowfen_use_qt target)
-  set_target_properties(${target} PROPERTIES
-    AUTOMOC ON AUTOUIC ON AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/res/dialogs)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  add_dependencies(${target} forms)
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/res)
   target_link_libraries(${target} PUBLIC Qt6::Widgets)
 
-  # moc and uic run again when a file of the configuration changes, but not when the glob merely
+  # moc runs again when a file of the configuration changes, but not when the glob merely
   # finds a new source. This makes the list of sources such a file.
   get_target_property(sources ${target} SOURCES)
   set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
