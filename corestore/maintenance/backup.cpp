@@ -162,9 +162,11 @@ std::optional<platform::Answer> BackUp(const std::string& database,
 
     const bool done = RunUnder(STATUSDIALOGPROC, [&](platform::Progress& progress) {
         const platform::BusyCursor busy;
-        SetWriter writer(destination);
-        return fits ? writer.WriteBeside(*sources, progress)
-                    : writer.WriteAcrossDisks(*sources, progress);
+        if (fits && SetWriter(destination).WriteBeside(*sources, progress)) return true;
+        // Files take up whole blocks, so a set that seemed to fit can still prove too large.
+        const bool tooLarge = !fits || platform::LastError() == ENOSPC;
+        return tooLarge && volume->removable &&
+               SetWriter(destination).WriteAcrossDisks(*sources, progress);
     });
     return done ? platform::Inform("Backup complete", kBackupTitle) : ReportFailure();
 }

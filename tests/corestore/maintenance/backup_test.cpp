@@ -95,6 +95,16 @@ TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     EXPECT_EQ(FilesOf(directory), original);
 }
 
+TEST_F(BackupTest, ARemovableDiskWithLessRoomThanItSaidIsFilledAllTheSame) {
+    BackUp();
+    Grow();
+    machine.Mount(drive, 1000000, true);
+    host.onMessage = [&](const platform::Message&) { machine.Mount(drive, 50000, true); };
+    EXPECT_EQ(BackUp(), "Backup complete");
+    EXPECT_EQ(ReadFile(drive + "/notes2.bak"), "X" + Bytes("notes2.dat"));
+    EXPECT_THAT(FilesOf(drive, ".TMP"), IsEmpty());
+}
+
 TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
     BackUp();
     const Files previous = FilesOf(drive, "");
