@@ -92,11 +92,6 @@ std::string FindFile(const std::string& directory, std::string_view name) {
     return exact;
 }
 
-std::string CurrentDirectory() {
-    std::error_code ignored;
-    return fs::current_path(ignored);
-}
-
 std::vector<std::string> TemporaryDirectories() {
     std::vector<std::string> directories;
     for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {

@@ -35,7 +35,6 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& path);
 // path that a new file of that name would have.
 std::string FindFile(const std::string& directory, std::string_view name);
 
-std::string CurrentDirectory();
 // Those that the environment names, then those of the system. They need not exist.
 std::vector<std::string> TemporaryDirectories();
 // Where the program keeps its settings. It may not exist yet.

@@ -6,6 +6,7 @@
 #include "app/model/family.h"
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/relations.h"
+#include "corestore/shared/queries.h"
 #include "platform/host.h"
 #include "res/strings/family.h"
 
@@ -18,8 +19,7 @@ bool IsParent(FamilyRole role) {
 
 // 0 when it is unknown.
 char SexOf(int32_t rin) {
-    const auto sex = static_cast<char>(DLLGETSEX(rin));
-    return sex == 'M' || sex == 'F' ? sex : '\0';
+    return korveld::KnownSex(static_cast<char>(DLLGETSEX(rin)));
 }
 
 int16_t PartnerRelationOf(int32_t rin) {

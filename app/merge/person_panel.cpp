@@ -124,8 +124,7 @@ void PersonPanel::ShowTexts() {
                    [&](const TextFit& fit) { return FitDatePlace(event, fit); });
     }
     showText(kIdField, person.id);
-    const char sex = korveld::KnownSex(person.Full().sex);
-    showText(kSexField, sex ? std::string(1, sex) : std::string());
+    showText(kSexField, korveld::SexLetter(person.Full().sex));
     for (size_t i = 0; i < kOrdinanceCount; ++i) {
         showText(OrdinanceDateField(i), GetOrdinanceDateText(OrdinanceOf(person, i)));
         showText(TempleField(i), OrdinanceOf(person, i).temple);

@@ -93,21 +93,6 @@ int MonthOf(std::string_view word) {
     return 0;
 }
 
-// Without a year, February may have its leap day.
-int DaysIn(int month, int year) {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return kDays[month - 1] + (month == 2 && leapYear ? 1 : 0);
-}
-
-// The digits take the place of as many at the end of the first year: 1750/51, 1799/800.
-int CompleteSecondYear(int firstYear, int digits) {
-    for (const int unit : {10, 100, 1000}) {
-        if (digits < unit) return firstYear / unit * unit + digits;
-    }
-    return digits;
-}
-
 class DateParser {
 public:
     DateParser(std::string_view text, DateKind kind)
@@ -157,7 +142,7 @@ private:
         if (words_.empty()) return false;
         if (!AtYear() && !TakeDayAndMonth()) return false;
         if (!words_.empty() && !TakeYear()) return false;
-        return date_.day == 0 || date_.day <= DaysIn(date_.month, date_.year);
+        return date_.day == 0 || date_.day <= korveld::DaysIn(date_.month, date_.year);
     }
 
     void TakeQualifier() {
@@ -202,7 +187,7 @@ private:
         const std::string second = Take();
         const int digits = NumberOf(second);
         if (digits == 0 || text_.find(first + '/' + second) == text_.npos) return false;
-        date_.span = static_cast<int16_t>(CompleteSecondYear(year, digits) - year);
+        date_.span = static_cast<int16_t>(korveld::CompleteSecondYear(year, digits) - year);
         return date_.span >= 1 && date_.span <= kMaxSpan;
     }
 

@@ -61,14 +61,6 @@ OrdinanceState COrdinance::GetState() const {
     return StateOf(date, kind);
 }
 
-bool IsEventEmpty(const EventValue& event) {
-    return CEvent(event).IsEmpty();
-}
-
-bool IsOrdinanceEmpty(const OrdinanceValue& ordinance) {
-    return !HasDate(ordinance.date) && ordinance.temple[0] == '\0';
-}
-
 OrdinanceState GetOrdinanceState(const OrdinanceValue& ordinance) {
     return StateOf(ordinance.date, static_cast<Ordinance>(ordinance.kind));
 }

@@ -49,8 +49,6 @@ struct COrdinance {
     Ordinance kind;
 };
 
-bool IsEventEmpty(const EventValue& event);
-bool IsOrdinanceEmpty(const OrdinanceValue& ordinance);
 // By the value's own letter.
 OrdinanceState GetOrdinanceState(const OrdinanceValue& ordinance);
 

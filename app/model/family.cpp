@@ -40,10 +40,9 @@ CIndividual2 DetailOf(const IndivRecord& record) {
             .death = CEvent(record.death),
             .marriageCount = record.marriageCount,
             .parentsMrin = record.parentsMrin,
-            .baptismState = COrdinance(record.baptism, Ordinance::Baptism).GetState(),
-            .endowmentState = COrdinance(record.endowment, Ordinance::Endowment).GetState(),
-            .sealingToParentsState =
-                COrdinance(record.sealingToParents, Ordinance::SealingToParents).GetState(),
+            .baptismState = GetOrdinanceState(record.baptism),
+            .endowmentState = GetOrdinanceState(record.endowment),
+            .sealingToParentsState = GetOrdinanceState(record.sealingToParents),
             .hasNotes = record.notesHead != 0};
 }
 

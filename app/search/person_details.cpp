@@ -2,6 +2,7 @@
 
 #include "app/model/name.h"
 #include "app/search/record_texts.h"
+#include "corestore/shared/queries.h"
 #include "ui_person_details.h"
 
 namespace marrowfen {
@@ -52,8 +53,7 @@ void PersonDetails::ShowPerson(int32_t rin) {
     rin_ = rin;
     const RecordTexts texts(*options_, font());
     setTitle(texts.Name(rin).replace("&", "&&"));
-    const char sex = person->Full().sex;
-    ShowText(ui_->sexValue, sex == 'M' || sex == 'F' ? std::string{sex} : "");
+    ShowText(ui_->sexValue, korveld::SexLetter(person->Full().sex));
     ShowText(ui_->idValue, person->id);
     ShowEvents(*person);
     ShowOrdinances(person->Full());

@@ -9,7 +9,6 @@
 #include "corestore/korveld/indexes.h"
 #include "corestore/records/name_tree.h"
 #include "platform/path.h"
-#include "platform/text.h"
 
 namespace korveld {
 namespace {
@@ -21,34 +20,18 @@ constexpr int kMostUpdatesInGroup = 2;
 constexpr int32_t kBeforeAnyRin = 0;
 constexpr int32_t kAfterAnyRin = MAX_RECORD_NUMBER + 1;
 
-// In capitals, with each run of blanks made one, padded with blanks.
-std::array<unsigned char, NAME_KEY_LENGTH> CloseUp(std::string_view text) {
-    std::array<unsigned char, NAME_KEY_LENGTH> key;
-    key.fill(' ');
-    size_t length = 0;
-    for (const char c : text.substr(0, key.size())) {
-        if (c != ' ' || length == 0 || key[length - 1] != ' ')
-            key[length++] = platform::AsciiUpper(c);
-    }
-    return key;
-}
-
 bool HasKey(const StoredName& name) {
     return name.surname != 0 || name.given[0] != 0 || name.given[1] != 0;
 }
 
 }  // namespace
 
-AlphaIndex::Key AlphaIndex::KeyOf(const StoredName& name) const {
-    char fields[NAME_KEY_LENGTH];
-    std::ranges::fill(fields, ' ');
-    ReadNameText(store_.names, name.surname).copy(fields, MAX_NAME_LENGTH);
-    ReadNameText(store_.names, name.given[0]).copy(fields + MAX_NAME_LENGTH, MAX_NAME_LENGTH);
-    ReadNameText(store_.names, name.given[1]).copy(fields + 2 * MAX_NAME_LENGTH, 1);
-    return CloseUp(BytesOf(fields));
+NameKey AlphaIndex::KeyOf(const StoredName& name) const {
+    const auto text = [this](int32_t number) { return ReadNameText(store_.names, number); };
+    return NameKeyOf(text(name.surname), text(name.given[0]), text(name.given[1]).substr(0, 1));
 }
 
-size_t AlphaIndex::CountBefore(const Key& key, int32_t rin) const {
+size_t AlphaIndex::CountBefore(const NameKey& key, int32_t rin) const {
     const auto isBefore = [&](const AlphaIndexEntry& entry) {
         const auto order = KeyOf(entry.name) <=> key;
         return order < 0 || (order == 0 && entry.rin < rin);
@@ -89,7 +72,7 @@ bool AlphaIndex::LoadAlphaIndex() {
 void AlphaIndex::BuildAlphaIndex() {
     struct SortRecord {
         AlphaIndexEntry entry;
-        Key key;
+        NameKey key;
     };
     const auto make = [this](int32_t rin, char* bytes) {
         auto& record = *reinterpret_cast<SortRecord*>(bytes);
@@ -99,7 +82,7 @@ void AlphaIndex::BuildAlphaIndex() {
     };
     const auto compare = [](const void* a, const void* b) {
         return std::memcmp(&static_cast<const SortRecord*>(a)->key,
-                           &static_cast<const SortRecord*>(b)->key, sizeof(Key));
+                           &static_cast<const SortRecord*>(b)->key, sizeof(NameKey));
     };
     const auto take = [this](const char* bytes) {
         entries_.push_back(reinterpret_cast<const SortRecord*>(bytes)->entry);
@@ -124,7 +107,7 @@ int32_t AlphaIndex::Lookup(std::string_view typed, int16_t mode) const {
     if (typed.empty()) return std::min(Count(), 1);
     std::string text(typed);
     std::ranges::replace(text, ',', ' ');
-    const Key key = CloseUp(text);
+    const NameKey key = CloseUp(text);
     const auto before = static_cast<int32_t>(CountBefore(key, kBeforeAnyRin));
     const auto through = static_cast<int32_t>(CountBefore(key, kAfterAnyRin));
     switch (mode) {
@@ -190,7 +173,7 @@ std::string AlphaIndex::Tail(size_t first) const {
     bytes.reserve((entries_.size() - first + kLetters) * kEntrySize);
     for (size_t i = first; i < entries_.size(); ++i) bytes += BytesOf(entries_[i]);
     for (unsigned char letter = 'A'; letter <= 'Z'; ++letter) {
-        const size_t before = CountBefore(Key{letter}, kBeforeAnyRin);
+        const size_t before = CountBefore(NameKey{letter}, kBeforeAnyRin);
         const bool occurs = before < entries_.size() && KeyOf(entries_[before].name)[0] == letter;
         AlphaIndexEntry bucket{};
         bucket.rin = occurs ? static_cast<int32_t>(before) + 1 : 0;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "corestore/korveld/records.h"
 #include "corestore/records/record_store.h"
+#include "corestore/shared/name_key.h"
 
 namespace korveld {
 
@@ -41,12 +41,10 @@ public:
     void NoteCommit() { updatesSinceCommit_ = 0; }
 
 private:
-    using Key = std::array<unsigned char, NAME_KEY_LENGTH>;
-
     bool IsValid() const { return file_.IsOpen(); }
-    Key KeyOf(const StoredName& name) const;
+    NameKey KeyOf(const StoredName& name) const;
     // How many entries sort before that key and RIN.
-    size_t CountBefore(const Key& key, int32_t rin) const;
+    size_t CountBefore(const NameKey& key, int32_t rin) const;
     void BuildAlphaIndex();
     void UpdateAlphaIndex(int32_t rin, const StoredName& removed, const StoredName* added,
                           bool mustExist);

@@ -31,11 +31,10 @@ bool CheckReport::Create(const std::string& path, const std::string& directory) 
         platform::Warn("Could not create report file", kCheckFailedTitle);
         return false;
     }
-    const platform::LocalTime now = platform::Now();
-    const std::string month(platform::MonthAbbreviation(now.month));
-    return WriteReportText(platform::Format(
-        "Database Check/Repair Report \n\nDate: %2d %s %d \nDatabase location: %s \n", now.day,
-        month.c_str(), now.year, directory.c_str()));
+    const std::string date = platform::PaddedDate(platform::Now());
+    return WriteReportText(
+        platform::Format("Database Check/Repair Report \n\nDate: %s \nDatabase location: %s \n",
+                         date.c_str(), directory.c_str()));
 }
 
 bool CheckReport::Add(const std::vector<std::string>& findings, Outcome outcome) {

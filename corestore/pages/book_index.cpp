@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "corestore/pages/name_key.h"
 #include "corestore/shared/queries.h"
 
 namespace korveld {

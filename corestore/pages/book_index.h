@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "corestore/korveld/book_pages.h"
+#include "corestore/shared/name_key.h"
 
 namespace korveld {
 
@@ -22,7 +22,7 @@ public:
 
 private:
     struct Entry {
-        std::string nameKey;
+        NameKey nameKey;
         uint32_t number;
         BookIndexRec record;
     };

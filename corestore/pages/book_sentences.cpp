@@ -76,7 +76,7 @@ std::string EventClause(const char* verb, const EventValue& event) {
 }
 
 std::string DeathClause(const EventValue& death) {
-    if (!IsStatusDate(death.date)) return EventClause(" died", death);
+    if (!IsStatus(death.date)) return EventClause(" died", death);
     std::string clause = " died";
     if (death.date.month == DATESTAT_STILLBORN) clause += " (stillborn)";
     if (death.date.month == DATESTAT_INFANT) clause += " as an infant";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "corestore/pages/name_key.h"
 #include "corestore/shared/queries.h"
 
 namespace korveld {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "corestore/korveld/chart_pages.h"
+#include "corestore/shared/name_key.h"
 
 namespace korveld {
 
@@ -21,7 +21,7 @@ public:
 
 private:
     struct Entry {
-        std::string key;
+        NameKey key;
         PedIndexRec record;
     };
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "corestore/korveld/list_pages.h"
-#include "corestore/pages/name_key.h"
 #include "corestore/pages/paginator.h"
+#include "corestore/shared/name_key.h"
 #include "corestore/shared/queries.h"
 #include "corestore/shared/report_texts.h"
 
@@ -11,7 +11,7 @@ using namespace korveld;
 namespace {
 
 struct Relative {
-    std::string nameKey;
+    NameKey nameKey;
     int32_t rin;
 };
 

@@ -21,7 +21,7 @@ constexpr size_t kLongestLine = sizeof ProblemTextNode::text - 1;
 
 // Only days of the calendar are compared: a status word or a missing part rules a date out.
 bool IsComplete(const DateValue& date) {
-    return date.year != 0 && date.month != 0 && date.day != 0 && !IsStatusDate(date);
+    return date.year != 0 && date.month != 0 && date.day != 0 && !IsStatus(date);
 }
 
 bool IsLater(const DateValue& first, const DateValue& second) {
@@ -31,7 +31,7 @@ bool IsLater(const DateValue& first, const DateValue& second) {
 }
 
 bool IsBeforeYear(const DateValue& date, int year) {
-    return date.year != 0 && date.year < year && !IsStatusDate(date);
+    return date.year != 0 && date.year < year && !IsStatus(date);
 }
 
 bool IsOutOfOrder(std::vector<DateValue> dates) {

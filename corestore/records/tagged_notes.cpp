@@ -89,7 +89,7 @@ const char* SkipTaggedParagraphs(const char* notes, const NoteTagNode* tags) {
     for (const char* at = notes;;) {
         const std::string_view word(at, std::strcspn(at, " \r\n\t\f"));
         if (word.empty() || !IsListed(word, tags)) return at;
-        const char* end = std::strstr(at, "\r\n\r\n");
+        const char* end = std::strstr(at, kParagraphBreak.data());
         if (!end) return nullptr;
         at = end + kParagraphBreak.size();
         if (*at == '\0') return nullptr;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "corestore/shared/notes_stream.h"
 #include "corestore/shared/queries.h"
 #include "platform/text.h"
 
@@ -11,18 +12,14 @@ namespace {
 // Takes the next paragraph off the text. Further empty lines before it are no part of it, so they
 // cannot hide its tag or its mark.
 std::string_view NextNoteParagraph(std::string_view& rest) {
-    while (rest.starts_with("\r\n")) rest.remove_prefix(2);
-    const std::string_view paragraph = rest.substr(0, rest.find("\r\n\r\n"));
+    while (rest.starts_with(kLineBreak)) rest.remove_prefix(kLineBreak.size());
+    const std::string_view paragraph = rest.substr(0, rest.find(kParagraphBreak));
     rest.remove_prefix(paragraph.size());
     return paragraph;
 }
 
-bool IsControlNote(std::string_view paragraph, const NoteTagNode* tags) {
-    const std::string_view firstWord = paragraph.substr(0, paragraph.find_first_of(" \t\r\n"));
-    for (; tags; tags = tags->next) {
-        if (platform::EqualsIgnoringCase(firstWord, tags->tag)) return true;
-    }
-    return false;
+bool IsControlNote(const char* paragraph, const NoteTagNode* tags) {
+    return tags && DLLSKIPINVALIDNOTES(paragraph, tags) != paragraph;
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ std::vector<NoteParagraph> WantedNoteParagraphs(int32_t rin, const BookParams& p
         if (paragraph.starts_with('!')) {
             if (!params.sourceNotes) continue;
             paragraph.remove_prefix(1);
-        } else if (!params.otherNotes || IsControlNote(paragraph, params.controlTags)) {
+        } else if (!params.otherNotes || IsControlNote(paragraph.data(), params.controlTags)) {
             continue;
         }
         if (platform::Trim(paragraph).empty()) continue;

@@ -1,13 +1,12 @@
 #include "corestore/shared/note_walker.h"
 
 #include "corestore/korveld/note_lines.h"
+#include "corestore/shared/notes_stream.h"
 #include "corestore/shared/queries.h"
 
 namespace korveld {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-constexpr std::string_view kParagraphBreak = "\r\n\r\n";
 constexpr int kTypicalLineLength = 87;
 
 // White space at the end would be given lines, and perhaps a page, of its own.

@@ -20,6 +20,11 @@ constexpr char KnownSex(char letter) {
     return letter == 'M' || letter == 'F' ? letter : 0;
 }
 
+// "M", "F" or nothing.
+inline std::string SexLetter(char letter) {
+    return KnownSex(letter) ? std::string(1, letter) : "";
+}
+
 struct Couple {
     int32_t husband = 0;
     int32_t wife = 0;

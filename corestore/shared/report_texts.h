@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "corestore/korveld/values.h"
+#include "corestore/shared/dates.h"
 
 namespace korveld {
 
@@ -14,9 +14,9 @@ IndivRecord& ClearIndivRecord(IndivRecord& person);
 void ClearDateValue(DateValue& date);
 void ClearEventValue(EventValue& event);
 
-bool IsDateSet(const DateValue& date);
-// Whether a DATESTAT_ code stands in place of the month.
-bool IsStatusDate(const DateValue& date);
+inline bool IsDateSet(const DateValue& date) {
+    return HasDate(date);
+}
 bool IsPlaceEmpty(const EventValue& event);
 bool IsEventEmpty(const EventValue& event);
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "corestore/shared/dates.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
@@ -105,21 +106,6 @@ int MonthNamedBy(std::string_view word) {
     return 0;
 }
 
-// A second year is written with as few digits as differ from the first: 1750/51.
-int CompleteSecondYear(int first, int second) {
-    for (const int unit : {10, 100, 1000}) {
-        if (second < unit) return first / unit * unit + second;
-    }
-    return second;
-}
-
-int DaysIn(int month, int year) {
-    constexpr int kDays[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    // No year at all counts as a leap year.
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return kDays[month - 1] + (month == 2 && leap);
-}
-
 // Reads "[qualifier] [day and month] [year[/year]]" from the front of the words.
 class DateReader {
 public:
@@ -130,7 +116,7 @@ public:
         ReadQualifier();
         if (words_.empty() || !ReadDayAndMonth()) return false;
         if (!words_.empty() && !ReadYears()) return false;
-        return words_.empty() && (day_ == 0 || day_ <= DaysIn(month_, year_));
+        return words_.empty() && (day_ == 0 || day_ <= korveld::DaysIn(month_, year_));
     }
 
     std::string ShortForm() const {
@@ -178,7 +164,7 @@ private:
         if (words_.empty()) return true;
 
         const int digits = Take(NumberOf);
-        secondYear_ = CompleteSecondYear(year_, digits);
+        secondYear_ = korveld::CompleteSecondYear(year_, digits);
         const std::string joined = std::string(years[0]).append("/").append(years[1]);
         return !(Only(kind_) & kOrdinances) && text_.find(joined) != std::string_view::npos &&
                secondYear_ > year_ && secondYear_ - year_ <= kMaxYearSpan;

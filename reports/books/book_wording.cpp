@@ -2,6 +2,7 @@
 
 #include "app/model/name.h"
 #include "corestore/korveld/records.h"
+#include "corestore/shared/queries.h"
 #include "reports/books/number_words.h"
 #include "res/strings/books.h"
 
@@ -68,10 +69,9 @@ bool IsCentered(const korveld::Passage& passage) {
 }
 
 ChildColumns ChildColumnsOf(int32_t rin, const korveld::ChildLabel& label) {
-    const int sex = DLLGETSEX(rin);
     return {.mark = label.hasEntry ? "+" : "",
             .number = std::to_string(label.number),
-            .sex = sex == 'M' || sex == 'F' ? std::string(1, static_cast<char>(sex)) : "",
+            .sex = korveld::SexLetter(static_cast<char>(DLLGETSEX(rin))),
             .ordinal = RomanNumeral(label.ordinal, false) + "."};
 }
 

@@ -53,7 +53,7 @@ private:
         form_.dc.DrawTextRight(metrics_.left - kLabelIndent, place_.top,
                                std::to_string(entry_.number));
         if (metrics_.IsExpanded()) form_.Label(metrics_.left, nameRow_, sheet::kSex);
-        DrawInSexColumn(nameRow_, SexLetter(person_));
+        DrawInSexColumn(nameRow_, korveld::SexLetter(person_.Full().sex));
         if (entry_.directLine) DrawInSexColumn(Row(kBorn), "X");
         form_.NameRow(nameRow_, metrics_.sexColumn + kLabelIndent, person_);
         if (!byHand_) return;

@@ -4,6 +4,7 @@
 
 #include "app/model/name.h"
 #include "corestore/shared/queries.h"
+#include "reports/job/squeezed_text.h"
 #include "res/strings/sheets.h"
 
 namespace marrowfen {
@@ -14,11 +15,6 @@ CIndividual SheetPerson(int32_t rin) {
 
 CMarriage SheetMarriage(int32_t mrin) {
     return CMarriage(korveld::ReadMarriage(mrin).value_or(EmptyMarrRecord()));
-}
-
-std::string SexLetter(const CIndividual& person) {
-    const char sex = person.Full().sex;
-    return sex == 'M' || sex == 'F' ? std::string(1, sex) : "";
 }
 
 SheetNames::SheetNames(const platform::TextMeasurer& measurer, const AppOptions& options,
@@ -44,13 +40,8 @@ std::string SheetNames::OfPartner(const CMarriage& marriage, int32_t rin, int wi
 
 void DrawWithin(platform::DeviceContext& dc, int left, int right, int x, int y,
                 std::string_view text) {
-    const platform::Font asked = dc.SelectedFont();
-    platform::Font font = asked;
-    const int width = dc.TextWidth(text);
-    if (width > right - left) font.height = std::max(asked.height * (right - left) / width, 1);
-    const platform::FontSelection fitted(dc, font);
-    const int lostAscent = (asked.height - font.height) * 9 / 10;
-    dc.DrawText(std::max(left, std::min(x, right - dc.TextWidth(text))), y - lostAscent, text);
+    const int start = std::max(left, std::min(x, right - dc.TextWidth(text)));
+    DrawSqueezed(dc, start, right, y, text);
 }
 
 }  // namespace marrowfen

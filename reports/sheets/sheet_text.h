@@ -15,9 +15,6 @@ namespace marrowfen {
 CIndividual SheetPerson(int32_t rin);
 CMarriage SheetMarriage(int32_t mrin);
 
-// "M", "F" or nothing.
-std::string SexLetter(const CIndividual& person);
-
 // Display names, fitted to a width in the selected font.
 class SheetNames {
 public:

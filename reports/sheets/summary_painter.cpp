@@ -136,7 +136,7 @@ private:
     void DrawSexAndId() const {
         const int y = EventRowY(3);
         DrawLabel(at_.sexLabel, y, sheet::kSex);
-        dc_.DrawText(at_.sex, y, SexLetter(person_));
+        dc_.DrawText(at_.sex, y, korveld::SexLetter(person_.Full().sex));
         dc_.DrawText(at_.idLabel, y, sheet::kId);
         DrawInLastColumn(at_.id, y, person_.id);
     }

@@ -17,7 +17,7 @@ TEST(FormatDate, PrintsThePiecesThatAreThere) {
     EXPECT_EQ(FormatDate(DateValue{}), "");
     EXPECT_EQ(FormatDate({1850, 3, 12, 0, QUAL_NONE}), "12 Mar 1850");
     EXPECT_EQ(FormatDate({1750, 0, 0, 1, QUAL_ABOUT}), "Abt 1750/1751");
-    EXPECT_EQ(FormatDate({1750, 0, 0, 0, QUAL_BEFORE}, DATESTYLE_LONG), "Before 1750");
+    EXPECT_EQ(FormatDate({1750, 0, 0, 0, QUAL_BEFORE}, korveld::DATESTYLE_LONG), "Before 1750");
     EXPECT_EQ(FormatDate({0, 3, 0, 0, QUAL_ABOUT}), "Mar");
     EXPECT_EQ(FormatDate({1850, DATESTAT_SUBMITTED, 1, 0, QUAL_ABOUT}), "Submitted");
     EXPECT_EQ(FormatDate({0, DATESTAT_PRE1970 + 1, 0, 0, QUAL_NONE}), "???");

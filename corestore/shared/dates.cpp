@@ -1,10 +1,11 @@
-#include "app/model/date.h"
+#include "corestore/shared/dates.h"
 
 #include <array>
+#include <string_view>
 
 #include "platform/clock.h"
 
-namespace marrowfen {
+namespace korveld {
 namespace {
 
 constexpr std::array<std::string_view, DATESTAT_PRE1970 - DATESTAT_SEENOTES + 1> kStatusWords = {
@@ -24,6 +25,19 @@ void AppendWord(std::string& text, std::string_view word) {
 
 }  // namespace
 
+int DaysIn(int month, int year) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return kDays[month - 1] + (month == 2 && leapYear ? 1 : 0);
+}
+
+int CompleteSecondYear(int firstYear, int digits) {
+    for (const int unit : {10, 100, 1000}) {
+        if (digits < unit) return firstYear / unit * unit + digits;
+    }
+    return digits;
+}
+
 std::string FormatDate(const DateValue& date, DateStyle style) {
     if (date.month > DATESTAT_PRE1970) return "???";
     if (IsStatus(date)) return std::string(kStatusWords[date.month - DATESTAT_SEENOTES]);
@@ -41,4 +55,4 @@ std::string FormatDate(const DateValue& date, DateStyle style) {
     return text;
 }
 
-}  // namespace marrowfen
+}  // namespace korveld
