@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "platform/file.h"
 #include "platform/qt/front_window.h"
@@ -84,6 +85,12 @@ void QtHost::ShowTextFile(const std::string& path) {
     auto* viewer = new TextViewer(path, *bytes);
     viewers_.add(viewer);
     viewer->show();
+    // The dialog that had the file written closes next, and hands the front back to its parent.
+    QTimer::singleShot(0, viewer, [viewer] {
+        if (QApplication::activeModalWidget()) return;
+        viewer->raise();
+        viewer->activateWindow();
+    });
 }
 
 void QtHost::SetBusy(bool busy) {

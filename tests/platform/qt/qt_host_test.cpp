@@ -87,6 +87,7 @@ TEST_F(QtHostTest, TheViewerShowsStoredTextAndPathsAndOutlivesTheFile) {
     WriteFile(PathOf("list.lst"), "File: /home/Łucja\r\nRen\xE9\x65\r\n");
     CurrentHost().ShowTextFile(PathOf("list.lst"));
     RemoveFile(PathOf("list.lst"));
+    window.activateWindow();  // As a dialog does when it closes.
     Settle();
 
     ASSERT_TRUE(qobject_cast<TextViewer*>(QApplication::activeWindow()));
