@@ -202,10 +202,18 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
-    if (WriteWholeFile(draft, bytes) && RenameFile(draft, path)) return true;
+    if (WriteWholeFile(draft, bytes)) {
+        InheritPermissions(draft, path);
+        if (RenameFile(draft, path)) return true;
+    }
     const int error = LastError();
     RemoveFile(draft);
     return Fail(error);
+}
+
+void InheritPermissions(const std::string& path, const std::string& replaced) {
+    struct stat status {};
+    if (::stat(replaced.c_str(), &status) == 0) ::chmod(path.c_str(), status.st_mode & ACCESSPERMS);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

@@ -83,6 +83,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // The same, but the path holds either its old content or the new one whatever happens.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Gives a file the permissions of the one that it is to replace, where both allow it.
+void InheritPermissions(const std::string& path, const std::string& replaced);
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.
 bool RemoveFile(const std::string& path);

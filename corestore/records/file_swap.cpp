@@ -80,6 +80,7 @@ bool FileSwap::Commit() {
 
 bool FileSwap::SwapIn(std::string_view recordFile) const {
     const std::string path = PathOf(recordFile);
+    platform::InheritPermissions(NewPath(recordFile), path);
     return (!FileExists(path) || RenameFile(path, OldPath(recordFile))) &&
            RenameFile(NewPath(recordFile), path);
 }

@@ -58,8 +58,11 @@ TEST_F(BackupTest, ARestoreBringsBackTheFilesCountsAndIndexes) {
     EXPECT_EQ(DLLRESTOREDBFILES(directory.c_str(), drive.c_str()), static_cast<int>(Answer::No));
     EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 121);
 
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(DatabaseFile("notes2.dat"), ownerOnly);
     EXPECT_EQ(Restore(), "Restore complete");
     EXPECT_EQ(FilesOf(directory), original);
+    EXPECT_EQ(std::filesystem::status(DatabaseFile("notes2.dat")).permissions(), ownerOnly);
     for (int opens = 0; opens < 2; ++opens) {
         Open();
         EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 120);
