@@ -10,10 +10,10 @@ namespace trelox {
 
 const GedcomMarrRecord* FamilyParser::Finish() {
     if (!HasPartner()) {
-        for (const auto& [number, text] : homelessNoteLines_) List({number, text}, "NOTE");
+        for (const KeptLine& line : homelessNoteLines_) List(line.Line(), "NOTE");
     }
     family_.children = Chain(children_);
-    family_.notes = ChainNotes();
+    family_.notes = EndRecord();
     return &family_;
 }
 
@@ -41,23 +41,32 @@ bool FamilyParser::TakeOwnTag(const GedcomLine& line) {
 }
 
 void FamilyParser::OnNoteLine(const GedcomLine& line) {
-    if (!HasPartner()) homelessNoteLines_.emplace_back(line.number, line.text);
+    if (!HasPartner()) homelessNoteLines_.emplace_back(line);
 }
 
 void FamilyParser::TakePartner(const GedcomLine& line, char sex, PersonField& field) {
-    const int32_t rin = individuals_.Find(XrefIn(line.value));
+    const int32_t rin = FindMember(line, FamilyLinks::Role::Partner);
     if (!rin || field[0] || DLLGETSEX(rin) != sex || !Admit(rin, field)) List(line);
 }
 
 void FamilyParser::TakeChild(const GedcomLine& line) {
     GedcomChildNode& node = children_.emplace_back();
-    const int32_t rin = individuals_.Find(XrefIn(line.value));
-    if (!rin || korveld::ParentsOf(rin).mrin || !Admit(rin, node.child)) List(line);
+    const int32_t rin = FindMember(line, FamilyLinks::Role::Child);
+    lastChild_ = rin && !korveld::ParentsOf(rin).mrin && Admit(rin, node.child) ? rin : 0;
+    if (!lastChild_) List(line);
 }
 
 void FamilyParser::TakeChildSealing(const GedcomLine& line) {
-    if (children_.empty() || !children_.back().child[0]) return Refuse(line, &kSealingToParents);
-    OpenEvent(line, kSealingToParents, children_.back().sealingToParents);
+    if (!lastChild_) return Refuse(line, &kSealingToParents);
+    OpenEvent(line, kSealingToParents, children_.back().sealingToParents,
+              known_.sealingsToParents[lastChild_]);
+}
+
+// 0 for somebody who is not in the file.
+int32_t FamilyParser::FindMember(const GedcomLine& line, FamilyLinks::Role role) {
+    const int32_t rin = known_.xrefs.Find(XrefIn(line.value));
+    known_.links.Confirm(rin, role, xref_);
+    return rin;
 }
 
 // Nobody is in a family twice, neither as two children nor as a child and a parent.

@@ -3,20 +3,20 @@
 #include <deque>
 #include <string>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
+#include "gedcom/reading/known_individuals.h"
 #include "gedcom/reading/record_parser.h"
-#include "gedcom/reading/xref_index.h"
 
 namespace trelox {
 
 class FamilyParser : public RecordParser {
 public:
-    FamilyParser(int32_t mrin, const XrefIndex& individuals, GedcomImportLog& log,
+    FamilyParser(int32_t mrin, std::string_view xref, KnownIndividuals& known, GedcomImportLog& log,
                  const TransferOptions& options)
         : RecordParser({RecordNumber::Kind::Family, mrin}, log, options),
-          individuals_(individuals) {}
+          xref_(xref),
+          known_(known) {}
 
     // Call it once, after the last line.
     const GedcomMarrRecord* Finish();
@@ -29,15 +29,18 @@ private:
     void TakePartner(const GedcomLine& line, char sex, PersonField& field);
     void TakeChild(const GedcomLine& line);
     void TakeChildSealing(const GedcomLine& line);
+    int32_t FindMember(const GedcomLine& line, FamilyLinks::Role role);
     bool Admit(int32_t rin, PersonField& field);
     bool HasPartner() const { return family_.husband[0] || family_.wife[0]; }
 
-    const XrefIndex& individuals_;
+    std::string xref_;
+    KnownIndividuals& known_;
     GedcomMarrRecord family_ = {};
     std::deque<GedcomChildNode> children_;
+    int32_t lastChild_ = 0;  // 0 also when the last one named could not be used.
     std::unordered_set<int32_t> members_;
     // A family's notes are kept with a partner's. These lines were read while it had none.
-    std::vector<std::pair<int64_t, std::string>> homelessNoteLines_;
+    std::vector<KeptLine> homelessNoteLines_;
 };
 
 }  // namespace trelox

@@ -16,7 +16,7 @@ constexpr size_t kTempleCodeLength = 5;
 template <size_t N>
 bool Fill(char (&field)[N], std::string_view text, size_t maxLength = N - 1) {
     if (!field[0]) platform::SetField(field, text.substr(0, maxLength));
-    return text.empty() || text == platform::FieldText(field);
+    return text.empty() || platform::EqualsIgnoringCase(text, platform::FieldText(field));
 }
 
 // In a name, an underscore stands for a blank that does not separate two names.
@@ -49,8 +49,10 @@ bool FillDate(char (&field)[N], const std::optional<ValidDate>& date) {
 
 bool TakeName(std::string_view value, GedcomIndivRecord& individual) {
     std::string_view givenNames = TakeUntil('/', value);
+    const size_t close = value.rfind('/');
+    bool whole = FillName(individual.surname, value.substr(0, close));
     // A suffix after the surname has no field to go to.
-    bool whole = FillName(individual.surname, value.substr(0, value.rfind('/')));
+    whole &= close == std::string_view::npos || Trim(value.substr(close + 1)).empty();
     for (auto& given : individual.given) whole &= FillName(given, TakeUntil(' ', givenNames));
     return whole && Trim(givenNames).empty();
 }
@@ -81,7 +83,6 @@ bool TakePlace(std::string_view value, GedcomEvent& event) {
 }
 
 bool TakeDate(std::string_view value, DateKind kind, GedcomOrdinance& ordinance) {
-    if (ordinance.date[0]) return Trim(value) == platform::FieldText(ordinance.date);
     value = Trim(value);
     const std::optional<ValidDate> unsplit = ValidateDateStatus(value, kind);
     const size_t blank = value.rfind(' ');
@@ -90,10 +91,10 @@ bool TakeDate(std::string_view value, DateKind kind, GedcomOrdinance& ordinance)
         !LooksLikeTempleCode(lastWord)) {
         return FillDate(ordinance.date, unsplit);
     }
-    // The last word of something that is no date is no temple either.
+    // The last word is no temple unless the date before it is taken.
     const std::optional<ValidDate> date = ValidateDateStatus(Trim(value.substr(0, blank)), kind);
-    const bool templeTaken = date && TakeTemple(lastWord, ordinance);
-    return FillDate(ordinance.date, date) && templeTaken;
+    const bool dateTaken = date && Fill(ordinance.date, date->text);
+    return dateTaken && TakeTemple(lastWord, ordinance) && date->whole;
 }
 
 bool TakeTemple(std::string_view value, GedcomOrdinance& ordinance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace trelox {
@@ -22,6 +23,18 @@ struct GedcomLine {
 };
 
 GedcomLine ParseLine(int64_t number, std::string_view text);
+
+// A copy of a line, for when it is not yet known whether it will be listed.
+class KeptLine {
+public:
+    explicit KeptLine(const GedcomLine& line) : number_(line.number), text_(line.text) {}
+
+    GedcomLine Line() const { return ParseLine(number_, text_); }
+
+private:
+    int64_t number_;
+    std::string text_;
+};
 
 // What stands between the first "@" and the last; empty when there are not two.
 std::string_view XrefIn(std::string_view text);

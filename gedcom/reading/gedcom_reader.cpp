@@ -17,8 +17,9 @@ bool IsHeaderTag(std::string_view tag) {
     return std::ranges::find(kHeaderTags, tag) != std::end(kHeaderTags);
 }
 
+// A submitter straight after the header is about the file too.
 bool EndsHeader(const GedcomLine& line) {
-    return line.BeginsRecord() && (line.tag == "INDI" || line.tag == "FAM" || line.IsTrailer());
+    return line.BeginsRecord() && line.tag != "HEAD" && line.tag != "SUBM";
 }
 
 void WarnOfFailure(const char* text) {
@@ -68,19 +69,22 @@ bool GedcomReader::ReadHeader() {
 }
 
 const GedcomIndivRecord* GedcomReader::NextIndividual(int32_t rin) {
-    if (readingFamilies_ || !MayGoOn() || !SkipToRecord("INDI")) return nullptr;
-    if (!ReadRecord(individual_.emplace(rin, log_, options_), individuals_, rin)) return nullptr;
+    if (readingFamilies_ || !MayGoOn() || !SkipToIndividual()) return nullptr;
+    individual_.emplace(rin, individuals_, log_, options_);
+    if (!ReadRecord(*individual_, individuals_.xrefs, rin)) return nullptr;
     dialog_->ShowIndividuals(++individualCount_);
     return individual_->Finish();
 }
 
 const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
-    if (!firstFamily_ || !MayGoOn()) return nullptr;
-    if (!std::exchange(readingFamilies_, true)) source_.Seek(*firstFamily_);
-    if (!SkipToRecord("FAM")) return nullptr;
-    if (!ReadRecord(family_.emplace(mrin, individuals_, log_, options_), families_, mrin)) {
+    if (!MayGoOn()) return nullptr;
+    if (firstFamily_ && !std::exchange(readingFamilies_, true)) source_.Seek(*firstFamily_);
+    if (!firstFamily_ || !SkipToFamily()) {
+        if (!source_.Stopped()) individuals_.links.ListUnconfirmed(log_);
         return nullptr;
     }
+    family_.emplace(mrin, source_.Line().xref, individuals_, log_, options_);
+    if (!ReadRecord(*family_, families_, mrin)) return nullptr;
     dialog_->ShowMarriages(++familyCount_);
     return family_->Finish();
 }
@@ -120,19 +124,32 @@ bool GedcomReader::MayGoOn() {
     return !source_.Stopped();
 }
 
-bool GedcomReader::SkipToRecord(std::string_view tag) {
-    while (source_.Advance()) {
+// The families are left for the second pass, and every other record on the way is listed.
+bool GedcomReader::SkipToIndividual() {
+    bool inFamily = false;
+    while (log_.Ok() && source_.Advance()) {
         const GedcomLine& line = source_.Line();
-        if (!line.BeginsRecord()) continue;
-        if (line.tag == tag) return true;
-        if (line.tag == "FAM" && !firstFamily_) firstFamily_ = source_.LinePosition();
+        if (line.BeginsRecord()) {
+            if (line.tag == "INDI") return true;
+            inFamily = line.tag == "FAM";
+            if (inFamily && !firstFamily_) firstFamily_ = source_.LinePosition();
+        }
+        if (!inFamily && !line.IsTrailer()) log_.Write({line});
+    }
+    return false;
+}
+
+bool GedcomReader::SkipToFamily() {
+    while (source_.Advance()) {
+        if (source_.Line().BeginsRecord() && source_.Line().tag == "FAM") return true;
     }
     return false;
 }
 
 // False when the import stopped before the end of the record, which is then not to be stored.
 bool GedcomReader::ReadRecord(RecordParser& parser, XrefIndex& index, int32_t number) {
-    if (!index.Add(source_.Line().xref, number)) parser.List(source_.Line());
+    const GedcomLine& first = source_.Line();
+    if (!index.Add(first.xref, number) || !first.value.empty()) parser.List(first);
     while (log_.Ok() && source_.Advance()) {
         if (source_.Line().BeginsRecord()) {
             source_.Unread();

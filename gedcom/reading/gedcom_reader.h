@@ -35,14 +35,15 @@ private:
     std::string ReadSourceName();
     void ListUnknownHeaderLines();
     bool MayGoOn();
-    bool SkipToRecord(std::string_view tag);
+    bool SkipToIndividual();
+    bool SkipToFamily();
     bool ReadRecord(RecordParser& parser, XrefIndex& index, int32_t number);
 
     GedcomSource source_;
     GedcomImportLog log_;
     const TransferOptions& options_;
     std::optional<StatusDialog> dialog_;
-    XrefIndex individuals_;
+    KnownIndividuals individuals_;
     XrefIndex families_;
     int32_t individualCount_ = 0;
     int32_t familyCount_ = 0;

@@ -5,13 +5,18 @@
 #include "gedcom/shared/status_dialog.h"
 #include "platform/host.h"
 #include "platform/path.h"
-#include "platform/text.h"
 
 namespace trelox {
 namespace {
 
 // With nobody there to answer, every request for a disk is cancelled and every quit declined.
 constexpr int kMaxCancelledRequests = 5;
+
+// NULs and the end-of-file byte pad some files after their trailer.
+bool IsBlank(std::string_view text) {
+    using namespace std::string_view_literals;
+    return text.find_first_not_of(" \t\x1A\0"sv) == std::string_view::npos;
+}
 
 bool AskForDisk(const std::string& name) {
     return platform::CurrentHost().Show({"Insert disk with file:\n\n" + name,
@@ -58,7 +63,7 @@ bool GedcomSource::AdvanceInVolume() {
             return false;
         }
         ++lineCount_;
-    } while (platform::Trim(text_).empty());
+    } while (IsBlank(text_));
 
     line_ = ParseLine(lineCount_, text_);
     if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();

@@ -23,7 +23,9 @@ constexpr Fact kFacts[] = {
 }  // namespace
 
 const GedcomIndivRecord* IndividualParser::Finish() {
-    individual_.notes = ChainNotes();
+    individual_.notes = EndRecord();
+    const GedcomOrdinance& sealing = individual_.sealingToParents;
+    if (!IsEmpty(sealing)) known_.sealingsToParents[rin_] = sealing;
     return &individual_;
 }
 
@@ -32,10 +34,15 @@ bool IndividualParser::TakeOwnTag(const GedcomLine& line) {
         return OpenOneOf(kIndividualOrdinances, line);
     }
     if (line.level != 1) return false;
-    // The links are made from the family records.
-    if (line.tag == "FAMS" || line.tag == "FAMC") return true;
-    return TakeFact(line) || OpenOneOf(kIndividualEvents, line) ||
+    return TakeLink(line) || TakeFact(line) || OpenOneOf(kIndividualEvents, line) ||
            OpenOneOf(kIndividualOrdinances, line);
+}
+
+bool IndividualParser::TakeLink(const GedcomLine& line) {
+    if (line.tag != "FAMS" && line.tag != "FAMC") return false;
+    using Role = FamilyLinks::Role;
+    known_.links.Claim(rin_, line.tag == "FAMS" ? Role::Partner : Role::Child, line);
+    return true;
 }
 
 bool IndividualParser::TakeFact(const GedcomLine& line) {

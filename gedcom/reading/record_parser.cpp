@@ -27,14 +27,18 @@ bool RecordParser::IsUnder(const GedcomLine& line, std::string_view tag) const {
 void RecordParser::OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomEvent& event) {
     if (!IsEmpty(event)) return Refuse(line, &kind);
     event_ = Event{.level = line.level, .kind = &kind, .event = &event};
-    // "Y" says only that the event took place.
     const std::string_view value = platform::Trim(line.value);
-    if (!value.empty() && value != "Y") List(line);
+    if (value == "Y") {
+        bareEvent_.emplace(line);
+    } else if (!value.empty()) {
+        List(line);
+    }
 }
 
 void RecordParser::OpenEvent(const GedcomLine& line, const EventKind& kind,
-                             GedcomOrdinance& ordinance) {
+                             GedcomOrdinance& ordinance, const GedcomOrdinance& known) {
     if (!IsEmpty(ordinance)) return Refuse(line, &kind);
+    ordinance = known;
     event_ = Event{.level = line.level, .kind = &kind, .ordinance = &ordinance};
     if (!TakeDate(line.value, kind.dateKind, ordinance)) List(line);
 }
@@ -44,7 +48,8 @@ void RecordParser::Refuse(const GedcomLine& line, const EventKind* kind) {
     List(line);
 }
 
-const GedcomNoteNode* RecordParser::ChainNotes() {
+const GedcomNoteNode* RecordParser::EndRecord() {
+    ListBareEvent();
     for (const std::string& text : paragraphs_) {
         noteNodes_.push_back({text.c_str(), static_cast<uint32_t>(text.size())});
     }
@@ -52,12 +57,19 @@ const GedcomNoteNode* RecordParser::ChainNotes() {
 }
 
 void RecordParser::CloseWhatEndsAt(const GedcomLine& line) {
+    if (line.level > 1) bareEvent_.reset();
+    ListBareEvent();
     if (line.level == GedcomLine::kNoLevel) return;
     if (line.level == 1) levelOneTag_ = line.tag;
     if (event_ && line.level <= event_->level) event_.reset();
     // Some programs write a continuation on the level of the note that it continues.
     const bool continues = line.level > 1 && line.tag == "CONT";
     if (note_ && line.level + continues <= note_->level) note_.reset();
+}
+
+void RecordParser::ListBareEvent() {
+    if (bareEvent_) List(bareEvent_->Line());
+    bareEvent_.reset();
 }
 
 bool RecordParser::TakeEventDetail(const GedcomLine& line) {
@@ -78,7 +90,8 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
         std::string& text = paragraphs_.emplace_back();
         if (source) text.append(note_ ? "!NOTE:" : event_->kind->noteTag).append(" ");
         note_ = Note{line.level, paragraphs_.size() - 1};
-    } else if (line.tag != "CONT" || !note_) {
+    } else if (line.tag != "CONT" || !note_ || line.level > note_->level + 1) {
+        // A deeper one continues something under the note, such as the text of a source.
         return false;
     }
     paragraphs_[note_->paragraph].append(line.value).append("\r\n");

@@ -34,13 +34,16 @@ protected:
     // Whether the line stands directly under a level-1 line with that tag.
     bool IsUnder(const GedcomLine& line, std::string_view tag) const;
     void OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomEvent& event);
-    void OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomOrdinance& ordinance);
+    // The lines may add to what `known` says of the ordinance, but not contradict it.
+    void OpenEvent(const GedcomLine& line, const EventKind& kind, GedcomOrdinance& ordinance,
+                   const GedcomOrdinance& known = {});
     // Lists the line and all that stand under it.
     void Refuse(const GedcomLine& line, const EventKind* kind = nullptr);
     // Called for each line that has gone into the notes.
     virtual void OnNoteLine(const GedcomLine&) {}
 
-    const GedcomNoteNode* ChainNotes();
+    // Call it after the last line. Returns the record's notes.
+    const GedcomNoteNode* EndRecord();
 
 private:
     // The line whose subordinate lines are being read.
@@ -58,6 +61,7 @@ private:
     };
 
     void CloseWhatEndsAt(const GedcomLine& line);
+    void ListBareEvent();
     bool TakeEventDetail(const GedcomLine& line);
     bool TakeNoteLine(const GedcomLine& line);
     std::string_view Context() const;
@@ -67,6 +71,8 @@ private:
     const TransferOptions& options_;
     std::string levelOneTag_;
     std::optional<Event> event_;
+    // "1 DEAT Y", while nothing stands under it. No field can say only that an event took place.
+    std::optional<KeptLine> bareEvent_;
     std::optional<Note> note_;
     std::vector<std::string> paragraphs_;
     std::vector<GedcomNoteNode> noteNodes_;

@@ -110,7 +110,8 @@ protected:
 
 TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
     ExpectIndividuals({
-        {"1 NAME First Second /Last/ Jr.", "given=First|Second surname=Last"},
+        {"1 NAME First Second /Last/ Jr.", "given=First|Second surname=Last", {1}},
+        {"1 NAME First /Last/ ", "given=First surname=Last"},
         {"1 NAME Mary_Ann  Jo/van_der Berg/", "given=Mary Ann||Jo surname=van der Berg"},
         {"1 NAME Solo", "given=Solo"},
         {"1 NAME A B C /Open", "given=A|B|C surname=Open"},
@@ -122,7 +123,9 @@ TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
         {"1 BURI\n2 PLAC a,b,c,d,e", "burial=|a|b|c|d", {2}},
         {"1 CHR\n2 PLAC Abcdefghijklmnopq,b", "christening=|Abcdefghijklmnop|b", {2}},
         {"1 ENDL\n2 TEMP ABCDEF", "endowment=|ABCDE", {2}},
-        {"1 BIRT 1900\n1 DEAT Y", "", {1}},
+        {"1 BIRT 1900\n1 DEAT Y\n2 DATE 1950", "death=1950", {1}},
+        {"1 DEAT Y\n1 BIRT\n1 BURI Y", "", {1, 3}},
+        {"0 @I2@ INDI Ann Reed", "", {1}},
         {std::string("1 NAME A\0B /C/", 14), "", {1}},
     });
 }
@@ -137,8 +140,8 @@ TEST_F(ReaderTest, TakesALineByItsOwnTagAndPlace) {
         {"1 OBJE\n2 TITL Photo\n2 NAME File\n1 TITL Dr", "title=Dr", {1, 2, 3}},
         {"1 CHRA\n2 DATE 1900\n1 SEXY M\n1 name x", "", {1, 2, 3, 4}},
         {"1 BIRT\n2 TEMP SLAKE\n1 BAPL\n2 PLAC Here\n1 DATE 1900", "", {2, 4, 5}},
-        {"1 FAMS @F1@\n1 FAMC @F2@\n2 SLGC\n3 DATE BIC\n2 PEDI birth", "sealing=BIC", {5}},
-        {"1 SEX F\n0 @N1@ NOTE INDIAN\n1 SEX M\n0 @S1@ SOUR FAMILY", "sex=F"},
+        {"1 FAMC @F2@\n2 SLGC\n3 DATE BIC\n2 PEDI birth", "sealing=BIC", {4, 1}},
+        {"1 SEX F\n0 @N1@ NOTE INDIAN\n1 SEX M\n0 @S1@ SOUR FAMILY", "sex=F", {2, 3, 4}},
         {"1 SEX D\n1 SEX U", "", {1}},
         {"007 was here\n1 SEX M", "sex=M", {1}},
     });
@@ -198,6 +201,7 @@ TEST_F(ReaderTest, ReadsNotesAndSourcesAsParagraphs) {
         {"1 DEAT\n2 SOUR A\n3 CONT a\n2 SOUR B\n2 CONT b",
          "notes=[!DEATH: A\na\n][!DEATH: B\nb\n]"},
         {"1 NOTE A\n2 SOUR B\n1 SOUR C\n2 CONT c", "notes=[A\n][!NOTE: B\n]", {3, 4}},
+        {"1 BIRT\n2 SOUR A\n3 TEXT b\n4 CONT c", "notes=[!BIRTH: A\n]", {3, 4}},
         {"1 NOTE " + longNote + "\n1 OCCU", "notes=[" + longNote + "\n]", {2}},
     });
 
@@ -240,6 +244,27 @@ TEST_F(ReaderTest, ResolvesAndChecksTheMembersOfAFamily) {
             // These notes have nobody to go to.
             {"1 NOTE A\n2 CONT b", "notes=[A\nb\n]", {1, 2}},
         });
+}
+
+TEST_F(ReaderTest, ListsTheLinksAndSealingsOnWhichPersonAndFamilyDisagree) {
+    for (const char sex : {'M', 'F'}) sample::AddPerson("A", "B", sex);
+    const std::string family = "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n";
+    const std::string linked = "husband=1 child=2";
+    ExpectCases("0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n",
+                {
+                    {"1 FAMC @F1@\n" + family, linked},
+                    {"1 FAMS @F1@\n1 FAMC @F2@\n" + family, linked, {1, 2}},
+                    {"1 SLGC 1900\n" + family + "2 SLGC 1900 SL", linked + " sealed=1900|SL"},
+                    {"1 SLGC 1900\n" + family + "2 SLGC 1950 SL", linked + " sealed=1900", {5}},
+                });
+}
+
+TEST_F(ReaderTest, ListsEveryOtherRecordWhereverItStands) {
+    WriteRecords(
+        "0 @U1@ SUBM\n1 NAME Sender\n0 @R1@ REPO\n1 NAME Archive\n0 @F1@ FAM\n1 DIV Y\n"
+        "0 @S1@ SOUR\n1 DATA\n0 @I1@ INDI\n0 @U2@ SUBM\n0 TRLR\n\x1A\nPS\n");
+    EXPECT_THAT(ReadAll(), ElementsAre("", "divorced=Y"));
+    EXPECT_EQ(ListedLines(), (Lines{4, 5, 8, 9, 11, 14}));
 }
 
 TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
