@@ -16,17 +16,6 @@
 #include "ui_export_options.h"
 
 namespace marrowfen {
-namespace {
-
-// A field that is greyed out keeps its value, whatever it shows.
-bool ReadIfEnabled(QLineEdit* edit, int lowest, int& value) {
-    if (!edit->isEnabled()) return true;
-    const std::optional<int> number = ReadNumber(edit, lowest, kMaxExportGenerations);
-    value = number.value_or(value);
-    return number.has_value();
-}
-
-}  // namespace
 
 CExportOptionsDlg::CExportOptionsDlg(Workspace& workspace, const ExportSelection& selection,
                                      QWidget* parent)
@@ -96,8 +85,10 @@ void CExportOptionsDlg::Search() {
 }
 
 bool CExportOptionsDlg::ReadGenerations() {
-    return ReadIfEnabled(form_->generationsEdit, 1, selection_.generations) &&
-           ReadIfEnabled(form_->descendantGenerationsEdit, 0, selection_.descendantGenerations);
+    return ReadIfEnabled(selection_.generations, form_->generationsEdit, 1,
+                         kMaxExportGenerations) &&
+           ReadIfEnabled(selection_.descendantGenerations, form_->descendantGenerationsEdit, 0,
+                         kMaxExportGenerations);
 }
 
 bool CExportOptionsDlg::ChooseMarriage() {

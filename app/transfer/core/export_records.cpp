@@ -6,6 +6,7 @@
 #include "app/model/options.h"
 #include "app/transfer/core/record_conversion.h"
 #include "corestore/korveld/records.h"
+#include "corestore/korveld/relations.h"
 #include "corestore/shared/queries.h"
 #include "gedcom/shared/chain.h"
 #include "gedcom/trelox.h"
@@ -67,14 +68,26 @@ bool WriteMarriageRecord(int32_t mrin, Filter holds) {
     return TRELOXSETMARRRECORD(&family, FamilyXref(mrin).c_str());
 }
 
+// Such a chain of marriages or children is exported as an empty one. The store tells the user.
+bool ReportsDamage(int32_t number, int16_t which) {
+    const bool individual = which == TMPREC_INDIV;
+    return DLLGETRIN(number, individual ? FILE_INDIV : FILE_MARR, NAV_EXACT) &&
+           DLLGETRELATIONCOUNT(number, individual ? REL_SPOUSES : REL_CHILDREN, /*checkOption=*/1) <
+               0;
+}
+
 bool WriteRecords(Filter holds) {
-    for (int32_t rin = 1, last = DLLGETMAXRECORDCOUNT(STORE_INDIV); rin <= last; ++rin) {
-        if (holds(rin, TMPREC_INDIV) && !WriteIndividualRecord(rin, holds)) return false;
-    }
-    for (int32_t mrin = 1, last = DLLGETMAXRECORDCOUNT(STORE_MARR); mrin <= last; ++mrin) {
-        if (holds(mrin, TMPREC_MARR) && !WriteMarriageRecord(mrin, holds)) return false;
-    }
-    return true;
+    bool damageReported = false;
+    const auto writeAll = [&](int16_t store, int16_t which, auto write) {
+        for (int32_t number = 1, last = DLLGETMAXRECORDCOUNT(store); number <= last; ++number) {
+            if (!holds(number, which)) continue;
+            if (!write(number, holds)) return false;
+            damageReported = damageReported || ReportsDamage(number, which);
+        }
+        return true;
+    };
+    return writeAll(STORE_INDIV, TMPREC_INDIV, WriteIndividualRecord) &&
+           writeAll(STORE_MARR, TMPREC_MARR, WriteMarriageRecord);
 }
 
 }  // namespace

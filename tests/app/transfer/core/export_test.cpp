@@ -5,8 +5,10 @@
 #include "app/model/date.h"
 #include "app/model/event.h"
 #include "bench/sample/family.h"
+#include "corestore/records/layouts.h"
 #include "platform/file.h"
 #include "tests/app/transfer/core/exchange_test.h"
+#include "tests/support/hard_use.h"
 
 namespace {
 
@@ -169,6 +171,20 @@ TEST_F(ExportTest, GoesOnOverSeveralDisksAndComesBackFromThem) {
     EmptyDatabase();
     ASSERT_TRUE(ImportGedcomFile(workspace, shelf + "/tree.ged"));
     EXPECT_EQ(Export(), whole);
+}
+
+TEST_F(ExportTest, ChildrenLeftOutForADamagedChainAreReportedOnce) {
+    using korveld::MarrFileRecord;
+    for (int i = 0; i < 2; ++i) AddMarriage(0, 0, {AddPerson("Tom", "Reed", 'M')});
+    DLLCLOSEDBFILE();
+    for (const size_t mrin : {1, 2}) {
+        test::PatchWord(DatabaseFile("marr2.dat"),
+                        mrin * sizeof(MarrFileRecord) + offsetof(MarrFileRecord, youngestChild),
+                        999);
+    }
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_THAT(Export(), HasSubstr("0 @F2@ FAM\n1 DIV N\n0 TRLR"));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Run Check/Repair")));
 }
 
 TEST_F(ExportTest, AWriteThatFailsAtAnyPointIsReported) {

@@ -1,10 +1,8 @@
 // Imports that meet failing disks, sudden death and damaged files.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <random>
 
 #include "tests/app/transfer/core/exchange_test.h"
+#include "tests/support/hard_use.h"
 
 namespace {
 
@@ -53,16 +51,11 @@ TEST_F(HardImportTest, BeingKilledAtAnyPointLeavesASoundDatabase) {
         SCOPED_TRACE(point);
         Prepare();
         DLLCLOSEDBFILE();
-        const pid_t child = fork();
-        if (child == 0) {
+        killed = test::IsKilledDuring([&] {
             DLLOPENDBFILE(directory.c_str());
             machine.FailAfter(point, Fault::Kill);
-            _exit(Import() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        ASSERT_TRUE(killed || status == 0);
+            Import();
+        });
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
         ExpectAllOrNothing();
     }
@@ -106,11 +99,8 @@ void Mutate(std::string& file, std::mt19937& random) {
     }
 }
 
-// Set MARROWFEN_ROUNDS for a longer run.
 TEST_F(HardImportTest, MutatedFilesLeaveASoundDatabaseThatCanBeExported) {
-    const char* setting = std::getenv("MARROWFEN_ROUNDS");
-    const int rounds = setting ? std::atoi(setting) : 50;
-    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    for (int round = 0; round < test::Rounds(50) && !HasFailure(); ++round) {
         std::mt19937 random(round);
         std::string file = std::string("0 HEAD\n") + test::kSmallFamily + "0 TRLR\n";
         for (int count = 1 + random() % 12; count > 0; --count) Mutate(file, random);
