@@ -1,4 +1,4 @@
-// What a merge does to the database. Where these return false, the store has refused a step and
+// What a merge does to the database. Where it returns false, the store has refused a step and
 // told the user; the steps before it stand, and the database is sound.
 #pragma once
 
@@ -21,9 +21,5 @@ struct MergePlan {
 // the primary's facts and notes are written. Both are loaded to Level::Full.
 [[nodiscard]] bool MergeIndividuals(CIndividual primary, const CIndividual& duplicate,
                                     const MergePlan& plan);
-
-// Joins the marriage with one other of the same husband and wife, if there is one. The lower MRIN
-// is kept.
-[[nodiscard]] bool CombineSameSpouseMarriages(int32_t mrin);
 
 }  // namespace marrowfen

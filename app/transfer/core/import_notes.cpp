@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "corestore/korveld/notes.h"
+#include "app/model/append_notes.h"
 #include "corestore/shared/notes_stream.h"
 #include "platform/text.h"
 
@@ -15,13 +15,8 @@ using korveld::kParagraphBreak;
 
 void AddParagraph(std::string& text, std::string_view paragraph) {
     if (platform::Trim(paragraph).empty()) return;
-    // Before the first too, or it would run on from notes of a few characters.
-    text += kParagraphBreak;
+    if (!text.empty()) text += kParagraphBreak;
     text += paragraph.substr(0, paragraph.find_last_not_of("\r\n") + 1);
-}
-
-bool Append(int32_t rin, const std::string& text) {
-    return text.empty() || DLLSAVENOTES(rin, text.c_str(), /*append=*/1, /*headGiven=*/0) >= 0;
 }
 
 // The same for two texts that differ only in where their lines break.
@@ -54,7 +49,7 @@ std::set<std::string> MarriageSourcesOf(korveld::Couple couple) {
 bool SaveIndividualNotes(int32_t rin, const GedcomNoteNode* notes) {
     std::string text;
     for (; notes; notes = notes->next) AddParagraph(text, notes->text);
-    return Append(rin, text);
+    return AppendParagraphs(rin, text);
 }
 
 bool SaveFamilyNotes(korveld::Couple couple, const GedcomNoteNode* notes) {
@@ -68,7 +63,7 @@ bool SaveFamilyNotes(korveld::Couple couple, const GedcomNoteNode* notes) {
     for (; notes; notes = notes->next) {
         if (!held.contains(WithoutSpacing(notes->text))) AddParagraph(text, notes->text);
     }
-    return Append(keeper, text);
+    return AppendParagraphs(keeper, text);
 }
 
 }  // namespace marrowfen

@@ -81,6 +81,21 @@ TEST_F(MergerTest, TwoMarriagesOfOneCoupleBecomeTheOneWithTheLowerNumber) {
               (Texts{"1870", "Dover", "OSLO", "Y"}));
 }
 
+TEST_F(MergerTest, ACoupleWhoMarriedTwiceKeepsBothMarriages) {
+    const int32_t primary = Man(), duplicate = Man(), third = Man(), wife = Woman();
+    const Numbers marriages = {AddMarriage(duplicate, wife, {}, sample::Event(sample::Date(1870))),
+                               AddMarriage(duplicate, wife, {}, sample::Event(sample::Date(1880)))};
+    ASSERT_TRUE(Merge(primary, duplicate));
+    EXPECT_EQ(MarriagesOf(primary), marriages);
+
+    const int32_t child = Man();
+    AddMarriage(third, wife, {}, sample::Event(sample::Date(1870)));
+    AddMarriage(third, wife, {child}, sample::Event(sample::Date(1880)));
+    ASSERT_TRUE(Merge(primary, third));
+    EXPECT_EQ(MarriagesOf(primary), marriages);
+    EXPECT_EQ(ChildrenOf(marriages[1]), Numbers{child});
+}
+
 TEST_F(MergerTest, MarriagesWithoutAHusbandStayApart) {
     const int32_t primary = Woman(), duplicate = Woman();
     const Numbers marriages = {AddMarriage(0, primary, {Man()}),
@@ -140,7 +155,7 @@ TEST_F(MergerTest, AutoMergeJoinsThoseWithTheIdAndSexOfTheFirstInTheGroup) {
     IndivRecord richer = ReadIndividual(7).value();
     richer.burial = sample::Event(sample::Date(1900), "Dover");
     sample::Update(richer);
-    sample::SetNotes(5, "First");
+    sample::SetNotes(5, "Ill");
     sample::SetNotes(8, "Last");
 
     AppOptions options;
@@ -148,7 +163,7 @@ TEST_F(MergerTest, AutoMergeJoinsThoseWithTheIdAndSexOfTheFirstInTheGroup) {
     EXPECT_EQ(AutoMergeOnId(options), 4);
     EXPECT_EQ(LiveRins(), (Numbers{1, 2, 3, 4, 5, 9, 10, 12, 13, 14}));
     EXPECT_STREQ(ReadIndividual(5)->burial.place[0], "Dover");
-    EXPECT_EQ(korveld::NotesOf(5), "First\r\n\r\nLast");
+    EXPECT_EQ(korveld::NotesOf(5), "Ill\r\n\r\nLast");
     EXPECT_EQ(host.TakeTexts(), Texts{});
 }
 
