@@ -31,13 +31,6 @@ int DaysIn(int month, int year) {
     return kDays[month - 1] + (month == 2 && leapYear ? 1 : 0);
 }
 
-int CompleteSecondYear(int firstYear, int digits) {
-    for (const int unit : {10, 100, 1000}) {
-        if (digits < unit) return firstYear / unit * unit + digits;
-    }
-    return digits;
-}
-
 std::string FormatDate(const DateValue& date, DateStyle style) {
     if (date.month > DATESTAT_PRE1970) return "???";
     if (IsStatus(date)) return std::string(kStatusWords[date.month - DATESTAT_SEENOTES]);

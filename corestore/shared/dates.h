@@ -23,9 +23,6 @@ constexpr bool IsStatus(const DateValue& date) {
 // For a month from 1 to 12. Without a year, February has its leap day.
 int DaysIn(int month, int year);
 
-// The digits take the place of as many at the end of the first year: 1750/51, 1799/800.
-int CompleteSecondYear(int firstYear, int digits);
-
 // "12 Mar 1850", "Abt 1750/1751", "Submitted"; empty for no date.
 std::string FormatDate(const DateValue& date, DateStyle style = DATESTYLE_SHORT);
 

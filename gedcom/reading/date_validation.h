@@ -10,9 +10,9 @@ namespace trelox {
 
 struct ValidDate {
     // What goes into the exchange record: the text itself or, when that is too long for the
-    // field, its short form. The program's date parser takes it for the same kind of field.
+    // field or not whole, what was understood of it in its short form.
     std::string text;
-    // False when a status word was followed by something else, which is left out.
+    // False when some of the text was passed over.
     bool whole = true;
 };
 

@@ -91,10 +91,10 @@ bool TakeDate(std::string_view value, DateKind kind, GedcomOrdinance& ordinance)
         !LooksLikeTempleCode(lastWord)) {
         return FillDate(ordinance.date, unsplit);
     }
-    // The last word is no temple unless the date before it is taken.
     const std::optional<ValidDate> date = ValidateDateStatus(Trim(value.substr(0, blank)), kind);
-    const bool dateTaken = date && Fill(ordinance.date, date->text);
-    return dateTaken && TakeTemple(lastWord, ordinance) && date->whole;
+    if (!date) return FillDate(ordinance.date, unsplit);
+    // The temple of a date that is not taken is not taken either.
+    return Fill(ordinance.date, date->text) && TakeTemple(lastWord, ordinance) && date->whole;
 }
 
 bool TakeTemple(std::string_view value, GedcomOrdinance& ordinance) {

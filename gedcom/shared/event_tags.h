@@ -3,19 +3,13 @@
 
 #include <string_view>
 
+#include "corestore/shared/date_grammar.h"
 #include "gedcom/exchange_records.h"
 
 namespace trelox {
 
-// The kind of field decides which status words it takes, and whether it takes a double year.
-enum DateKind {
-    DATEKIND_EVENT,
-    DATEKIND_BAPTENDOW,
-    DATEKIND_SEALPARENTS,
-    DATEKIND_SEALSPOUSE,
-    DATEKIND_MARRIAGE,
-    DATEKIND_DEATH
-};
+using enum korveld::DateKind;
+using korveld::DateKind;
 
 struct EventKind {
     std::string_view tag;

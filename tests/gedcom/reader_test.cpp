@@ -175,7 +175,10 @@ TEST_F(ReaderTest, SplitsATempleOffOnlyWhatIsNotValidWhole) {
 TEST_F(ReaderTest, ValidatesDatesByTheKindOfField) {
     std::vector<Case> cases = {
         {"1 BIRT\n2 DATE before 12 September 1750/51", "birth=BEF 12 SEP 1750/1751"},
-        {"1 BIRT\n2 DATE About    September 1850", "birth=ABO SEP 1850"},
+        {"1 BIRT\n2 DATE About    September 1850", "birth=ABT SEP 1850"},
+        {"1 BIRT\n2 DATE 1850?\n1 CHR\n2 DATE 3 JUN1850\n1 BURI\n2 DATE AFT1849 1850",
+         "birth=1850 christening=3 JUN burial=AFT 1850",
+         {2, 4, 6}},
         {"1 BAPL 1750/51\n1 SLGC DNS/CAN\n1 ENDL BIC", "", {1, 2, 3}},
         {"1 DEAT\n2 DATE Stillborn\n1 SLGC DNS", "death=Stillborn sealing=DNS"},
     };
