@@ -37,7 +37,7 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-enum class Face { Arial, TimesNewRoman };
+enum class Face { Arial, TimesNewRoman, CourierNew };
 
 struct Font {
     Face face = Face::Arial;

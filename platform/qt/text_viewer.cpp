@@ -2,20 +2,17 @@
 
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShortcut>
 
-#include "platform/host.h"
 #include "platform/path.h"
+#include "platform/qt/print/printing.h"
+#include "platform/qt/print/text_document.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text.h"
 #include "ui_text_viewer.h"
 
 namespace platform {
 namespace {
-
-// Lines of 80 columns fit between the margins of the paper.
-constexpr int kPrintPointSize = 9;
 
 // Our text files hold stored text, apart from lines that quote a path, which are UTF-8.
 QString Decode(const std::string& bytes) {
@@ -59,16 +56,9 @@ void TextViewer::Copy() {
 }
 
 void TextViewer::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (QPrintDialog(&printer, this).exec() != QDialog::Accepted) return;
-
-    QFont font = ui_->textEdit->font();
-    font.setPointSize(kPrintPointSize);
-    QTextDocument document(ui_->textEdit->toPlainText());
-    document.setDefaultFont(font);
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error) Warn("The text could not be printed.");
+    TextDocument document(windowTitle().toStdString(),
+                          Utf8ToStored(ui_->textEdit->toPlainText().toStdString()));
+    platform::Print(document, this);
 }
 
 }  // namespace platform

@@ -50,7 +50,7 @@ FamilyGroupPage::~FamilyGroupPage() = default;
 
 // Not before the page is first shown, since the user may have to choose among marriages.
 void FamilyGroupPage::Enter() {
-    if (std::exchange(entered_, true)) return;
+    if (std::exchange(entered_, true)) return ReloadFamily();
     const int32_t rin = workspace_.CurrentRin();
     if (!korveld::IsLiveIndividual(rin)) {
         platform::Warn(text::kNoStartingPerson, text::kSearchForValidRin);
@@ -72,7 +72,7 @@ void FamilyGroupPage::OnTypeClicked() {
 
 void FamilyGroupPage::OnFgrSearch() {
     const std::optional<FoundRecord> found = FindRecord(workspace_, {.start = rin_}, this);
-    if (!found) return;
+    if (!found) return ReloadFamily();
     const int32_t number = found->number;
     if (found->isMarriage) {
         const korveld::Couple couple = korveld::CoupleOf(number);
@@ -95,6 +95,11 @@ void FamilyGroupPage::SetFamily(int32_t rin, int32_t ownMrin, bool preferChild) 
     ui_->personLabel->setText(NameOrUnknown(workspace_, rin));
     ui_->spouseLabel->setText(ownMrin_ != 0 ? NameOrUnknown(workspace_, spouse) : "");
     UpdateControls();
+}
+
+// The browse list of a Search, on this page or another, may have edited or deleted it.
+void FamilyGroupPage::ReloadFamily() {
+    SetFamily(rin_, korveld::ReadMarriage(ownMrin_) ? ownMrin_ : 0, ui_->childRadio->isChecked());
 }
 
 void FamilyGroupPage::UpdateControls() {

@@ -33,6 +33,7 @@ private:
     void OnFgrSearch();
     // The person is a child if that is preferred and possible, or if there is no other way.
     void SetFamily(int32_t rin, int32_t ownMrin, bool preferChild);
+    void ReloadFamily();
     void UpdateControls();
 
     std::unique_ptr<Ui::ReportFamilyGroup> ui_;

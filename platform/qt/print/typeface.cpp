@@ -13,19 +13,28 @@ namespace {
 constexpr int kEm = 2048;
 constexpr int kLightestBold = 600;
 
+struct Family {
+    const char* name;
+    const char* sameMetrics;
+    QFont::StyleHint style;
+};
+
+// By Face.
+constexpr Family kFamilies[] = {
+    {"Arial", "Liberation Sans", QFont::SansSerif},
+    {"Times New Roman", "Liberation Serif", QFont::Serif},
+    {"Courier New", "Liberation Mono", QFont::Monospace},
+};
+
 bool IsBold(const Font& font) {
     return font.weight >= kLightestBold;
 }
 
 QRawFont LoadOutlines(const Font& font) {
+    const Family& family = kFamilies[static_cast<int>(font.face)];
     QFont request;
-    if (font.face == Face::Arial) {
-        request.setFamilies({"Arial", "Liberation Sans"});
-        request.setStyleHint(QFont::SansSerif);
-    } else {
-        request.setFamilies({"Times New Roman", "Liberation Serif"});
-        request.setStyleHint(QFont::Serif);
-    }
+    request.setFamilies({family.name, family.sameMetrics});
+    request.setStyleHint(family.style);
     request.setBold(IsBold(font));
     request.setItalic(font.italic);
     request.setPixelSize(kEm);

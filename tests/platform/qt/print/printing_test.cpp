@@ -17,6 +17,7 @@
 #include "platform/qt/print/preview_view.h"
 #include "platform/qt/print/preview_window.h"
 #include "platform/qt/print/print_loop.h"
+#include "platform/qt/text_viewer.h"
 #include "tests/qt_support/drive.h"
 #include "tests/reports/support/font_metrics.h"
 #include "tests/reports/support/pdf_text.h"
@@ -164,6 +165,26 @@ TEST_F(PrintingTest, OtherPaperIsLaidOutAnew) {
                     });
           });
     EXPECT_EQ(PdfPages(path).size(), 13u);
+}
+
+TEST_F(PrintingTest, TheTextViewerPrintsEveryWordOnThePaperOfPrintSetup) {
+    std::string text = "Ren\xE9\x65\t" + std::string(200, 'x') + "\r\n";
+    for (int word = 0; word < 40; ++word) text += "running ";
+    for (int line = 1; line <= 120; ++line) text += "\r\nline " + std::to_string(line);
+    TextViewer viewer(PathOf("list.lst"), text);
+    Show(viewer);
+    // Letter would take three pages.
+    CurrentPrinter().setPageSize(QPageSize(QPageSize::Legal));
+    Drive([&] { Click(Button(viewer, "Print...")); },
+          [](QPrintDialog& dialog) { dialog.accept(); });
+
+    const std::vector<std::string> pages = PdfPages(PathOf("list.lst.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    const QString printed = QString::fromStdString(pages[0] + pages[1]);
+    EXPECT_TRUE(printed.startsWith("Renée"));
+    EXPECT_EQ(printed.count('x'), 200);
+    EXPECT_EQ(printed.count("running"), 40);
+    EXPECT_EQ(printed.count("line "), 120);
 }
 
 TEST_F(PrintingTest, ThePreviewDrawsOnlyThePagesInView) {
