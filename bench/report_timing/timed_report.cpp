@@ -41,8 +41,7 @@ double TimedReport::PageTurn() {
 double TimedReport::PdfPages(int count, const std::string& directory) {
     const std::string path = platform::JoinPath(directory, "report.pdf");
     return Milliseconds([&] {
-        Require(platform::PrintToPdf(job_, path, platform::PaperSize::Letter, count) == count,
-                "that many pages written");
+        Require(platform::PrintToPdf(job_, path, count) == count, "that many pages written");
     });
 }
 

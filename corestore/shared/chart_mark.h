@@ -11,7 +11,6 @@ struct ChartMark {
     int32_t sheet = 0;
     int32_t place = 0;  // Never 0 in a mark that is set.
 
-    bool IsSet() const { return place != 0; }
     int64_t Packed() const { return int64_t{sheet} << 32 | static_cast<uint32_t>(place); }
     bool operator==(const ChartMark&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "corestore/korveld/sheet_pages.h"
 #include "reports/job/control_notes.h"
+#include "reports/job/report_text.h"
 
 namespace marrowfen {
 
@@ -18,8 +19,7 @@ korveld::BookParams BookParamsFor(ReportKind kind, int32_t startRin, const AppOp
             .controlTags = ControlNoteTags(options.BkOtherNotes && options.BkSuppressCtrl),
             .index = options.BkIndex,
             .newPage = options.BkNewPg,
-            .suffixKind =
-                static_cast<int16_t>(options.SuppressRINBk ? APPEND_NOTHING : options.AppendVal),
+            .suffixKind = static_cast<int16_t>(NameSuffixOf(options, options.SuppressRINBk)),
             .suppressMrin = options.SuppressMRINBk,
             .capitalSurname = options.CapSurname,
             .generations = static_cast<int16_t>(options.BkGens),

@@ -6,9 +6,9 @@
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/relations.h"
 #include "platform/text.h"
-#include "reports/charts/chart_text.h"
 #include "reports/charts/pedigree_fonts.h"
 #include "reports/charts/pedigree_frame.h"
+#include "reports/job/report_text.h"
 #include "reports/job/squeezed_text.h"
 
 namespace marrowfen {

@@ -3,12 +3,12 @@
 
 #include "app/model/name.h"
 #include "corestore/shared/queries.h"
-#include "reports/charts/chart_text.h"
 #include "reports/charts/pedigree_box.h"
 #include "reports/charts/pedigree_fonts.h"
 #include "reports/charts/pedigree_frame.h"
 #include "reports/charts/pedigree_pages.h"
 #include "reports/job/report_job.h"
+#include "reports/job/report_text.h"
 #include "reports/job/squeezed_text.h"
 
 namespace marrowfen {

@@ -1,9 +1,9 @@
 #include "app/model/name.h"
-#include "reports/charts/chart_text.h"
 #include "reports/charts/pedigree_fonts.h"
 #include "reports/charts/pedigree_layout.h"
 #include "reports/charts/pedigree_pages.h"
 #include "reports/job/report_job.h"
+#include "reports/job/report_text.h"
 #include "reports/job/squeezed_text.h"
 #include "res/strings/charts.h"
 
@@ -17,14 +17,17 @@ constexpr int kFirstRow = -1000;
 constexpr int kRowStep = 162;
 constexpr int kGap = 60;
 
+int NumberColumnWidth(int suffix) {
+    if (suffix == APPEND_ID) return 1000;
+    return suffix == APPEND_RIN ? 500 : 0;
+}
+
 // The number and the name begin at their x, and the other columns end at theirs.
 struct Columns {
     Columns(const AppOptions& options, platform::Size page)
         : suffix(NameSuffixOf(options, options.PedSuppressRIN)),
           left(450 - LeftShift(7850, page)),
-          name(left + (suffix == APPEND_ID    ? 1000
-                       : suffix == APPEND_RIN ? 500
-                                              : 0)) {}
+          name(left + NumberColumnWidth(suffix)) {}
 
     int suffix;
     int left;
@@ -80,15 +83,6 @@ void DrawEntry(DeviceContext& dc, const AppOptions& options, const Columns& colu
                      entry.position == 0 ? text::kChartSpouse : std::to_string(entry.position));
 }
 
-void DrawFooter(DeviceContext& dc, const Columns& columns, std::string_view date, int page) {
-    constexpr int kRule = -9930;
-    constexpr int kRow = -9980;
-    dc.DrawHorizontal(columns.left, columns.right, kRule);
-    dc.SelectFont(font::kPlain);
-    dc.DrawTextCentered(columns.left, columns.right, kRow, date);
-    dc.DrawTextRight(columns.right, kRow, PageLabel(page));
-}
-
 }  // namespace
 
 void DrawPedigreeIndex(DeviceContext& dc, const CReportJob& job, int32_t firstEntry) {
@@ -100,7 +94,7 @@ void DrawPedigreeIndex(DeviceContext& dc, const CReportJob& job, int32_t firstEn
         if (!entry) break;
         DrawEntry(dc, job.Options(), columns, *entry, kFirstRow - row * kRowStep);
     }
-    DrawFooter(dc, columns, job.DateStamp(), firstEntry / PEDINDEX_ROWS + 1);
+    job.DrawFooter(dc, columns.left, columns.right, firstEntry / PEDINDEX_ROWS + 1);
 }
 
 }  // namespace marrowfen

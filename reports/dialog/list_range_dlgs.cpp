@@ -22,14 +22,13 @@ CRinListRangeDlg::CRinListRangeDlg(const FamilySettings& settings, RinRange& ran
     MakeRoomForRins({ui_->startEdit, ui_->endEdit}, settings);
     ShowNumber(ui_->startEdit, settings.DisplayedRin(range.start));
     ShowNumber(ui_->endEdit, settings.DisplayedRin(range.end));
+    ui_->startEdit->selectAll();
 }
 
 CRinListRangeDlg::~CRinListRangeDlg() = default;
 
 void CRinListRangeDlg::accept() {
-    const RinRange whole = WholeRinRange();
-    const int lowest = settings_.DisplayedRin(whole.start);
-    const int highest = settings_.DisplayedRin(whole.end);
+    const auto [lowest, highest] = DisplayedRinLimits(settings_);
     RinRange shown;
     if (!ReadNumberInto(shown.start, ui_->startEdit, lowest, highest) ||
         !ReadNumberInto(shown.end, ui_->endEdit, lowest, highest) || !IsInOrder(shown)) {
@@ -44,6 +43,7 @@ CAlphaListRangeDlg::CAlphaListRangeDlg(NameRange& range, QWidget* parent)
     SetUp(*ui_);
     ui_->startEdit->SetStored(range.start);
     ui_->endEdit->SetStored(range.end);
+    ui_->startEdit->selectAll();
 }
 
 CAlphaListRangeDlg::~CAlphaListRangeDlg() = default;

@@ -15,8 +15,13 @@ RinRange WholeRinRange() {
     return {DLLGETRIN(1, FILE_INDIV, NAV_FIRST), DLLGETRIN(INT32_MAX, FILE_INDIV, NAV_LAST)};
 }
 
+RinRange DisplayedRinLimits(const FamilySettings& settings) {
+    const RinRange whole = WholeRinRange();
+    return {settings.DisplayedRin(whole.start), settings.DisplayedRin(whole.end)};
+}
+
 void MakeRoomForRins(std::initializer_list<QLineEdit*> edits, const FamilySettings& settings) {
-    const int digits = QString::number(settings.DisplayedRin(WholeRinRange().end)).size();
+    const int digits = QString::number(DisplayedRinLimits(settings).end).size();
     for (QLineEdit* edit : edits) edit->setMaxLength(std::max(edit->maxLength(), digits));
 }
 

@@ -11,7 +11,7 @@ namespace marrowfen {
 
 struct FamilySettings;
 
-// Stored record numbers, not those shown.
+// Stored record numbers, unless it is said that they are those shown.
 struct RinRange {
     int32_t start = 0;
     int32_t end = 0;
@@ -19,6 +19,8 @@ struct RinRange {
 
 // From the first live individual to the last.
 RinRange WholeRinRange();
+// The same, in the numbers that are shown.
+RinRange DisplayedRinLimits(const FamilySettings& settings);
 // Lengthens fields that would cut off the highest RIN as it is shown.
 void MakeRoomForRins(std::initializer_list<QLineEdit*> edits, const FamilySettings& settings);
 

@@ -83,9 +83,7 @@ bool CProbListOptionsDlg::ReadAges(ProblemRules& rules) const {
 bool CProbListOptionsDlg::TakeRins() {
     const RinRange shown = {ui_->startEdit->text().toInt(), ui_->endEdit->text().toInt()};
     if (!IsInOrder(shown)) return false;
-    const RinRange whole = WholeRinRange();
-    const int lowest = settings_.DisplayedRin(whole.start);
-    const int highest = settings_.DisplayedRin(whole.end);
+    const auto [lowest, highest] = DisplayedRinLimits(settings_);
     if (shown.start < lowest || shown.end > highest) {
         platform::Warn(platform::Format(text::kRinOutOfRange, lowest, highest));
         return false;

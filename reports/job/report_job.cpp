@@ -6,13 +6,18 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "reports/job/report_kinds.h"
+#include "reports/job/report_text.h"
 #include "res/strings/common.h"
 #include "res/strings/reports.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr platform::Font kFooterFont = {platform::Face::Arial, 85, 400};
+constexpr platform::Font kFooterFont = {platform::Face::Arial, 105, 500};
+constexpr int kFootRuleY = -9930;
+constexpr int kFooterY = -9980;
+
+constexpr platform::Font kPrintedByFont = {platform::Face::Arial, 85, 400};
 constexpr platform::Font kTrademarkFont = {platform::Face::Arial, 65, 500};
 constexpr int kTrademarkRise = 10;
 
@@ -62,8 +67,15 @@ void CReportJob::ReleasePages() {
     if (std::exchange(holdsPages_, false)) painter_->ReleasePages();
 }
 
+void CReportJob::DrawFooter(platform::DeviceContext& dc, int left, int right, int page) const {
+    const platform::FontSelection font(dc, kFooterFont);
+    dc.DrawHorizontal(left, right, kFootRuleY);
+    dc.DrawTextCentered(left, right, kFooterY, dateStamp_);
+    dc.DrawTextRight(right, kFooterY, PageLabel(page));
+}
+
 void CReportJob::DrawPrintedBy(platform::DeviceContext& dc, int x, int y) {
-    const platform::FontSelection footer(dc, kFooterFont);
+    const platform::FontSelection font(dc, kPrintedByFont);
     const std::string line = platform::Format(text::kPrintedBy, text::kProgramName);
     dc.DrawText(x, y, line);
     const int end = x + dc.TextWidth(line);

@@ -35,6 +35,8 @@ public:
     // The day on which the job began, as "17 Mar 2001" or " 7 Mar 2001".
     const std::string& DateStamp() const { return dateStamp_; }
 
+    // The foot of a page of rows: a rule, and below it the date and the page number.
+    void DrawFooter(platform::DeviceContext& dc, int left, int right, int page) const;
     // The footer that names the program. It leaves the selected font as it was.
     static void DrawPrintedBy(platform::DeviceContext& dc, int x, int y);
     // What stands on a page whose record the store does not have.

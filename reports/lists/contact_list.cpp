@@ -9,8 +9,8 @@
 #include "platform/file.h"
 #include "platform/host.h"
 #include "platform/text.h"
-#include "reports/charts/chart_text.h"
 #include "reports/job/control_notes.h"
+#include "reports/job/report_text.h"
 #include "res/strings/lists.h"
 
 namespace marrowfen {

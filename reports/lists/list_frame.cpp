@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/model/name.h"
-#include "reports/charts/chart_text.h"
 #include "reports/job/report_job.h"
 #include "res/strings/common.h"
 #include "res/strings/lists.h"
@@ -16,7 +15,6 @@ using platform::Face;
 constexpr platform::Font kTitleFont = {Face::Arial, 180, 600};
 constexpr platform::Font kHeadingFont = {Face::Arial, 150, 600};
 constexpr platform::Font kRowFont = {Face::Arial, 135, 500};
-constexpr platform::Font kFooterFont = {Face::Arial, 105, 500};
 constexpr platform::Color kShade = {248, 248, 248};
 
 constexpr int kUpperHeadingY = -300;
@@ -24,8 +22,6 @@ constexpr int kLowerHeadingY = -460;
 constexpr int kHeadRulesY[] = {-620, -650};
 constexpr int kFirstLineY = -700;
 constexpr int kLineHeight = 162;
-constexpr int kFootRuleY = -9930;
-constexpr int kFooterY = -9980;
 constexpr int kPrintedByY = -10000;
 
 constexpr int kRightMargin = 50;
@@ -86,11 +82,8 @@ void ListFrame::DrawHead() {
 }
 
 void ListFrame::DrawFooter(int page) {
-    const platform::FontSelection font(dc_, kFooterFont);
-    DrawPath({{kLeft, kFootRuleY}, {form_.right, kFootRuleY}});
     if (!job_.IsPreview()) CReportJob::DrawPrintedBy(dc_, kLeft - shift_, kPrintedByY);
-    DrawText((kLeft + form_.right) / 2, kFooterY, job_.DateStamp(), Align::Center);
-    DrawText(form_.right, kFooterY, PageLabel(page), Align::Right);
+    job_.DrawFooter(dc_, kLeft - shift_, form_.right - shift_, page);
 }
 
 void ListFrame::BeginLine(int line) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "corestore/shared/queries.h"
-#include "reports/charts/chart_text.h"
+#include "reports/job/report_text.h"
 #include "res/strings/common.h"
 #include "res/strings/lists.h"
 

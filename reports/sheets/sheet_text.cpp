@@ -4,6 +4,7 @@
 
 #include "app/model/name.h"
 #include "corestore/shared/queries.h"
+#include "reports/job/report_text.h"
 #include "reports/job/squeezed_text.h"
 #include "res/strings/sheets.h"
 
@@ -19,9 +20,7 @@ CMarriage SheetMarriage(int32_t mrin) {
 
 SheetNames::SheetNames(const platform::TextMeasurer& measurer, const AppOptions& options,
                        bool suppressRin)
-    : measurer_(measurer),
-      options_(options),
-      suffix_(suppressRin ? APPEND_NOTHING : options.AppendVal) {}
+    : measurer_(measurer), options_(options), suffix_(NameSuffixOf(options, suppressRin)) {}
 
 std::string SheetNames::Of(const CIndividual& person, int width) const {
     if (person.rin == 0) return {};

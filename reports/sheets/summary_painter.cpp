@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "reports/job/control_notes.h"
 #include "reports/job/report_job.h"
+#include "reports/job/report_text.h"
 #include "reports/sheets/sheet_text.h"
 #include "res/strings/reports.h"
 #include "res/strings/sheets.h"
@@ -107,7 +108,7 @@ private:
         dc_.DrawTextCentered(at_.left, at_.right, 0, sheet::kSummaryFor + (" " + name));
         dc_.SelectFont(kTextFont);
         dc_.DrawText(at_.left, kDateY, job_.DateStamp());
-        dc_.DrawTextRight(at_.right, kPageNumberY, platform::Format("%s  %d", text::kPage, page));
+        dc_.DrawTextRight(at_.right, kPageNumberY, PageLabel(page));
         DrawDoubleRule(kHeaderRuleY);
     }
 

@@ -49,8 +49,10 @@ bool AskHowToPrint(const PagedDocument& document, int pageCount, QWidget* parent
     QPrinter& printer = CurrentPrinter();
     const QString title = QString::fromStdString(document.Title());
     printer.setDocName(title);
+    // The dialog keeps these out of sight, so they must not linger from the last document.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setPageRanges({});
+    printer.setCopyCount(1);
     if (PrintsToFile(printer)) ProposeFileName(printer, title);
 
     QPrintDialog dialog(&printer, parent);

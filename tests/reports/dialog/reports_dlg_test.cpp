@@ -6,6 +6,7 @@
 #include "app/family/marriage_list_dlg.h"
 #include "app/search/find_record_dlg.h"
 #include "corestore/korveld/chart_pages.h"
+#include "corestore/korveld/records.h"
 #include "platform/ini_file.h"
 #include "platform/qt/print/preview_window.h"
 #include "platform/qt/print/printing.h"
@@ -200,6 +201,22 @@ TEST_F(ReportsDlgTest, SomeoneWithoutAFamilyHasNoGroupSheet) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre("The selected person must belong to a family",
                                               "Please select a valid family"));
     EXPECT_EQ(request.value().params.type, 2);
+}
+
+TEST_F(ReportsDlgTest, TheGroupSheetLetsGoOfAMarriageThatIsDeletedDuringASearch) {
+    workspace.Send(UM_GOTORIN{ann});
+    const auto request = Run(kGroupSheet, [&] {
+        Drive([&] { Push("Search..."); },
+              [&](CFindRecordDlg& find) {
+                  ASSERT_TRUE(DLLDELETERECORD(withAnn, STORE_MARR));
+                  find.reject();
+              });
+        EXPECT_EQ(Shown("spouseLabel") + Shown("mrinLabel"), "");
+        Push("Preview");
+        Push("Close");
+    });
+    EXPECT_FALSE(request);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Please select a valid family"));
 }
 
 TEST_F(ReportsDlgTest, AnAhnentafelHasAtMost32Generations) {

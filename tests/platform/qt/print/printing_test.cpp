@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <set>
 
+#include "platform/file.h"
 #include "platform/qt/print/page_context.h"
 #include "platform/qt/print/pdf.h"
 #include "platform/qt/print/preview_view.h"
@@ -140,9 +141,16 @@ TEST_F(PrintingTest, ThePrintDialogsRangeGoesToAFileNamedForTheDocument) {
               Child<QRadioButton>(dialog, "printRange").click();
               Child<QSpinBox>(dialog, "from").setValue(9);
               Child<QSpinBox>(dialog, "to").setValue(99);
+              Child<QSpinBox>(dialog, "copies").setValue(2);
               Click(Button(dialog, "Print"));
           });
-    EXPECT_THAT(PdfPages(path), ElementsAre("Zoë 9", "Zoë 10"));
+    EXPECT_THAT(PdfPages(path),
+                testing::UnorderedElementsAre("Zoë 9", "Zoë 10", "Zoë 9", "Zoë 10"));
+
+    // Neither the range nor the copies hold for the next time.
+    RemoveFile(path);
+    Drive([&] { Print(document, nullptr); }, [](QPrintDialog& dialog) { dialog.accept(); });
+    EXPECT_EQ(PdfPages(path).size(), 10u);
 }
 
 TEST_F(PrintingTest, OtherPaperIsLaidOutAnew) {

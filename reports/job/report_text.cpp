@@ -1,4 +1,4 @@
-#include "reports/charts/chart_text.h"
+#include "reports/job/report_text.h"
 
 #include "platform/text.h"
 #include "res/strings/reports.h"

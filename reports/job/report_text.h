@@ -1,4 +1,4 @@
-// Texts that more than one chart puts together.
+// Texts that more than one report puts together.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace marrowfen {
 
-// What follows the names of a chart that may have its RINs suppressed.
+// What follows the names of a report that may have its RINs suppressed.
 inline int NameSuffixOf(const AppOptions& options, bool suppressRins) {
     return suppressRins ? APPEND_NOTHING : options.AppendVal;
 }
