@@ -34,7 +34,7 @@ NameKey AlphaIndex::KeyOf(const StoredName& name) const {
 size_t AlphaIndex::CountBefore(const NameKey& key, int32_t rin) const {
     const auto isBefore = [&](const AlphaIndexEntry& entry) {
         const auto order = KeyOf(entry.name) <=> key;
-        return order < 0 || (order == 0 && entry.rin < rin);
+        return std::is_lt(order) || (std::is_eq(order) && entry.rin < rin);
     };
     return std::ranges::partition_point(entries_, isBefore) - entries_.begin();
 }

@@ -23,7 +23,7 @@ enum class SortAlphabet {
 };
 
 // Estimates where among `capacity` slots a key belongs, from its first three characters.
-int32_t SortSlot(int32_t capacity, SortAlphabet alphabet, std::string_view key);
+int32_t SortSlot(int32_t capacity, SortAlphabet name, std::string_view key);
 
 // Sorts any number of records of one size: in memory while they fit, else by merging runs from
 // a work file. Equal records come out in the order in which they were added.

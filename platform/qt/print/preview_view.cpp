@@ -90,7 +90,7 @@ double PreviewView::DotsPerInch() const {
     const QSize room = maximumViewportSize() - QSize((SheetCount() + 1) * kGap, 2 * kGap);
     const QSizeF inches = paper_.SheetInches();
     const double fitting =
-        std::min(room.width() / SheetCount() / inches.width(), room.height() / inches.height());
+        std::min(room.width() / (SheetCount() * inches.width()), room.height() / inches.height());
     return std::max(fitting, 1.0) * kZoomFactors[zoom_];
 }
 
