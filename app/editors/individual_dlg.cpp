@@ -9,13 +9,12 @@
 #include "corestore/shared/queries.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/editors.h"
 #include "ui_individual.h"
 
 namespace marrowfen {
 namespace {
-
-constexpr int kHelpContext = 200;
 
 struct EventKind {
     DateKind dateKind;
@@ -56,7 +55,7 @@ const Field* FilledAbove(const std::array<Row, kCount>& rows, size_t row, Field*
 }  // namespace
 
 CIndividualDlg::CIndividualDlg(Workspace& workspace, IndividualRequest request, QWidget* parent)
-    : RecordDlg(workspace, kHelpContext, parent, request.covers),
+    : RecordDlg(workspace, kHelpIndividual, parent, request.covers),
       ui_(std::make_unique<Ui::IndividualForm>()),
       request_(std::move(request)),
       person_(PersonOrEmpty(request_.rin)),

@@ -10,13 +10,12 @@
 #include "corestore/shared/queries.h"
 #include "platform/host.h"
 #include "platform/qt/qt_text.h"
+#include "res/help_contexts.h"
 #include "res/strings/editors.h"
 #include "ui_marriage.h"
 
 namespace marrowfen {
 namespace {
-
-constexpr int kHelpContext = 280;
 
 // The status of each row of the list: not stated, married, divorced.
 constexpr std::array<char, 3> kStatuses = {0, 'N', 'Y'};
@@ -34,7 +33,7 @@ CMarriage MarriageOrEmpty(int32_t mrin) {
 
 CMarriageDlg::CMarriageDlg(Workspace& workspace, int32_t mrin, QWidget* parent,
                            const QWidget* covers)
-    : RecordDlg(workspace, kHelpContext, parent, covers),
+    : RecordDlg(workspace, kHelpMarriage, parent, covers),
       ui_(std::make_unique<Ui::MarriageForm>()),
       marriage_(MarriageOrEmpty(mrin)) {
     SetUp(*ui_);

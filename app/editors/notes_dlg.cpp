@@ -4,18 +4,14 @@
 #include "platform/host.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/editors.h"
 #include "ui_notes.h"
 
 namespace marrowfen {
-namespace {
-
-constexpr int kHelpContext = 220;
-
-}  // namespace
 
 CNotesDlg::CNotesDlg(Workspace& workspace, NotesSubject subject, std::string tag, QWidget* parent)
-    : EditorDlg(kHelpContext, parent),
+    : EditorDlg(kHelpNotes, parent),
       ui_(std::make_unique<Ui::NotesForm>()),
       workspace_(workspace),
       subject_(std::move(subject)),

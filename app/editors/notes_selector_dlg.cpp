@@ -6,13 +6,13 @@
 #include "platform/host.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/editors.h"
 #include "ui_notes_selector.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr int kHelpContext = 210;
 constexpr int kVisibleTags = 16;
 
 // The entry's first word, if the user agrees to lose any others; else empty.
@@ -31,7 +31,7 @@ std::string TagOfEntry(std::string_view entry) {
 
 CNotesSelectorDlg::CNotesSelectorDlg(Workspace& workspace, NotesSubject subject,
                                      std::string eventTag, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpNotesSelector, parent),
       ui_(std::make_unique<Ui::NotesSelectorForm>()),
       workspace_(workspace),
       subject_(std::move(subject)),

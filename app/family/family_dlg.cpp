@@ -7,6 +7,7 @@
 #include "app/model/workspace.h"
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/relations.h"
+#include "res/help_contexts.h"
 #include "res/strings/family.h"
 #include "ui_family.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using enum FamilyRole;
 
-constexpr int kHelpContext = 250;
 constexpr int kVisibleChildren = 10;
 constexpr int kVisibleMarriages = 5;
 constexpr LineList::Column kMarkColumn{3};
@@ -45,7 +45,7 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 }  // namespace
 
 CFamilyDlg::CFamilyDlg(Workspace& workspace, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpFamily, parent),
       workspace_(workspace),
       ui_(std::make_unique<Ui::FamilyForm>()),
       texts_(workspace.options, font()),

@@ -4,7 +4,7 @@
 
 #include "app/model/workspace.h"
 #include "app/search/record_texts.h"
-#include "platform/qt/help.h"
+#include "res/help_contexts.h"
 #include "res/strings/family.h"
 #include "ui_marriage_list.h"
 
@@ -17,7 +17,7 @@ constexpr int kVisibleLines = 6;
 
 CMarriageListDlg::CMarriageListDlg(Workspace& workspace, int32_t rin, MarriageFilter filter,
                                    const QString& prompt, QWidget* parent)
-    : Dialog(platform::kHelpContents, parent), ui_(std::make_unique<Ui::MarriageListForm>()) {
+    : Dialog(kHelpMarriageList, parent), ui_(std::make_unique<Ui::MarriageListForm>()) {
     SetUp(*ui_);
     const RecordTexts texts(workspace.options, font());
     setWindowTitle(windowTitle() + " " + texts.Name(rin));

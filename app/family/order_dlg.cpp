@@ -2,21 +2,20 @@
 
 #include "app/search/record_texts.h"
 #include "corestore/korveld/relations.h"
+#include "res/help_contexts.h"
 #include "res/strings/family.h"
 #include "ui_order.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr int kSpouseOrderHelp = 260;
-constexpr int kChildOrderHelp = 270;
 constexpr int kVisibleLines = 10;
 
 }  // namespace
 
 COrderDlg::COrderDlg(const FamilyGroup& family, FamilyRole role, std::vector<QStringList> lines,
                      int current, QWidget* parent)
-    : Dialog(kSpouseOrderHelp, parent),
+    : Dialog(kHelpSpouseOrder, parent),
       ui_(std::make_unique<Ui::OrderForm>()),
       ofChildren_(role == FamilyRole::Child),
       owner_(ofChildren_ ? family.mrin : family.primary),
@@ -24,7 +23,7 @@ COrderDlg::COrderDlg(const FamilyGroup& family, FamilyRole role, std::vector<QSt
       lines_(std::move(lines)) {
     SetUp(*ui_);
     if (ofChildren_) {
-        SetHelpContext(kChildOrderHelp);
+        SetHelpContext(kHelpChildOrder);
         setWindowTitle(text::kChildOrder);
         ui_->nameLabel->setText(text::kChildLabel);
         ui_->dateLabel->setText(text::kBirthDateLabel);

@@ -14,13 +14,13 @@
 #include "platform/host.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/merge.h"
 #include "ui_merge.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr int kHelpContext = 330;
 constexpr int kVisibleMarriages = 4;
 // In characters: enough for most places to be compared whole, where the screen has the room.
 constexpr int kRoomyWidth = 160;
@@ -35,7 +35,7 @@ auto WhileBusy(auto work) {
 }  // namespace
 
 CMergeDlg::CMergeDlg(Workspace& workspace, int32_t suggestedRin, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpMerge, parent),
       workspace_(workspace),
       ui_(std::make_unique<Ui::MergeForm>()),
       suggestedRin_(suggestedRin) {

@@ -4,13 +4,13 @@
 #include "app/widgets/check_options.h"
 #include "app/widgets/form_values.h"
 #include "platform/host.h"
+#include "res/help_contexts.h"
 #include "res/strings/common.h"
 #include "ui_merge_options.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr int kHelpContext = 335;
 constexpr int kMostYears = 999;
 
 CheckOptions<AppOptions> ChecksOf(const Ui::MergeOptions& ui) {
@@ -32,7 +32,7 @@ bool ReadYears(QLineEdit* edit, int& years) {
 }  // namespace
 
 CMergeOptionsDlg::CMergeOptionsDlg(Workspace& workspace, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpMergeOptions, parent),
       workspace_(workspace),
       ui_(std::make_unique<Ui::MergeOptions>()) {
     SetUp(*ui_);

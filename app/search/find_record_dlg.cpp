@@ -7,14 +7,13 @@
 #include "corestore/shared/queries.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/common.h"
 #include "res/strings/search.h"
 #include "ui_find_record.h"
 
 namespace marrowfen {
 namespace {
-
-constexpr int kHelpContext = 300;
 
 // Who stands for the marriage; 0, after saying why, when nobody does.
 int32_t MemberOf(int32_t mrin, FindResolve resolve, const FamilySettings& settings) {
@@ -36,7 +35,7 @@ int32_t MemberOf(int32_t mrin, FindResolve resolve, const FamilySettings& settin
 }  // namespace
 
 CFindRecordDlg::CFindRecordDlg(Workspace& workspace, FindRequest request, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpFind, parent),
       workspace_(workspace),
       request_(std::move(request)),
       ui_(std::make_unique<Ui::FindRecordForm>()),

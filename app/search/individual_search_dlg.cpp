@@ -7,6 +7,7 @@
 #include "app/search/name_lookup.h"
 #include "app/widgets/line_list.h"
 #include "corestore/korveld/indexes.h"
+#include "res/help_contexts.h"
 #include "res/strings/common.h"
 #include "res/strings/search.h"
 #include "ui_individual_search.h"
@@ -14,7 +15,6 @@
 namespace marrowfen {
 namespace {
 
-constexpr int kHelpContext = 305;
 constexpr int kNameLength = 40;
 constexpr LineList::Column kIdColumn{.characters = 14};
 
@@ -22,7 +22,7 @@ constexpr LineList::Column kIdColumn{.characters = 14};
 
 CIndividualSearchDlg::CIndividualSearchDlg(Workspace& workspace, const FindRequest& request,
                                            QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpBrowseIndividuals, parent),
       workspace_(workspace),
       ui_(std::make_unique<Ui::IndividualSearchForm>()),
       texts_(workspace.options, font()) {

@@ -2,6 +2,7 @@
 
 #include "app/widgets/line_list.h"
 #include "corestore/shared/queries.h"
+#include "res/help_contexts.h"
 #include "res/strings/common.h"
 #include "res/strings/search.h"
 #include "ui_marriage_search.h"
@@ -9,13 +10,12 @@
 namespace marrowfen {
 namespace {
 
-constexpr int kHelpContext = 308;
 constexpr LineList::Column kPartnerColumn{.characters = 36, .stretches = true};
 
 }  // namespace
 
 CMarriageSearchDlg::CMarriageSearchDlg(const AppOptions& options, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpBrowseMarriages, parent),
       ui_(std::make_unique<Ui::MarriageSearchForm>()),
       texts_(options, font()) {
     SetUp(*ui_);

@@ -1,7 +1,7 @@
 #include "app/shell/backup_dir_dlg.h"
 
-#include "app/shell/help_contexts.h"
 #include "corestore/korveld/maintenance.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 
 namespace marrowfen {

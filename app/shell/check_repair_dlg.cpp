@@ -1,8 +1,8 @@
 #include "app/shell/check_repair_dlg.h"
 
-#include "app/shell/help_contexts.h"
 #include "app/widgets/database_file_dlg.h"
 #include "platform/qt/qt_text.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 #include "ui_check_repair.h"
 

@@ -1,13 +1,13 @@
 // The commands of CThessaApp that work on whole databases.
 #include "app/shell/backup_dir_dlg.h"
 #include "app/shell/check_repair_dlg.h"
-#include "app/shell/help_contexts.h"
 #include "app/shell/new_family_dlg.h"
 #include "app/shell/open_family_dlg.h"
 #include "app/shell/thessa_app.h"
 #include "corestore/korveld/indexes.h"
 #include "corestore/korveld/maintenance.h"
 #include "platform/path.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 
 namespace marrowfen {

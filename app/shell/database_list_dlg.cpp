@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/shell/help_contexts.h"
 #include "platform/qt/qt_text.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 #include "ui_database_list.h"
 

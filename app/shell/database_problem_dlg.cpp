@@ -1,7 +1,7 @@
 #include "app/shell/database_problem_dlg.h"
 
-#include "app/shell/help_contexts.h"
 #include "platform/qt/qt_text.h"
+#include "res/help_contexts.h"
 #include "ui_database_problem.h"
 
 namespace marrowfen {

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "app/shell/help_contexts.h"
 #include "app/widgets/stored_inputs.h"
 #include "platform/file.h"
 #include "platform/host.h"
 #include "platform/path.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 
 namespace marrowfen {

@@ -4,8 +4,8 @@
 
 #include "app/shell/database_list_dlg.h"
 #include "app/shell/database_search.h"
-#include "app/shell/help_contexts.h"
 #include "platform/host.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 
 namespace marrowfen {

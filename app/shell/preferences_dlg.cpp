@@ -5,11 +5,11 @@
 #include "app/model/workspace.h"
 #include "app/search/find_record_dlg.h"
 #include "app/shell/commands.h"
-#include "app/shell/help_contexts.h"
 #include "app/shell/submitter_dlg.h"
 #include "app/widgets/form_values.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/shell.h"
 #include "ui_preferences.h"
 

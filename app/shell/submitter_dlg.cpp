@@ -1,7 +1,7 @@
 #include "app/shell/submitter_dlg.h"
 
 #include "app/model/options.h"
-#include "app/shell/help_contexts.h"
+#include "res/help_contexts.h"
 #include "ui_submitter.h"
 
 namespace marrowfen {

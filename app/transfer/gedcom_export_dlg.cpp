@@ -5,10 +5,10 @@
 
 #include "app/model/workspace.h"
 #include "app/transfer/export_options_dlg.h"
-#include "app/transfer/help_contexts.h"
 #include "app/transfer/selection_text.h"
 #include "app/transfer/temple_names_dlg.h"
 #include "app/widgets/form_values.h"
+#include "res/help_contexts.h"
 #include "res/strings/transfer.h"
 #include "ui_gedcom_export.h"
 

@@ -1,7 +1,7 @@
 #include "app/transfer/gedcom_import_dlg.h"
 
-#include "app/transfer/help_contexts.h"
 #include "platform/qt/qt_text.h"
+#include "res/help_contexts.h"
 #include "ui_gedcom_import.h"
 
 namespace marrowfen {

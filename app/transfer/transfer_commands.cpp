@@ -5,10 +5,10 @@
 #include "app/transfer/core/import.h"
 #include "app/transfer/gedcom_export_dlg.h"
 #include "app/transfer/gedcom_import_dlg.h"
-#include "app/transfer/help_contexts.h"
 #include "app/widgets/database_file_dlg.h"
 #include "platform/host.h"
 #include "platform/qt/help.h"
+#include "res/help_contexts.h"
 #include "res/strings/transfer.h"
 
 namespace marrowfen {

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+constexpr int kLongestUninflected = 3;
+
 // The rest of the first line that starts with the prefix.
 QString LineAfter(const QString& text, const QString& prefix) {
     const QRegularExpression line("^" + prefix + "(.*)$", QRegularExpression::MultilineOption);
@@ -48,9 +50,24 @@ const HelpTopic* FindTopic(Predicate matches) {
     return found == HelpTopics().end() ? nullptr : &*found;
 }
 
-bool HoldsAll(const QString& text, const QStringList& words) {
-    return std::ranges::all_of(
-        words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+// A word is looked for at the beginnings of words, lest "RIN" find "print", and in the singular.
+QRegularExpression PatternOf(QString word) {
+    if (word.size() > kLongestUninflected && word.endsWith('s', Qt::CaseInsensitive)) word.chop(1);
+    return QRegularExpression(R"((?<!\w))" + QRegularExpression::escape(word),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// Where a topic holds all that is looked for. The best comes first.
+enum class Hit { Title, Keywords, Text, None };
+
+Hit HitOf(const HelpTopic& topic, const std::vector<QRegularExpression>& patterns) {
+    const auto holdsAll = [&](const QString& text) {
+        return std::ranges::all_of(patterns, [&](const auto& word) { return text.contains(word); });
+    };
+    const QString keywords = topic.title + ' ' + topic.keywords.join(' ');
+    if (holdsAll(topic.title)) return Hit::Title;
+    if (holdsAll(keywords)) return Hit::Keywords;
+    return holdsAll(keywords + ' ' + topic.markdown) ? Hit::Text : Hit::None;
 }
 
 }  // namespace
@@ -69,19 +86,17 @@ const HelpTopic* TopicOfFile(const QString& fileName) {
 }
 
 std::vector<const HelpTopic*> SearchHelp(const QString& query) {
-    const QStringList words = query.split(' ', Qt::SkipEmptyParts);
-    std::vector<const HelpTopic*> byKeyword;
-    std::vector<const HelpTopic*> byText;
-    for (const HelpTopic& topic : HelpTopics()) {
-        const QString keywords = topic.title + ' ' + topic.keywords.join(' ');
-        if (HoldsAll(keywords, words)) {
-            byKeyword.push_back(&topic);
-        } else if (HoldsAll(keywords + ' ' + topic.markdown, words)) {
-            byText.push_back(&topic);
+    std::vector<QRegularExpression> patterns;
+    for (const QString& word : query.split(' ', Qt::SkipEmptyParts)) {
+        patterns.push_back(PatternOf(word));
+    }
+    std::vector<const HelpTopic*> found;
+    for (const Hit hit : {Hit::Title, Hit::Keywords, Hit::Text}) {
+        for (const HelpTopic& topic : HelpTopics()) {
+            if (HitOf(topic, patterns) == hit) found.push_back(&topic);
         }
     }
-    byKeyword.insert(byKeyword.end(), byText.begin(), byText.end());
-    return byKeyword;
+    return found;
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// A help topic is one Markdown file in res/help, which is found without being listed anywhere:
+// A help topic is one Markdown file in res/help, which the build finds by itself:
 //
 //     ---
 //     contexts: 120, 130
@@ -8,7 +8,8 @@
 //
 //     The text, with links such as [Check/Repair](check_repair.md).
 //
-// The contexts are the numbers that dialogs pass to ShowHelp. Either line may be left out.
+// The contexts are the numbers that dialogs pass to ShowHelp (res/help_contexts.h). Either line may
+// be left out. The contents page links to every topic.
 #pragma once
 
 #include <QList>
@@ -32,7 +33,7 @@ const std::vector<HelpTopic>& HelpTopics();
 const HelpTopic* TopicOfContext(int context);
 const HelpTopic* TopicOfFile(const QString& fileName);
 
-// The topics that hold every word of the query; first those with them in the title or keywords.
+// The topics that hold every word of the query; first by title, then by keywords, then by text.
 std::vector<const HelpTopic*> SearchHelp(const QString& query);
 
 }  // namespace platform

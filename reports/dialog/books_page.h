@@ -5,6 +5,7 @@
 #include "app/model/options.h"
 #include "app/widgets/check_options.h"
 #include "reports/dialog/report_page.h"
+#include "res/help_contexts.h"
 
 namespace Ui {
 class ReportBooks;
@@ -19,7 +20,9 @@ public:
     BooksPage(Workspace& workspace, StartingPerson& start);
     ~BooksPage() override;
 
-    int HelpContext() const override { return Kind() == RPT_AHNENTAFEL ? 550 : 560; }
+    int HelpContext() const override {
+        return Kind() == RPT_AHNENTAFEL ? kHelpAhnentafel : kHelpModifiedRegister;
+    }
     bool ReadFields() override;
     bool IsReadyToPrint() override;
     Destination ChooseDestination() override;

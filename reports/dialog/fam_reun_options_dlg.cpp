@@ -2,19 +2,21 @@
 
 #include "app/model/options.h"
 #include "app/widgets/form_values.h"
+#include "res/help_contexts.h"
 #include "ui_reunion_options.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr int kHelpContext = 491;
 constexpr int kEarliestYear = 100;
 constexpr int kLatestYear = 2047;
 
 }  // namespace
 
 CFamReunOptionsDlg::CFamReunOptionsDlg(ProgramOptions& options, QWidget* parent)
-    : Dialog(kHelpContext, parent), options_(options), ui_(std::make_unique<Ui::ReunionOptions>()) {
+    : Dialog(kHelpReunionOptions, parent),
+      options_(options),
+      ui_(std::make_unique<Ui::ReunionOptions>()) {
     SetUp(*ui_);
     ShowChoice({ui_->phoneRadio, ui_->addressRadio}, options.FamReunType);
     ui_->includeAllCheck->setChecked(options.FamReunAll);

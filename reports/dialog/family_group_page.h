@@ -5,6 +5,7 @@
 #include "app/model/options.h"
 #include "app/widgets/check_options.h"
 #include "reports/dialog/report_page.h"
+#include "res/help_contexts.h"
 
 namespace Ui {
 class ReportFamilyGroup;
@@ -19,7 +20,7 @@ public:
     FamilyGroupPage(Workspace& workspace, StartingPerson& start);
     ~FamilyGroupPage() override;
 
-    int HelpContext() const override { return 420; }
+    int HelpContext() const override { return kHelpFamilyGroup; }
     void Enter() override;
     bool ReadFields() override;
     bool IsReadyToPrint() override;

@@ -5,6 +5,7 @@
 #include "app/model/options.h"
 #include "app/widgets/check_options.h"
 #include "reports/dialog/report_page.h"
+#include "res/help_contexts.h"
 
 namespace Ui {
 class ReportIndentedChart;
@@ -20,7 +21,9 @@ public:
     IndentedChartPage(ReportKind kind, Workspace& workspace, StartingPerson& start);
     ~IndentedChartPage() override;
 
-    int HelpContext() const override { return kind_ == RPT_ANCESTRY ? 430 : 440; }
+    int HelpContext() const override {
+        return kind_ == RPT_ANCESTRY ? kHelpAncestry : kHelpDescendancy;
+    }
     bool ReadFields() override;
     ReportKind Store(ReportParams& params) override;
 

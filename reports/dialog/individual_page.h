@@ -5,6 +5,7 @@
 #include "app/model/options.h"
 #include "app/widgets/check_options.h"
 #include "reports/dialog/report_page.h"
+#include "res/help_contexts.h"
 
 namespace Ui {
 class ReportIndividual;
@@ -19,7 +20,7 @@ public:
     IndividualPage(Workspace& workspace, StartingPerson& start);
     ~IndividualPage() override;
 
-    int HelpContext() const override { return 450; }
+    int HelpContext() const override { return kHelpIndividualSummary; }
     ReportKind Store(ReportParams& params) override;
 
 private:

@@ -2,19 +2,14 @@
 
 #include "app/model/options.h"
 #include "app/widgets/form_values.h"
+#include "res/help_contexts.h"
 #include "ui_alpha_list_range.h"
 #include "ui_rin_list_range.h"
 
 namespace marrowfen {
-namespace {
-
-constexpr int kRinRangeHelp = 484;
-constexpr int kAlphaRangeHelp = 487;
-
-}  // namespace
 
 CRinListRangeDlg::CRinListRangeDlg(const FamilySettings& settings, RinRange& range, QWidget* parent)
-    : Dialog(kRinRangeHelp, parent),
+    : Dialog(kHelpRinRange, parent),
       settings_(settings),
       range_(range),
       ui_(std::make_unique<Ui::RinListRange>()) {
@@ -39,7 +34,7 @@ void CRinListRangeDlg::accept() {
 }
 
 CAlphaListRangeDlg::CAlphaListRangeDlg(NameRange& range, QWidget* parent)
-    : Dialog(kAlphaRangeHelp, parent), range_(range), ui_(std::make_unique<Ui::AlphaListRange>()) {
+    : Dialog(kHelpAlphaRange, parent), range_(range), ui_(std::make_unique<Ui::AlphaListRange>()) {
     SetUp(*ui_);
     ui_->startEdit->SetStored(range.start);
     ui_->endEdit->SetStored(range.end);

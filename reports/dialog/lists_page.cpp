@@ -8,6 +8,7 @@
 #include "reports/dialog/report_file.h"
 #include "reports/dialog/starting_person.h"
 #include "reports/lists/contact_list.h"
+#include "res/help_contexts.h"
 #include "res/strings/report_dialogs.h"
 #include "ui_report_lists.h"
 
@@ -22,10 +23,14 @@ struct ListChoice {
 
 // In the order of the kinds, from RPT_UNLINKED.
 constexpr ListChoice kLists[] = {
-    {&Ui::ReportLists::unlinkedRadio, 470, false},   {&Ui::ReportLists::duplicatesRadio, 480, true},
-    {&Ui::ReportLists::byRinRadio, 483, true},       {&Ui::ReportLists::byAlphaRadio, 486, true},
-    {&Ui::ReportLists::problemsRadio, 488, true},    {&Ui::ReportLists::reunionRadio, 490, true},
-    {&Ui::ReportLists::ordinancesRadio, 500, false}, {&Ui::ReportLists::sealingsRadio, 510, false},
+    {&Ui::ReportLists::unlinkedRadio, kHelpUnlinked, false},
+    {&Ui::ReportLists::duplicatesRadio, kHelpDuplicates, true},
+    {&Ui::ReportLists::byRinRadio, kHelpByRin, true},
+    {&Ui::ReportLists::byAlphaRadio, kHelpByAlpha, true},
+    {&Ui::ReportLists::problemsRadio, kHelpProblems, true},
+    {&Ui::ReportLists::reunionRadio, kHelpReunion, true},
+    {&Ui::ReportLists::ordinancesRadio, kHelpMissingOrdinances, false},
+    {&Ui::ReportLists::sealingsRadio, kHelpMissingSealings, false},
 };
 
 }  // namespace

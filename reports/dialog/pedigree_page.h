@@ -5,6 +5,7 @@
 #include "app/model/options.h"
 #include "app/widgets/check_options.h"
 #include "reports/dialog/report_page.h"
+#include "res/help_contexts.h"
 
 namespace Ui {
 class ReportPedigree;
@@ -19,7 +20,7 @@ public:
     PedigreePage(Workspace& workspace, StartingPerson& start);
     ~PedigreePage() override;
 
-    int HelpContext() const override { return 410; }
+    int HelpContext() const override { return kHelpPedigreeChart; }
     bool ReadFields() override;
     ReportKind Store(ReportParams& params) override;
 

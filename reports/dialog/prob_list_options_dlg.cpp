@@ -6,6 +6,7 @@
 #include "app/widgets/form_values.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "res/help_contexts.h"
 #include "res/strings/report_dialogs.h"
 #include "ui_problem_list_options.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using Form = Ui::ProblemListOptions;
 
-constexpr int kHelpContext = 489;
 constexpr int kMostYears = 999;
 
 constexpr std::pair<QLineEdit * Form::*, int ProblemRules::*> kAgeFields[] = {
@@ -45,7 +45,7 @@ void ProblemRules::StoreIn(ProgramOptions& options) const {
 
 CProbListOptionsDlg::CProbListOptionsDlg(const FamilySettings& settings, ProblemRules& rules,
                                          RinRange& rins, NameRange& names, QWidget* parent)
-    : Dialog(kHelpContext, parent),
+    : Dialog(kHelpProblemOptions, parent),
       settings_(settings),
       rules_(rules),
       rins_(rins),

@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr int kHelpContext = 405;
 constexpr double kShareOfScreen = 0.88;
 
 }  // namespace
@@ -52,7 +51,7 @@ void PreviewWindow::ConnectControls() {
     connect(ui_->printButton, &QPushButton::clicked, this, &PreviewWindow::PrintRequested);
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::reject);
     new QShortcut(QKeySequence::Print, this, this, &PreviewWindow::PrintRequested);
-    new QShortcut(Qt::Key_F1, this, this, [] { ShowHelp(kHelpContext); });
+    new QShortcut(Qt::Key_F1, this, this, [] { ShowHelp(kHelpPrinting); });
 
     // A click leaves the keyboard with the pages.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setFocusPolicy(Qt::TabFocus);

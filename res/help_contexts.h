@@ -1,0 +1,53 @@
+// The numbers by which dialogs ask for help. Each topic in res/help lists those that open it.
+#pragma once
+
+namespace marrowfen {
+
+enum HelpContextNumber : int {
+    kHelpMarriageList = 0,
+    kHelpNewFamily = 100,
+    kHelpOpenFamily = 110,
+    kHelpBackup = 120,
+    kHelpRestore = 130,
+    kHelpImport = 140,
+    kHelpExport = 150,
+    kHelpTempleNames = 152,
+    kHelpTempleInstructions = 153,
+    kHelpIndividual = 200,
+    kHelpNotesSelector = 210,
+    kHelpNotes = 220,
+    kHelpFamily = 250,
+    kHelpSpouseOrder = 260,
+    kHelpChildOrder = 270,
+    kHelpMarriage = 280,
+    kHelpFind = 300,
+    kHelpBrowseIndividuals = 305,
+    kHelpBrowseMarriages = 308,
+    kHelpMerge = 330,
+    kHelpMergeOptions = 335,
+    kHelpPreferences = 340,
+    kHelpSubmitter = 344,
+    kHelpCheckRepair = 350,
+    kHelpDatabaseProblem = 355,
+    kHelpPedigreeChart = 410,
+    kHelpFamilyGroup = 420,
+    kHelpAncestry = 430,
+    kHelpDescendancy = 440,
+    kHelpIndividualSummary = 450,
+    kHelpUnlinked = 470,
+    kHelpDuplicates = 480,
+    kHelpByRin = 483,
+    kHelpRinRange = 484,
+    kHelpByAlpha = 486,
+    kHelpAlphaRange = 487,
+    kHelpProblems = 488,
+    kHelpProblemOptions = 489,
+    kHelpReunion = 490,
+    kHelpReunionOptions = 491,
+    kHelpMissingOrdinances = 500,
+    kHelpMissingSealings = 510,
+    kHelpAhnentafel = 550,
+    kHelpModifiedRegister = 560,
+};
+
+}  // namespace marrowfen
