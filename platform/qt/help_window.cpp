@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QTextBlock>
+#include <QTextTable>
 #include <algorithm>
 
 #include "platform/qt/help.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kPageMargin = 14;
 constexpr int kSpaceAboveHeading = 14;
 constexpr int kSpaceBelowHeading = 6;
+constexpr int kSpaceAroundTable = 8;
+constexpr int kCellPadding = 4;
 
 // Qt's Markdown reader sets headings as tight as lines of a paragraph.
 void SpaceHeadings(QTextDocument& document) {
@@ -22,6 +25,21 @@ void SpaceHeadings(QTextDocument& document) {
         format.setTopMargin(block == document.begin() ? 0 : kSpaceAboveHeading);
         format.setBottomMargin(kSpaceBelowHeading);
         QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// It also crams the cells of a table into double frames.
+void SpaceTables(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setCellPadding(kCellPadding);
+        format.setTopMargin(kSpaceAroundTable);
+        format.setBottomMargin(kSpaceAroundTable);
+        table->setFormat(format);
     }
 }
 
@@ -88,6 +106,7 @@ void HelpWindow::GoBack() {
 void HelpWindow::ShowCurrentTopic() {
     ui_->topicBrowser->setMarkdown(history_.back()->markdown);
     SpaceHeadings(*ui_->topicBrowser->document());
+    SpaceTables(*ui_->topicBrowser->document());
     ui_->backButton->setEnabled(history_.size() > 1);
 
     const QSignalBlocker quiet(ui_->topicList);

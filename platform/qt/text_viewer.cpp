@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "platform/path.h"
+#include "platform/qt/help.h"
 #include "platform/qt/print/printing.h"
 #include "platform/qt/print/text_document.h"
 #include "platform/qt/qt_text.h"
@@ -43,6 +44,7 @@ TextViewer::TextViewer(const std::string& path, const std::string& bytes)
     connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new QShortcut(QKeySequence::Print, this, this, &TextViewer::Print);
+    new QShortcut(Qt::Key_F1, this, this, [] { ShowHelp(kHelpContents); });
 }
 
 TextViewer::~TextViewer() = default;
