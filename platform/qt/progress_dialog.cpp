@@ -28,6 +28,7 @@ QLabel* NewPlainLabel(const std::string& text) {
 ProgressDialog::ProgressDialog(const ProgressLayout& layout, QWidget* parent)
     : QDialog(parent), cancellable_(layout.cancellable) {
     setWindowTitle(layout.title.empty() ? QApplication::applicationName() : FromUtf8(layout.title));
+    setWindowRole("progress");  // Tells it from a message of the same title.
     setModal(true);
 
     auto* rows = new QFormLayout(this);
