@@ -23,7 +23,7 @@ clean_up() {
   if [ "$status" != 0 ]; then
     echo "journey: FAILED to $current_step. In front: $(front_window)" >&2
   fi
-  jobs -p | xargs --no-run-if-empty kill
+  jobs -p | xargs --no-run-if-empty kill 2>/dev/null
   wait
   rm -rf "$scratch"
 }
