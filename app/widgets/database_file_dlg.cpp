@@ -1,12 +1,15 @@
 #include "app/widgets/database_file_dlg.h"
 
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTreeView>
 
 #include "platform/host.h"
 #include "platform/path.h"
@@ -42,6 +45,7 @@ CDatabaseFileDlg::CDatabaseFileDlg(Mode mode, const FileRequest& request, QWidge
     // Only Qt's own dialog can take more fields and buttons.
     setOption(DontUseNativeDialog);
     setMinimumSize(kLeastSize);
+    FitColumns();
     lastField_ = pathEdit_ = findChild<QLineEdit*>("fileNameEdit");
     const bool startExists = platform::DirectoryExists(request.directory);
     setDirectory(startExists ? FromUtf8(request.directory) : QDir::homePath());
@@ -132,11 +136,29 @@ void CDatabaseFileDlg::AddDirectoryField(const QString& label) {
     pathEdit_ = new QLineEdit(directory().path());
     pathEdit_->setObjectName("directoryEdit");
     AddField(label, pathEdit_);
+    FollowList();
+}
+
+// The dialog's own signals say nothing of Back and Forward, nor of naming a new directory.
+void CDatabaseFileDlg::FollowList() {
     const auto follow = [this](const QString& path) {
-        if (!path.isEmpty()) pathEdit_->setText(path);
+        if (QDir::isAbsolutePath(path)) pathEdit_->setText(path);
     };
-    connect(this, &QFileDialog::directoryEntered, this, follow);
+    const auto* files = findChild<QFileSystemModel*>();
     connect(this, &QFileDialog::currentChanged, this, follow);
+    connect(files, &QFileSystemModel::rootPathChanged, this, follow);
+    connect(files, &QFileSystemModel::fileRenamed, this,
+            [follow](const QString& parent, const QString&, const QString& name) {
+                follow(QDir(parent).filePath(name));
+            });
+}
+
+// Qt gives the columns widths that cut the dates short.
+void CDatabaseFileDlg::FitColumns() {
+    QHeaderView* header = findChild<QTreeView*>("treeView")->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 QString CDatabaseFileDlg::EnteredPath() const {

@@ -55,6 +55,8 @@ protected:
 
 private:
     void AddDirectoryField(const QString& label);
+    void FollowList();
+    void FitColumns();
     QString EnteredPath() const;
 
     Mode mode_;

@@ -68,5 +68,20 @@ TEST_F(FileDialogTest, TheDirectoryFieldFollowsTheList) {
           });
 }
 
+TEST_F(FileDialogTest, TheDirectoryFieldFollowsBackAndANewDirectorysName) {
+    const std::string inner = MakeDirectory("Outer/Inner");
+    CDatabaseFileDlg dialog(Mode::Directory, {.directory = inner});
+    Drive([&] { EXPECT_EQ(dialog.Ask(), inner + "/Safe"); },
+          [&](QDialog&) {
+              Click(Child(dialog, "toParentButton"));
+              EXPECT_EQ(TextOf(dialog, "directoryEdit"), PathOf("Outer"));
+              Click(Child(dialog, "backButton"));
+              EXPECT_EQ(TextOf(dialog, "directoryEdit"), inner);
+              Click(Child(dialog, "newFolderButton"));
+              Type("Safe\n");
+              Click(Button(dialog, "OK"));
+          });
+}
+
 }  // namespace
 }  // namespace marrowfen
