@@ -1,14 +1,26 @@
 #include "app/widgets/dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include "platform/qt/front_window.h"
 #include "platform/qt/help.h"
 #include "res/strings/common.h"
 
 namespace marrowfen {
+namespace {
+
+bool IsBehind(const QWidget* window, const QWidget& dialog) {
+    for (const QWidget* owner = dialog.parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner == window) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Dialog::Dialog(int helpContext, QWidget* parent)
     : QDialog(parent ? parent : platform::FrontWindow()), helpContext_(helpContext) {
@@ -20,6 +32,15 @@ Dialog::Dialog(int helpContext, QWidget* parent)
     connect(this, &QDialog::finished, this, [this] {
         if (parentWidget()) parentWidget()->activateWindow();
     });
+    // Qt lets a click activate a window that a window-modal dialog blocks, and every key is lost.
+    connect(
+        qApp, &QGuiApplication::focusWindowChanged, this,
+        [this] {
+            if (QApplication::activeModalWidget() == this &&
+                IsBehind(QApplication::activeWindow(), *this))
+                activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void Dialog::ConnectButtons() {

@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "platform/qt/help.h"
@@ -44,6 +45,20 @@ TEST(DialogTest, TheKeyboardReturnsToADialogAfterAnInnerOne) {
         Type("b\n");
     }));
     EXPECT_EQ(outer.form.edit->text(), "ab");
+}
+
+TEST(DialogTest, ABlockedWindowCannotKeepTheKeyboard) {
+    SampleDlg outer;
+    RunDialog(outer, [&](SampleDlg&) {
+        SampleDlg inner;
+        EXPECT_TRUE(RunDialog(inner, [&](SampleDlg&) {
+            outer.activateWindow();
+            Settle();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return inner.isActiveWindow(); }));
+            Press("Return");
+        }));
+        Press("Esc");
+    });
 }
 
 TEST(DialogTest, HelpOpensBesideAModalDialog) {
