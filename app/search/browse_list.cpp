@@ -74,7 +74,11 @@ int32_t BrowseList::Highlighted() const {
 }
 
 bool BrowseList::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) return HandleKey(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool movesCursor = watched != view_ && (key == Qt::Key_Home || key == Qt::Key_End);
+        return !movesCursor && HandleKey(key);
+    }
     if (event->type() == QEvent::Wheel && watched == view_->viewport()) {
         QCoreApplication::sendEvent(scrollBar_, event);
         return true;

@@ -26,6 +26,8 @@ public:
 
     LineList& View() const { return *view_; }
     void SetLineMaker(LineMaker makeLine) { makeLine_ = std::move(makeLine); }
+    // Lets the keys that the field has no use for, the vertical ones, move through the list.
+    void TakeKeysFrom(QWidget* typeAhead) { typeAhead->installEventFilter(this); }
 
     BrowseOrder Order() const { return window_.Order(); }
     // Opens the list around that record, or else at its start.

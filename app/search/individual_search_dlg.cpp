@@ -38,6 +38,7 @@ CIndividualSearchDlg::CIndividualSearchDlg(Workspace& workspace, const FindReque
     list->View().SetShape({showsIds ? kIdColumn : kNumberColumn, kNameColumn},
                           BrowseWindow::kLines);
     list->SetLineMaker([this](int32_t rin) { return LineOf(rin); });
+    list->TakeKeysFrom(ui_->typeAheadEdit);
 
     using Self = CIndividualSearchDlg;
     connect(list, &BrowseList::Selected, ui_->details, &PersonDetails::ShowPerson);

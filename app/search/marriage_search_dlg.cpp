@@ -30,6 +30,7 @@ CMarriageSearchDlg::CMarriageSearchDlg(const AppOptions& options, QWidget* paren
 
     QLineEdit* edit = ui_->typeAheadEdit;
     edit->setMaxLength(BrowseList::kNumberLength);
+    list->TakeKeysFrom(edit);
     connect(edit, &QLineEdit::textEdited, list, [list, &options](const QString& typed) {
         list->GoTo(options.InternalMrin(typed.toInt()));
     });

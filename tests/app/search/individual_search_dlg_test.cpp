@@ -50,6 +50,12 @@ protected:
 TEST_F(BrowseTest, KeysMoveTheWindowAndTheSelection) {
     AddNamesakes(70);
     Open({.start = 16});
+    // Of these, the field in which the dialog starts keeps Home for itself.
+    Press("Down Home Down Up Up");
+    EXPECT_EQ(List().Highlighted(), 16);
+    Press("Down");
+    EXPECT_EQ(List().Highlighted(), 17);
+    Press("Up");
     List().setFocus();
     const struct {
         const char* key;
