@@ -11,6 +11,9 @@ namespace marrowfen {
 DropDownList::DropDownList(QWidget* parent) : QFrame(parent, Qt::Popup), list_(new LineList(this)) {
     // A click on the button that opened the list closes it, and must not open it again.
     setAttribute(Qt::WA_NoMouseReplay);
+    // A dark edge sets it off from the list that it covers.
+    setFrameStyle(Box | Plain);
+    list_->setFrameShape(NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(list_);

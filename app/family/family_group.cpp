@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "corestore/korveld/records.h"
+#include "app/model/family.h"
+#include "corestore/korveld/relations.h"
 
 namespace marrowfen {
 namespace {
 
-int32_t NearestLive(int32_t number, int16_t file) {
-    const int32_t next = DLLGETRIN(number, file, NAV_FIRST);
-    return next != 0 ? next : DLLGETRIN(number, file, NAV_PREV);
+// A damaged chain reads as empty, which must not pass for a family without marriages or children.
+void ReportDamage(int32_t number, int16_t relation) {
+    DLLGETRELATIONCOUNT(number, relation, /*checkOption=*/1);
 }
 
 void Choose(FamilyGroup& family, int32_t preferredMrin) {
@@ -18,6 +19,7 @@ void Choose(FamilyGroup& family, int32_t preferredMrin) {
     family.mrin = offered ? preferredMrin : family.marriages.front();
     family.couple = korveld::CoupleOf(family.mrin);
     family.children = korveld::ChildrenOf(family.mrin);
+    if (family.children.empty()) ReportDamage(family.mrin, REL_CHILDREN);
 }
 
 }  // namespace
@@ -27,6 +29,7 @@ FamilyGroup FamilyGroup::OfPerson(int32_t rin, int32_t preferredMrin) {
     family.primary = rin;
     family.parents = korveld::ParentsOf(rin);
     family.marriages = korveld::MarriagesOf(rin);
+    if (family.marriages.empty()) ReportDamage(rin, REL_SPOUSES);
     Choose(family, preferredMrin);
     return family;
 }
@@ -43,12 +46,12 @@ FamilyGroup FamilyGroup::OfMarriage(int32_t mrin) {
 }
 
 FamilyGroup FamilyGroup::NearPerson(int32_t rin, int32_t preferredMrin) {
-    const int32_t found = NearestLive(std::max(rin, 1), FILE_INDIV);
+    const int32_t found = NearestLiveRin(std::max(rin, 1));
     return found != 0 ? OfPerson(found, preferredMrin) : FamilyGroup{};
 }
 
 FamilyGroup FamilyGroup::NearMarriage(int32_t mrin) {
-    const int32_t found = NearestLive(mrin, FILE_MARR);
+    const int32_t found = NearestLiveMrin(mrin);
     return found != 0 ? OfMarriage(found) : FamilyGroup{};
 }
 

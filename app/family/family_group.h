@@ -11,7 +11,8 @@ namespace marrowfen {
 enum class FamilyRole { Primary, Father, Mother, Spouse, Child };
 
 // Who belongs to the family around one person, by record number, with one marriage chosen. A
-// marriage that has neither husband nor wife stands alone, without a primary.
+// marriage that has neither husband nor wife stands alone, without a primary. Reading a family
+// tells the user when its chain of marriages or of children is damaged.
 struct FamilyGroup {
     // The preferred marriage is chosen if it is one of the person's, and otherwise the first.
     static FamilyGroup OfPerson(int32_t rin, int32_t preferredMrin = 0);

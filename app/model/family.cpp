@@ -61,6 +61,11 @@ MarriagePtr LoadCouple(int32_t mrin, Level level) {
     return marriage;
 }
 
+int32_t NearestLive(int32_t number, int16_t file) {
+    const int32_t found = DLLGETRIN(number, file, NAV_FIRST);
+    return found > 0 ? found : DLLGETRIN(number, file, NAV_PREV);
+}
+
 }  // namespace
 
 CIndividual::CIndividual(const IndivRecord& record, Level level) : id(FieldText(record.id)) {
@@ -146,8 +151,11 @@ std::string CMarriage::GetDatePlaceText(const FamilySettings& settings, const Te
 }
 
 int32_t NearestLiveRin(int32_t rin) {
-    const int32_t found = DLLGETRIN(rin, FILE_INDIV, NAV_FIRST);
-    return found > 0 ? found : DLLGETRIN(rin, FILE_INDIV, NAV_PREV);
+    return NearestLive(rin, FILE_INDIV);
+}
+
+int32_t NearestLiveMrin(int32_t mrin) {
+    return NearestLive(mrin, FILE_MARR);
 }
 
 IndividualPtr LoadIndividual(int32_t rin, Level level) {

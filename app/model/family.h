@@ -116,6 +116,7 @@ struct CMarriage {
 
 // The first live individual at or after the RIN, else the last before it; 0 when there is nobody.
 int32_t NearestLiveRin(int32_t rin);
+int32_t NearestLiveMrin(int32_t mrin);
 
 // Null when the record is not live, which 0 never is. The marriages or children are counted.
 IndividualPtr LoadIndividual(int32_t rin, Level level);
