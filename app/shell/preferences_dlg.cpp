@@ -88,15 +88,10 @@ void CPreferencesDlg::ShowOptions() {
 // Changes nothing unless every number is valid.
 bool CPreferencesDlg::ReadOptions() {
     AppOptions edited = workspace_.options;
-    const auto read = [](QLineEdit* edit, int lowest, int highest, int& value) {
-        const std::optional<int> number = ReadNumber(edit, lowest, highest);
-        value = number.value_or(value);
-        return number.has_value();
-    };
-    int wait = 0;
-    if (!read(ui_->baseRinEdit, 1, kHighestBase, edited.BaseRin) ||
-        !read(ui_->baseMrinEdit, 1, kHighestBase, edited.BaseMrin) ||
-        !read(ui_->waitEdit, 0, kHighestWaitTyped, wait)) {
+    int wait = edited.InfoTimeOut / kMillisecondsPerTenth;
+    if (!ReadNumberInto(edited.BaseRin, ui_->baseRinEdit, 1, kHighestBase) ||
+        !ReadNumberInto(edited.BaseMrin, ui_->baseMrinEdit, 1, kHighestBase) ||
+        !ReadIfEnabled(wait, ui_->waitEdit, 0, kHighestWaitTyped)) {
         return false;
     }
     edited.InfoTimeOut = std::min(wait, kHighestWaitKept) * kMillisecondsPerTenth;

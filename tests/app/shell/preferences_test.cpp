@@ -56,6 +56,16 @@ TEST_F(PreferencesTest, ABadNumberKeepsTheDialogOpenAndCancelChangesNothing) {
     EXPECT_EQ(Title(), "Marrowfen - Reed Family");
 }
 
+TEST_F(PreferencesTest, AGreyedWaitTimeCannotHoldTheDialogOpen) {
+    Drive(Keys("Ctrl+P"), [](CPreferencesDlg& dialog) {
+        Fill(Child(dialog, "waitEdit"), "x");
+        Click(Child(dialog, "floatingNoneRadio"));
+        Press("Return");
+    });
+    EXPECT_EQ(workspace().options.FloaterOpt, 0);
+    EXPECT_EQ(workspace().options.InfoTimeOut, 500);
+}
+
 TEST_F(PreferencesTest, TheChosenStartIndividualIsShownAtTheNextStart) {
     Drive(Keys("Ctrl+P"), [](CPreferencesDlg& dialog) {
         EXPECT_FALSE(Child(dialog, "searchButton").isEnabled());
