@@ -57,4 +57,9 @@ bool Confirm(std::string text, std::string title, Icon icon) {
            Answer::Yes;
 }
 
+bool MayProceed(std::string text, Icon icon, std::string title) {
+    return CurrentHost().Show({std::move(text), std::move(title), icon, Buttons::OkCancel}) ==
+           Answer::Ok;
+}
+
 }  // namespace platform

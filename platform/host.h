@@ -63,6 +63,8 @@ Answer Warn(std::string text, std::string title = {});
 Answer Inform(std::string text, std::string title = {});
 // Asks Yes or No.
 bool Confirm(std::string text, std::string title = {}, Icon icon = Icon::Question);
+// Asks OK or Cancel.
+bool MayProceed(std::string text, Icon icon, std::string title = {});
 
 class BusyCursor {
 public:

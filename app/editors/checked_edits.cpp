@@ -56,8 +56,11 @@ PlaceParts PlaceEdit::Parts() const {
 }
 
 bool PlaceEdit::Check(bool verifyNew) {
-    shown_ = Parts();
-    return AdmitTypedNames(*this, shown_, verifyNew);
+    const PlaceParts parts = Parts();
+    if (!AdmitTypedNames(*this, parts, verifyNew)) return false;
+    shown_ = parts;
+    if (Stored() != JoinPlace(parts)) Show(parts);
+    return true;
 }
 
 DateEdit::DateEdit(QWidget* parent) : CheckedEdit(parent) {

@@ -29,7 +29,7 @@ public:
     bool Check(bool verifyNew) override;
 };
 
-// So is each part of a place.
+// So is each part of a place. It is rewritten as it will be stored, so that any loss can be seen.
 class PlaceEdit : public CheckedEdit {
     Q_OBJECT
 

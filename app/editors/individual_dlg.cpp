@@ -198,7 +198,7 @@ void CIndividualDlg::OnNotes() {
 
 void CIndividualDlg::OnSearchExisting() {
     if (!LeaveFields()) return;
-    const int32_t rin = request_.searchExisting(this, request_.sexLocked ? ChosenSex() : 0);
+    const int32_t rin = request_.searchExisting(this);
     const IndividualPtr found = LoadIndividual(rin, Level::Full);
     if (!found) return;
     person_ = *found;

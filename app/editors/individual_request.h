@@ -28,9 +28,8 @@ struct IndividualRequest {
     std::optional<FamilyContext> family;
 
     // When set, the dialog shows Search for Existing, which calls this. It lets the user pick
-    // somebody who may take the place being filled, and returns that RIN, or 0. lockedSex is 'M'
-    // or 'F' while the sex is locked, else 0.
-    std::function<int32_t(QWidget* dialog, char lockedSex)> searchExisting;
+    // somebody who may take the place being filled, and returns that RIN, or 0.
+    std::function<int32_t(QWidget* dialog)> searchExisting;
 
     // The dialog opens low enough to cover this widget, a button of the window behind it.
     const QWidget* covers = nullptr;

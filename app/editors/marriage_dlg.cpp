@@ -97,9 +97,7 @@ void CMarriageDlg::done(int result) {
 
 void CMarriageDlg::OnDelete() {
     if (!LeaveFields()) return;
-    const platform::Answer answer = platform::CurrentHost().Show(
-        {.text = text::kDeleteMarriageWarning, .buttons = platform::Buttons::OkCancel});
-    if (answer != platform::Answer::Ok) return;
+    if (!platform::MayProceed(text::kDeleteMarriageWarning, platform::Icon::Warning)) return;
 
     deleted_ = korveld::ChangeTogether([mrin = marriage_.mrin] {
         return DLLUNLINKRIN(mrin, STORE_MARR) == 0 && DLLDELETERECORD(mrin, STORE_MARR);

@@ -51,11 +51,10 @@ void CNotesDlg::done(int result) {
 }
 
 void CNotesDlg::OnDelete() {
-    const platform::Answer answer = platform::CurrentHost().Show(
-        {.text = tag_.empty() ? text::kDeleteAllNotesQuestion : text::kDeleteTagNoteQuestion,
-         .icon = platform::Icon::Question,
-         .buttons = platform::Buttons::OkCancel});
-    if (answer == platform::Answer::Ok && subject_.notes.Write(tag_, {})) done(kDeleted);
+    const char* question =
+        tag_.empty() ? text::kDeleteAllNotesQuestion : text::kDeleteTagNoteQuestion;
+    if (!platform::MayProceed(question, platform::Icon::Question)) return;
+    if (subject_.notes.Write(tag_, {})) done(kDeleted);
 }
 
 std::optional<std::string> CNotesDlg::DittoText(DittoCommand command) const {

@@ -19,12 +19,11 @@ constexpr int kVisibleTags = 16;
 std::string TagOfEntry(std::string_view entry) {
     const std::string word(entry.substr(0, entry.find(' ')));
     if (word == entry) return word;
-    const platform::Answer answer = platform::CurrentHost().Show(
-        {.text = platform::Format(text::kTagIsOneWord, platform::StoredToUtf8(entry).c_str(),
-                                  platform::StoredToUtf8(word).c_str()),
-         .title = text::kInvalidTagTitle,
-         .buttons = platform::Buttons::OkCancel});
-    return answer == platform::Answer::Ok ? word : std::string();
+    const std::string warning =
+        platform::Format(text::kTagIsOneWord, platform::StoredToUtf8(entry).c_str(),
+                         platform::StoredToUtf8(word).c_str());
+    return platform::MayProceed(warning, platform::Icon::Warning, text::kInvalidTagTitle) ? word
+                                                                                          : "";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ IndividualRequest CFamilyDlg::RequestToAdd(FamilyRole role) {
                               .family = ContextFor(role),
                               .covers = ui_->primaryButton};
     if (role != Primary) {
-        request.searchExisting = [this, role, heading](QWidget* editor, char) {
+        request.searchExisting = [this, role, heading](QWidget* editor) {
             return SearchExisting(role, heading, editor);
         };
     }

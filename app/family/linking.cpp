@@ -143,10 +143,7 @@ std::optional<Link> LinkRelative(const FamilyGroup& family, FamilyRole role, int
 
 bool UnlinkRelative(const FamilyGroup& family, FamilyRole role, int32_t rin,
                     const FamilySettings& settings) {
-    const platform::Message question{.text = UnlinkQuestion(role),
-                                     .icon = platform::Icon::Question,
-                                     .buttons = platform::Buttons::OkCancel};
-    if (platform::CurrentHost().Show(question) != platform::Answer::Ok) return false;
+    if (!platform::MayProceed(UnlinkQuestion(role), platform::Icon::Question)) return false;
 
     const int32_t mrin = IsParent(role) ? family.parents.mrin : family.mrin;
     const int16_t partnerAs = korveld::CoupleOf(mrin).husband == rin ? REL_HUSBAND : REL_WIFE;

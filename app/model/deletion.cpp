@@ -22,8 +22,7 @@ bool ConfirmDeletion(const std::string& name, bool isChild, int marriageCount) {
     if (marriageCount > 0) {
         question += "\n" + platform::Format(text::kLinkedToMarriages, marriageCount);
     }
-    return platform::CurrentHost().Show(
-               {.text = question, .buttons = platform::Buttons::OkCancel}) == platform::Answer::Ok;
+    return platform::MayProceed(question, platform::Icon::Warning);
 }
 
 }  // namespace

@@ -34,10 +34,8 @@ std::string CNewFamilyDlg::Title() const {
 
 bool CNewFamilyDlg::Approve(const std::string& path) {
     if (platform::DirectoryExists(path)) return true;
-    const platform::Message offer{.text = text::kCreateDirectory + path,
-                                  .icon = platform::Icon::Question,
-                                  .buttons = platform::Buttons::OkCancel};
-    if (platform::CurrentHost().Show(offer) != platform::Answer::Ok) return false;
+    if (!platform::MayProceed(text::kCreateDirectory + path, platform::Icon::Question))
+        return false;
     if (platform::MakeDirectories(path)) return true;
     platform::Warn(text::kCouldNotCreateDirectory + path);
     return false;

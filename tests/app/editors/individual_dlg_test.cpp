@@ -27,8 +27,11 @@ TEST_F(IndividualDlgTest, StoresEverythingTypedFromTheKeyboard) {
         Type("Müller\tAnn\tBeth\tCleo\t");
         EXPECT_EQ(FocusName(), "unknownRadio");
         Press("Left Tab");
-        Type("Dr\tA-17\t15 march 1850\tDover, , Kent\t\t\tinfant\t\tabt 1851/2\tHythe\t");
+        Type(
+            "Dr\tA-17\t15 march 1850\tNewcastle upon Tyne,,Kent\t\t\tinfant\t\tabt "
+            "1851/2\tHythe\t");
         EXPECT_EQ(TextOf(dialog, "birthDateEdit"), "15 Mar 1850");
+        EXPECT_EQ(TextOf(dialog, "birthPlaceEdit"), "Newcastle upon T, , Kent");
         Type("sub\tabcdefg\t\t");
         Press("Down Tab");
         Type("bic\n");
@@ -39,10 +42,11 @@ TEST_F(IndividualDlgTest, StoresEverythingTypedFromTheKeyboard) {
     EXPECT_EQ((Texts{ann.surname, ann.given[0], ann.given[1], ann.given[2], ann.title, ann.id}),
               (Texts{"M\xFCller", "Ann", "Beth", "Cleo", "Dr", "A-17"}));
     EXPECT_EQ(ann.sex, 'F');
-    EXPECT_EQ((Texts{FormatDate(ann.birth.date), ann.birth.place[0], ann.birth.place[1],
-                     ann.birth.place[2], FormatDate(ann.death.date), FormatDate(ann.burial.date),
-                     ann.burial.place[0]}),
-              (Texts{"15 Mar 1850", "Dover", "", "Kent", "Infant", "Abt 1851/1852", "Hythe"}));
+    EXPECT_EQ(
+        (Texts{FormatDate(ann.birth.date), ann.birth.place[0], ann.birth.place[1],
+               ann.birth.place[2], FormatDate(ann.death.date), FormatDate(ann.burial.date),
+               ann.burial.place[0]}),
+        (Texts{"15 Mar 1850", "Newcastle upon T", "", "Kent", "Infant", "Abt 1851/1852", "Hythe"}));
     EXPECT_EQ((Texts{FormatDate(ann.baptism.date), ann.baptism.temple, ann.endowment.temple,
                      FormatDate(ann.sealingToParents.date)}),
               (Texts{"Submitted", "ABCDE", "ACCRA", "BIC"}));
@@ -176,8 +180,7 @@ TEST_F(IndividualDlgTest, AFullNamesFileLeavesNoEmptyRecordEither) {
 TEST_F(IndividualDlgTest, SearchForExistingEditsThatRecordInsteadOfAdding) {
     const int32_t ann = sample::AddPerson("Ann", "Hill", ' ');
     std::deque<int32_t> picks = {0, ann};
-    const auto search = [&](QWidget*, char lockedSex) {
-        EXPECT_EQ(lockedSex, 'F');
+    const auto search = [&](QWidget*) {
         const int32_t pick = picks.front();
         picks.pop_front();
         return pick;

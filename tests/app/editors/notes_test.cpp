@@ -155,7 +155,7 @@ TEST_F(NotesTest, NotesDeletedUnderTheIndividualDialogStayDeleted) {
 
 TEST_F(NotesTest, ADraftGoesToTheNewPersonOrIsFreed) {
     sample::SetNotes(ann, "Hers");
-    const auto takeAnn = [this](QWidget*, char) { return ann; };
+    const auto takeAnn = [this](QWidget*) { return ann; };
     EditIndividual({}, [&](QDialog& individual) {
         Draft(individual, "Cancelled");
         Press("Esc");
