@@ -1,6 +1,6 @@
 #include "corestore/pages/book.h"
 
-#include "corestore/shared/book_records.h"
+#include "corestore/layout/book_records.h"
 
 namespace korveld {
 namespace {

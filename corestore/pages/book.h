@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "corestore/layout/book_params.h"
 #include "corestore/pages/book_index.h"
 #include "corestore/pages/paginator.h"
-#include "corestore/shared/book_params.h"
 
 namespace korveld {
 

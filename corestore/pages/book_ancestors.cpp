@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "corestore/korveld/records.h"
+#include "corestore/layout/book_records.h"
 #include "corestore/pages/book.h"
-#include "corestore/shared/book_records.h"
 #include "corestore/shared/queries.h"
 
 namespace korveld {

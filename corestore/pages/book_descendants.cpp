@@ -2,8 +2,8 @@
 // gets an entry at the end of the list; any other is told in place, within the parent's.
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/relations.h"
+#include "corestore/layout/book_records.h"
 #include "corestore/pages/book.h"
-#include "corestore/shared/book_records.h"
 #include "corestore/shared/queries.h"
 
 namespace korveld {

@@ -4,11 +4,11 @@
 #include <new>
 
 #include "corestore/korveld/records.h"
+#include "corestore/layout/book_typesetter.h"
 #include "corestore/pages/book.h"
 #include "corestore/pages/book_sentences.h"
 #include "corestore/pages/page_stack.h"
 #include "corestore/records/library.h"
-#include "corestore/shared/book_typesetter.h"
 
 namespace korveld {
 namespace {

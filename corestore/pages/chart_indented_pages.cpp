@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "corestore/korveld/chart_pages.h"
+#include "corestore/layout/chart_walks.h"
 #include "corestore/pages/chart_marks.h"
 #include "corestore/pages/paginator.h"
-#include "corestore/shared/chart_walks.h"
 
 using namespace korveld;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "corestore/shared/chart_mark.h"
+#include "corestore/layout/chart_mark.h"
 
 namespace korveld {
 

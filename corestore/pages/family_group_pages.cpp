@@ -2,9 +2,9 @@
 #include <unordered_set>
 
 #include "corestore/korveld/sheet_pages.h"
+#include "corestore/layout/family_sections.h"
 #include "corestore/pages/page_stack.h"
 #include "corestore/pages/paginator.h"
-#include "corestore/shared/family_sections.h"
 #include "corestore/shared/queries.h"
 
 using namespace korveld;

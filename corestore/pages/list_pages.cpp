@@ -4,12 +4,12 @@
 
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/relations.h"
+#include "corestore/layout/list_layout.h"
 #include "corestore/pages/list_duplicates.h"
 #include "corestore/pages/list_problems.h"
 #include "corestore/pages/paginator.h"
 #include "corestore/records/library.h"
 #include "corestore/records/ordinances.h"
-#include "corestore/shared/list_layout.h"
 #include "corestore/shared/record_ranges.h"
 #include "platform/text.h"
 

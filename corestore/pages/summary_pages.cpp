@@ -1,7 +1,7 @@
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/sheet_pages.h"
+#include "corestore/layout/summary_layout.h"
 #include "corestore/pages/paginator.h"
-#include "corestore/shared/summary_layout.h"
 
 using namespace korveld;
 

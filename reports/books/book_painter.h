@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corestore/shared/book_params.h"
+#include "corestore/layout/book_params.h"
 #include "reports/job/report_painter.h"
 
 namespace marrowfen {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/model/options.h"
-#include "corestore/shared/book_params.h"
+#include "corestore/layout/book_params.h"
 #include "reports/job/report_params.h"
 
 namespace marrowfen {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/model/options.h"
-#include "corestore/shared/book_typesetter.h"
+#include "corestore/layout/book_typesetter.h"
 
 namespace marrowfen {
 

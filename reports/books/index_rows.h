@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "corestore/shared/book_records.h"
+#include "corestore/layout/book_records.h"
 
 namespace marrowfen {
 

@@ -1,8 +1,8 @@
 #include "reports/charts/indented_chart_painter.h"
 
 #include "app/model/options.h"
-#include "corestore/shared/chart_mark.h"
-#include "corestore/shared/chart_walks.h"
+#include "corestore/layout/chart_mark.h"
+#include "corestore/layout/chart_walks.h"
 #include "reports/charts/indented_page.h"
 #include "reports/job/report_job.h"
 #include "res/strings/charts.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/model/name.h"
-#include "corestore/shared/chart_walks.h"
+#include "corestore/layout/chart_walks.h"
 #include "platform/text.h"
 #include "reports/job/report_job.h"
 #include "reports/job/report_text.h"

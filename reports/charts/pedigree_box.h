@@ -5,7 +5,7 @@
 
 #include "app/model/family.h"
 #include "app/model/options.h"
-#include "corestore/shared/chart_mark.h"
+#include "corestore/layout/chart_mark.h"
 #include "reports/charts/pedigree_layout.h"
 
 namespace marrowfen {

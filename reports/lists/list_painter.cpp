@@ -1,6 +1,6 @@
 #include "reports/lists/list_painter.h"
 
-#include "corestore/shared/list_layout.h"
+#include "corestore/layout/list_layout.h"
 #include "reports/job/report_job.h"
 #include "reports/lists/list_tables.h"
 

@@ -1,8 +1,8 @@
 // The measures of the family group record, in thousandths of an inch.
 #pragma once
 
-#include "corestore/shared/family_sections.h"
-#include "corestore/shared/note_walker.h"
+#include "corestore/layout/family_sections.h"
+#include "corestore/layout/note_walker.h"
 #include "platform/device_context.h"
 
 namespace marrowfen {

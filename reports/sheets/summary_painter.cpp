@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "corestore/layout/summary_layout.h"
 #include "corestore/shared/queries.h"
-#include "corestore/shared/summary_layout.h"
 #include "platform/text.h"
 #include "reports/job/control_notes.h"
 #include "reports/job/report_job.h"

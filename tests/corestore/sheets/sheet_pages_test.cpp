@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "corestore/shared/note_walker.h"
+#include "corestore/layout/note_walker.h"
 #include "tests/reports/support/recorded_page.h"
 #include "tests/support/database_test.h"
 

@@ -1,4 +1,4 @@
-#include "corestore/shared/note_walker.h"
+#include "corestore/layout/note_walker.h"
 
 #include "corestore/korveld/note_lines.h"
 #include "corestore/shared/notes_stream.h"

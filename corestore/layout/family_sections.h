@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "corestore/korveld/sheet_pages.h"
-#include "corestore/shared/note_walker.h"
+#include "corestore/layout/note_walker.h"
 
 namespace korveld {
 

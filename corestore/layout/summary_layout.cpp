@@ -1,4 +1,4 @@
-#include "corestore/shared/summary_layout.h"
+#include "corestore/layout/summary_layout.h"
 
 #include <algorithm>
 

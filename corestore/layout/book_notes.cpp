@@ -1,4 +1,4 @@
-#include "corestore/shared/book_notes.h"
+#include "corestore/layout/book_notes.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
-#include "corestore/shared/book_typesetter.h"
+#include "corestore/layout/book_typesetter.h"
 
 #include <algorithm>
 
 #include "corestore/korveld/note_lines.h"
-#include "corestore/shared/book_records.h"
+#include "corestore/layout/book_records.h"
 
 namespace korveld {
 namespace {

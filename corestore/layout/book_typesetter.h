@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "corestore/shared/book_passages.h"
+#include "corestore/layout/book_passages.h"
 
 namespace korveld {
 

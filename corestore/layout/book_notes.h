@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "corestore/shared/book_params.h"
+#include "corestore/layout/book_params.h"
 
 namespace korveld {
 

@@ -1,4 +1,4 @@
-#include "corestore/shared/chart_walks.h"
+#include "corestore/layout/chart_walks.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "corestore/shared/book_records.h"
+#include "corestore/layout/book_records.h"
 
 namespace korveld {
 

@@ -1,9 +1,9 @@
-#include "corestore/shared/book_passages.h"
+#include "corestore/layout/book_passages.h"
 
 #include <utility>
 
-#include "corestore/shared/book_notes.h"
-#include "corestore/shared/book_records.h"
+#include "corestore/layout/book_notes.h"
+#include "corestore/layout/book_records.h"
 
 namespace korveld {
 namespace {

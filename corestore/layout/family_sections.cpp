@@ -1,4 +1,4 @@
-#include "corestore/shared/family_sections.h"
+#include "corestore/layout/family_sections.h"
 
 #include <algorithm>
 
