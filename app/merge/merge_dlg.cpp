@@ -270,11 +270,10 @@ void CMergeDlg::OnMerge() {
 }
 
 void CMergeDlg::OnAutoMergeOnId() {
-    const platform::Answer answer =
-        platform::CurrentHost().Show({.text = text::kAutoMergeWarning,
-                                      .title = text::kAutoMergeWarningTitle,
-                                      .buttons = platform::Buttons::OkCancel});
-    if (answer != platform::Answer::Ok) return;
+    if (!platform::MayProceed(text::kAutoMergeWarning, platform::Icon::Warning,
+                              text::kAutoMergeWarningTitle)) {
+        return;
+    }
 
     const int count = WhileBusy([this] { return AutoMergeOnId(workspace_.options); });
     merged_ |= count > 0;

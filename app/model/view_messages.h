@@ -40,8 +40,6 @@ struct ViewPosition {
 class WorkspaceView {
 public:
     virtual void Send(const ViewMessage& message) = 0;
-    // Handles the message once control is back in the event loop.
-    virtual void Post(const ViewMessage& message) = 0;
     virtual ViewPosition Position() const = 0;
 
 protected:

@@ -57,11 +57,6 @@ void Workspace::Send(const ViewMessage& message) {
     }
 }
 
-void Workspace::Post(const ViewMessage& message) {
-    if (view_) return view_->Post(message);
-    Send(message);
-}
-
 ViewPosition Workspace::Position() const {
     if (view_) return view_->Position();
     return {.primaryRin = rinWithoutView_, .currentRin = rinWithoutView_};

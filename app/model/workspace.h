@@ -47,7 +47,6 @@ public:
     // Null for none.
     void SetView(WorkspaceView* view) { view_ = view; }
     void Send(const ViewMessage& message);
-    void Post(const ViewMessage& message);
     ViewPosition Position() const;
     int32_t PrimaryRin() const { return Position().primaryRin; }
     int32_t CurrentRin() const { return Position().currentRin; }

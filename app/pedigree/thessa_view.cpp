@@ -46,11 +46,6 @@ void CThessaView::Send(const ViewMessage& message) {
     std::visit([this](const auto& typed) { Handle(typed); }, message);
 }
 
-void CThessaView::Post(const ViewMessage& message) {
-    QMetaObject::invokeMethod(
-        this, [this, message] { Send(message); }, Qt::QueuedConnection);
-}
-
 ViewPosition CThessaView::Position() const {
     return {.primaryRin = tree_.RinAt(0),
             .currentRin = tree_.RinAt(focus_.box),

@@ -28,7 +28,6 @@ public:
     ~CThessaView() override;
 
     void Send(const ViewMessage& message) override;
-    void Post(const ViewMessage& message) override;
     ViewPosition Position() const override;
 
     const PedigreeTree& Tree() const { return tree_; }

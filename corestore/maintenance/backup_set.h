@@ -28,8 +28,7 @@ inline void ShowCopying(platform::Progress& progress, std::string from, std::str
 // True for OK.
 inline bool AskForDisk(std::string text, const char* title,
                        platform::Icon icon = platform::Icon::Information) {
-    return platform::CurrentHost().Show(
-               {std::move(text), title, icon, platform::Buttons::OkCancel}) == platform::Answer::Ok;
+    return platform::MayProceed(std::move(text), icon, title);
 }
 
 inline std::string InsertDiskText(int number) {

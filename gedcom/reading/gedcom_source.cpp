@@ -19,9 +19,8 @@ bool IsBlank(std::string_view text) {
 }
 
 bool AskForDisk(const std::string& name) {
-    return platform::CurrentHost().Show({"Insert disk with file:\n\n" + name,
-                                         TitleOf(Direction::Import), platform::Icon::Information,
-                                         platform::Buttons::OkCancel}) == platform::Answer::Ok;
+    return platform::MayProceed("Insert disk with file:\n\n" + name, platform::Icon::Information,
+                                TitleOf(Direction::Import));
 }
 
 void WarnOfFile(const char* problem, const std::string& path) {

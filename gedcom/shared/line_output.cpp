@@ -13,10 +13,8 @@ namespace trelox {
 namespace {
 
 bool AskForNewDisk() {
-    return platform::CurrentHost().Show(
-               {"This disk is full.\nInsert a new disk and click OK to continue.",
-                TitleOf(Direction::Export), platform::Icon::Information,
-                platform::Buttons::OkCancel}) == platform::Answer::Ok;
+    return platform::MayProceed("This disk is full.\nInsert a new disk and click OK to continue.",
+                                platform::Icon::Information, TitleOf(Direction::Export));
 }
 
 }  // namespace

@@ -163,7 +163,6 @@ TEST_F(KnownFamilyTest, WalkingUpAndDownKeepsThePedigreesHistory) {
 TEST_F(KnownFamilyTest, LookingWithoutMovingLeavesTheHistoryAsItWas) {
     struct View : WorkspaceView {
         void Send(const ViewMessage&) override {}
-        void Post(const ViewMessage&) override {}
         ViewPosition Position() const override { return position; }
         ViewPosition position;
     } view;

@@ -127,9 +127,7 @@ TEST_F(Navigation, GoToFindsTheNearestPersonAndKeepsTheHistoryUnlessAsked) {
     EXPECT_EQ(workspace.PrimaryRin(), 8);
     EXPECT_THAT(History(), ElementsAre(1));
 
-    workspace.Post(UM_GOTORIN{.rin = 500, .resetHistory = true});
-    EXPECT_EQ(workspace.PrimaryRin(), 8);
-    test::Settle();
+    workspace.Send(UM_GOTORIN{.rin = 500, .resetHistory = true});
     EXPECT_EQ(workspace.PrimaryRin(), kPeople);
     EXPECT_THAT(History(), IsEmpty());
 }
