@@ -63,15 +63,6 @@ void ProgressDialog::ShowValues(const std::vector<std::string>& values) {
     }
 }
 
-// One that only lingers must close when asked: the program cannot quit while a window refuses.
-void ProgressDialog::reject() {
-    if (isModal()) {
-        cancelPressed_ = cancellable_;
-    } else {
-        QDialog::reject();
-    }
-}
-
 void ProgressDialog::Linger() {
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);

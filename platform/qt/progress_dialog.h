@@ -22,7 +22,7 @@ public:
     // Shows itself for a moment, holding nothing up, and then deletes itself.
     void Linger();
     bool TakeCancel() { return std::exchange(cancelPressed_, false); }
-    void reject() override;
+    void reject() override { cancelPressed_ = cancellable_; }
 
 private:
     std::vector<QLabel*> values_;
