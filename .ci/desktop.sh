@@ -22,6 +22,8 @@ clean_up() {
   set +e
   if [ "$status" != 0 ]; then
     echo "journey: FAILED to $current_step. In front: $(front_window)" >&2
+    xwininfo -root -children >&2
+    [ -z "$program" ] || ps -L -o tid,stat,wchan:30,comm -p "$program" >&2
   fi
   jobs -p | xargs --no-run-if-empty kill 2>/dev/null
   wait
@@ -87,7 +89,7 @@ enter() { write "$1" && press Return; }
 # Keys must not repeat when a slow machine is late in releasing them.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -r -ardelay 1000000 \
   3>"$scratch/display" &
-await "the display" grep --quiet . "$scratch/display"
+await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 root_window=$(xdotool search --maxdepth 0 --name "")
