@@ -20,5 +20,8 @@ int main(int argc, char** argv) {
     const platform::QtHost host;
     marrowfen::CThessaApp app;
     app.InitInstance();
+    // Qt's own quitting is called off when the splash and a lingering progress dialog are still
+    // up, and the program would then hold the database without any window.
+    QObject::connect(&qt, &QApplication::lastWindowClosed, [] { QApplication::exit(); });
     return QApplication::exec();
 }
