@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/memory.h"
 #include "platform/text.h"
 
 namespace korveld {
@@ -23,6 +24,7 @@ bool RecordFileBase::Load() {
     const size_t size = std::clamp<uint64_t>(*length / recordSize_, 1, kMostRecords) * recordSize_;
     // The spare room keeps the first few additions from moving the whole file.
     image_.reserve(size + size / 8);
+    platform::ExpectToFill(image_.data(), size);
     image_.assign(size, '\0');
     const bool read = file_.ReadAt(0, image_.data(), image_.size()).has_value();
     savedLength_ = *length;
