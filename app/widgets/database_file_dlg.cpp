@@ -44,6 +44,7 @@ CDatabaseFileDlg::CDatabaseFileDlg(Mode mode, const FileRequest& request, QWidge
       helpContext_(request.helpContext) {
     // Only Qt's own dialog can take more fields and buttons.
     setOption(DontUseNativeDialog);
+    platform::ReturnKeyboardWhenDone(*this);
     setMinimumSize(kLeastSize);
     FitColumns();
     lastField_ = pathEdit_ = findChild<QLineEdit*>("fileNameEdit");

@@ -27,11 +27,7 @@ Dialog::Dialog(int helpContext, QWidget* parent)
     // It blocks the windows behind it, but not a text viewer.
     if (parentWidget()) setWindowModality(Qt::WindowModal);
     new QShortcut(Qt::Key_F1, this, this, &Dialog::ShowHelp);
-    // When a dialog closes right after one of its own, the window manager may still be handing the
-    // keyboard to it, and would be left giving it to nobody.
-    connect(this, &QDialog::finished, this, [this] {
-        if (parentWidget()) parentWidget()->activateWindow();
-    });
+    platform::ReturnKeyboardWhenDone(*this);
     // Qt lets a click activate a window that a window-modal dialog blocks, and every key is lost.
     connect(
         qApp, &QGuiApplication::focusWindowChanged, this,

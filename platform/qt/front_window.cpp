@@ -1,6 +1,7 @@
 #include "platform/qt/front_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 
 namespace platform {
@@ -13,6 +14,12 @@ QWidget* FrontWindow() {
         }
     }
     return nullptr;
+}
+
+void ReturnKeyboardWhenDone(QDialog& dialog) {
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        if (dialog.parentWidget()) dialog.parentWidget()->activateWindow();
+    });
 }
 
 }  // namespace platform

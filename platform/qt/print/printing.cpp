@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/host.h"
+#include "platform/qt/front_window.h"
 #include "platform/qt/print/preview_window.h"
 #include "platform/qt/print/print_loop.h"
 #include "platform/text.h"
@@ -57,6 +58,7 @@ bool AskHowToPrint(const PagedDocument& document, int pageCount, QWidget* parent
 
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pageCount);
+    ReturnKeyboardWhenDone(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
