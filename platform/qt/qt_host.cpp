@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "platform/file.h"
 #include "platform/qt/front_window.h"
@@ -51,6 +54,21 @@ Answer AnswerOf(int button, Buttons buttons) {
     return DismissalOf(buttons);
 }
 
+// Centres the window over the owner, within the owner's screen.
+void PlaceOver(QWidget& window, const QWidget* owner) {
+    if (!owner) return;
+    QRect place(QPoint(), window.size());
+    place.moveCenter(owner->window()->geometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), room.left(),
+                                  std::max(room.right() - place.width(), room.left())));
+        place.moveTop(std::clamp(place.top(), room.top(),
+                                 std::max(room.bottom() - place.height(), room.top())));
+    }
+    window.move(place.topLeft());
+}
+
 }  // namespace
 
 Answer QtHost::Show(const Message& message) {
@@ -77,19 +95,21 @@ std::unique_ptr<ProgressDisplay> QtHost::OpenProgress(const ProgressLayout& layo
 }
 
 void QtHost::ShowTextFile(const std::string& path) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
+    auto viewer = std::make_unique<TextViewer>(path);
+    if (!viewer->IsOpen()) {
         Show({path + "\n\n" + LastErrorText()});
         return;
     }
-    auto* viewer = new TextViewer(path, *bytes);
-    viewers_.add(viewer);
-    viewer->show();
+    PlaceOver(*viewer, FrontWindow());
+    // It deletes itself on closing.
+    TextViewer* const shown = viewer.release();
+    viewers_.add(shown);
+    shown->show();
     // The dialog that had the file written closes next, and hands the front back to its parent.
-    QTimer::singleShot(0, viewer, [viewer] {
+    QTimer::singleShot(0, shown, [shown] {
         if (QApplication::activeModalWidget()) return;
-        viewer->raise();
-        viewer->activateWindow();
+        shown->raise();
+        shown->activateWindow();
     });
 }
 

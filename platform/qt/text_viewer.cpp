@@ -3,31 +3,19 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QShortcut>
+#include <utility>
 
 #include "platform/path.h"
 #include "platform/qt/help.h"
 #include "platform/qt/print/printing.h"
 #include "platform/qt/print/text_document.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/text_file_view.h"
 #include "platform/text.h"
 #include "ui_text_viewer.h"
 
 namespace platform {
-namespace {
-
-// Our text files hold stored text, apart from lines that quote a path, which are UTF-8.
-QString Decode(const std::string& bytes) {
-    QStringList lines;
-    for (const QByteArray& line : QByteArray::fromStdString(bytes).split('\n')) {
-        lines << (line.isValidUtf8() ? QString::fromUtf8(line) : FromStored(line.toStdString()));
-    }
-    return lines.join('\n');
-}
-
-}  // namespace
-
-TextViewer::TextViewer(const std::string& path, const std::string& bytes)
-    : ui_(std::make_unique<Ui::TextViewer>()) {
+TextViewer::TextViewer(const std::string& path) : ui_(std::make_unique<Ui::TextViewer>()) {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -36,8 +24,8 @@ TextViewer::TextViewer(const std::string& path, const std::string& bytes)
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
-    ui_->textEdit->setFont(font);
-    ui_->textEdit->setPlainText(Decode(bytes));
+    ui_->textView->setFont(font);
+    open_ = ui_->textView->Open(path);
 
     connect(ui_->copyButton, &QPushButton::clicked, this, &TextViewer::Copy);
     connect(ui_->printButton, &QPushButton::clicked, this, &TextViewer::Print);
@@ -50,16 +38,21 @@ TextViewer::TextViewer(const std::string& path, const std::string& bytes)
 TextViewer::~TextViewer() = default;
 
 void TextViewer::Copy() {
-    if (ui_->textEdit->textCursor().hasSelection()) {
-        ui_->textEdit->copy();
+    if (ui_->textView->HasSelection()) {
+        ui_->textView->CopySelection();
     } else {
-        QApplication::clipboard()->setText(ui_->textEdit->toPlainText());
+        QApplication::clipboard()->setText(ui_->textView->AllText());
     }
 }
 
 void TextViewer::Print() {
-    TextDocument document(windowTitle().toStdString(),
-                          Utf8ToStored(ui_->textEdit->toPlainText().toStdString()));
+    const TextFileLines& lines = ui_->textView->Lines();
+    std::string text;
+    for (int64_t line = 0; line < lines.Count(); ++line) {
+        if (line > 0) text += '\n';
+        text += Utf8ToStored(lines.Line(line).toStdString());
+    }
+    TextDocument document(windowTitle().toStdString(), std::move(text));
     platform::Print(document, this);
 }
 

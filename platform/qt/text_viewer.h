@@ -10,20 +10,24 @@ class TextViewer;
 
 namespace platform {
 
-// A window of its own that shows, copies and prints a report or a listing. Deletes itself on
-// closing.
+// A window of its own that shows, copies and prints a report or a listing, whatever its size.
+// Deletes itself on closing.
 class TextViewer : public QWidget {
     Q_OBJECT
 
 public:
-    TextViewer(const std::string& path, const std::string& bytes);
+    explicit TextViewer(const std::string& path);
     ~TextViewer() override;
+
+    // False when the file could not be read; the reason is in LastError().
+    bool IsOpen() const { return open_; }
 
 private:
     void Copy();
     void Print();
 
     std::unique_ptr<Ui::TextViewer> ui_;
+    bool open_ = false;
 };
 
 }  // namespace platform

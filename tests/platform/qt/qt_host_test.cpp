@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 
 #include "platform/progress.h"
@@ -22,7 +23,10 @@ using namespace test;
 
 class QtHostTest : public MachineTest {
 protected:
-    QtHostTest() { Show(window); }
+    QtHostTest() {
+        window.setGeometry(40, 400, 700, 300);
+        Show(window);
+    }
 
     QMainWindow window;
     QtHost realHost;
@@ -90,9 +94,13 @@ TEST_F(QtHostTest, TheViewerShowsStoredTextAndPathsAndOutlivesTheFile) {
     window.activateWindow();  // As a dialog does when it closes.
     Settle();
 
-    ASSERT_TRUE(qobject_cast<TextViewer*>(QApplication::activeWindow()));
-    Click(Button(*QApplication::activeWindow(), "Copy"));
+    const QPointer viewer = qobject_cast<TextViewer*>(QApplication::activeWindow());
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->geometry().contains(window.geometry().center()));
+    Press("Alt+C");
     EXPECT_EQ(QApplication::clipboard()->text(), "File: /home/Łucja\nRenée\n");
+    Press("Alt+L");
+    EXPECT_FALSE(viewer);
 
     Drive([&] { CurrentHost().ShowTextFile(PathOf("list.lst")); },
           [](QMessageBox& box) {

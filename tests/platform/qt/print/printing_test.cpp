@@ -179,7 +179,8 @@ TEST_F(PrintingTest, TheTextViewerPrintsEveryWordOnThePaperOfPrintSetup) {
     std::string text = "Ren\xE9\x65\t" + std::string(200, 'x') + "\r\n";
     for (int word = 0; word < 40; ++word) text += "running ";
     for (int line = 1; line <= 120; ++line) text += "\r\nline " + std::to_string(line);
-    TextViewer viewer(PathOf("list.lst"), text);
+    WriteFile(PathOf("list.lst"), text);
+    TextViewer viewer(PathOf("list.lst"));
     Show(viewer);
     // Letter would take three pages.
     CurrentPrinter().setPageSize(QPageSize(QPageSize::Legal));

@@ -1,0 +1,164 @@
+#include "platform/qt/text_file_view.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "platform/qt/qt_text.h"
+#include "platform/qt/text_viewer.h"
+#include "platform/text.h"
+#include "tests/qt_support/input.h"
+#include "tests/support/database_test.h"
+
+namespace platform {
+namespace {
+
+using namespace test;
+
+// Long enough that the scan reads it in more than one piece, with lines across the seam.
+std::string NumberedLine(int number) {
+    const std::string stored = number % 3 == 0 ? "Ren\xE9\x65" : number % 3 == 1 ? "Łucja" : "Ann";
+    return Format("line %06d %s ", number, stored.c_str()) + std::string(number % 97, '.');
+}
+
+QString Shown(int number) {
+    const std::string line = NumberedLine(number);
+    return number % 3 == 1 ? QString::fromStdString(line) : FromStored(line);
+}
+
+class TextFileLinesTest : public MachineTest {};
+
+TEST_F(TextFileLinesTest, EveryLineComesBackAsTheFileHoldsIt) {
+    constexpr int kLines = 30000;
+    std::string text;
+    for (int number = 0; number < kLines; ++number) text += NumberedLine(number) + "\r\n";
+    ASSERT_GT(text.size(), 1u << 20);
+    WriteFile(PathOf("big.lst"), text);
+
+    TextFileLines lines;
+    ASSERT_TRUE(lines.Open(PathOf("big.lst")));
+    ASSERT_EQ(lines.Count(), kLines + 1);
+    EXPECT_EQ(lines.Line(kLines), "");
+    EXPECT_EQ(lines.Line(kLines + 1), "");
+    EXPECT_EQ(lines.Line(-1), "");
+    for (int number = kLines - 1; number >= 0; --number) {
+        ASSERT_EQ(lines.Line(number), Shown(number)) << number;
+    }
+    for (const int number : {0, 63, 64, 65, 17000, 127, 128, 0, kLines - 1}) {
+        EXPECT_EQ(lines.Line(number), Shown(number)) << number;
+    }
+}
+
+TEST_F(TextFileLinesTest, ShortFilesAndFilesThatChange) {
+    const struct {
+        const char* text;
+        std::vector<QString> lines;
+    } cases[] = {
+        {"", {""}},
+        {"one", {"one"}},
+        {"one\n\ntwo\r\n", {"one", "", "two", ""}},
+        {"a\rb\r\n\r\n", {"a\rb", "", ""}},
+    };
+    for (const auto& c : cases) {
+        WriteFile(PathOf("short.lst"), c.text);
+        TextFileLines lines;
+        ASSERT_TRUE(lines.Open(PathOf("short.lst")));
+        ASSERT_EQ(lines.Count(), std::ssize(c.lines)) << c.text;
+        for (size_t line = 0; line < c.lines.size(); ++line)
+            EXPECT_EQ(lines.Line(line), c.lines[line]);
+    }
+
+    TextFileLines lines;
+    EXPECT_FALSE(lines.Open(PathOf("missing.lst")));
+    WriteFile(PathOf("shrinks.lst"), "one\ntwo\nthree\n");
+    ASSERT_TRUE(lines.Open(PathOf("shrinks.lst")));
+    WriteFile(PathOf("shrinks.lst"), "on");
+    EXPECT_EQ(lines.Line(0), "on");
+    EXPECT_EQ(lines.Line(2), "");
+}
+
+class TextViewerTest : public MachineTest {
+protected:
+    TextViewerTest() {
+        std::string text = "alpha beta\r\ngamma\r\n\tdelta\r\nRen\xE9\x65\r\n";
+        for (int number = 5; number <= 1000; ++number) text += Format("line %d\r\n", number);
+        WriteFile(PathOf("list.lst"), text);
+        viewer.emplace(PathOf("list.lst"));
+        Show(*viewer);
+    }
+
+    TextFileView& View() { return Child<TextFileView>(*viewer, "textView"); }
+
+    static QString Copied(const QString& keys) {
+        QApplication::clipboard()->clear();
+        Press("Ctrl+Home " + keys + " Ctrl+C");
+        return QApplication::clipboard()->text();
+    }
+
+    std::optional<TextViewer> viewer;
+};
+
+TEST_F(TextViewerTest, KeysMoveAndSelectAsInAnEditor) {
+    ASSERT_TRUE(viewer->IsOpen());
+    EXPECT_EQ(FocusName(), "textView");
+    const struct {
+        const char* keys;
+        const char* copied;
+    } cases[] = {
+        {"Shift+End", "alpha beta"},
+        {"Down Shift+Down Shift+End", "gamma\n\tdelta"},
+        {"Ctrl+Right Shift+Ctrl+Right", "beta"},
+        {"End Shift+Right Shift+Right", "\ng"},
+        {"Down End Shift+Ctrl+Left Shift+Ctrl+Left", "beta\ngamma"},
+        {"End Down Down Down Shift+Left Shift+Left", "\xC3\xA9\x65"},
+        {"Down Down Right Shift+Home", "\t"},
+        {"Ctrl+End Shift+Up", "line 1000\n"},
+        {"Shift+Left Shift+Up", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Copied(c.keys), QString::fromUtf8(c.copied)) << c.keys;
+
+    const QString all = Copied("Ctrl+A");
+    EXPECT_TRUE(all.startsWith("alpha beta\ngamma\n\tdelta\nRenée\nline 5\n"));
+    EXPECT_TRUE(all.endsWith("\nline 1000\n"));
+    EXPECT_EQ(all.count('\n'), 1000);
+    Press("Tab");
+    EXPECT_EQ(FocusName(), "copyButton");
+}
+
+TEST_F(TextViewerTest, TheViewFollowsTheCursor) {
+    QScrollBar& bar = *View().verticalScrollBar();
+    EXPECT_EQ(bar.maximum(), 1001 - bar.pageStep());
+    Press("PgDown");
+    EXPECT_EQ(bar.value(), bar.pageStep());
+    Press("Ctrl+End");
+    EXPECT_EQ(bar.value(), bar.maximum());
+    Press("Ctrl+Home Up");
+    EXPECT_EQ(bar.value(), 0);
+    for (int line = 0; line < bar.pageStep(); ++line) Press("Down");
+    EXPECT_EQ(bar.value(), 1);
+}
+
+TEST_F(TextViewerTest, TheMouseSelectsAndCopyTakesTheSelectionElseAll) {
+    QWidget& area = *View().viewport();
+    const int height = area.fontMetrics().height();
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(1, height / 2));
+    QTest::mouseMove(&area, QPoint(area.width() - 1, height * 3 / 2 + 4));
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(area.width() - 1, height * 3 / 2 + 4));
+    Click(Button(*viewer, "Copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "alpha beta\ngamma");
+
+    DoubleClick(area, QPoint(area.fontMetrics().horizontalAdvance("alpha b") + 4, height / 2));
+    Click(Button(*viewer, "Copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "beta");
+
+    Click(area, QPoint(1, 1));
+    Click(Button(*viewer, "Copy"));
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 1000);
+}
+
+}  // namespace
+}  // namespace platform
