@@ -1,6 +1,14 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/shell/thessa_app.h"
@@ -12,6 +20,8 @@
 #include "platform/file.h"
 #include "platform/path.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/text_viewer.h"
+#include "platform/text.h"
 
 namespace bench {
 namespace {
@@ -19,13 +29,19 @@ namespace {
 using namespace marrowfen;
 
 constexpr double kMegabytes = 160;
+constexpr double kListingMegabytes = 200;
+constexpr double kUntakenMegabytes = 300;
+constexpr int kUntakenLines = 3'000'000;
+constexpr double kGivenBackMegabytes = 50;
 
 std::string GedcomPath(const Setting& setting) {
     return platform::JoinPath(setting.scratch, "family.ged");
 }
 
-// Times `work` with the program's window open on that database.
-double MeasureInProgram(const std::string& database, const std::function<bool(Workspace&)>& work) {
+// Times `work` with the program's window open on that database. `afterwards` runs untimed.
+double MeasureInProgram(
+    const std::string& database, const std::function<bool(Workspace&)>& work,
+    const std::function<void(double)>& afterwards = [](double) {}) {
     Require(WriteStartUpPath(database), "write the settings");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.warning=false");
@@ -35,7 +51,9 @@ double MeasureInProgram(const std::string& database, const std::function<bool(Wo
     CThessaApp app;
     app.InitInstance();
     QApplication::processEvents();
-    return Milliseconds([&] { Require(work(app.workspace()), "transfer"); });
+    const double milliseconds = Milliseconds([&] { Require(work(app.workspace()), "transfer"); });
+    afterwards(milliseconds);
+    return milliseconds;
 }
 
 double MeasureExport(const Setting& setting, ExportSelection selection) {
@@ -78,11 +96,109 @@ double MeasureImport(const Setting& setting, bool shuffled) {
     });
 }
 
+// The window of the listing, drawn. Null when none is open.
+platform::TextViewer* ShownListing() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* viewer = qobject_cast<platform::TextViewer*>(window);
+        if (viewer && viewer->isVisible()) {
+            QApplication::processEvents();
+            viewer->repaint();
+            return viewer;
+        }
+    }
+    return nullptr;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// Adds what other programs write and this one does not take: given names and surnames apart,
+// change dates, and identifiers of their own.
+void AddOtherProgramsLines(const std::string& path) {
+    const std::string file = platform::ReadWholeFile(path).value();
+    platform::FileWriter written(path);
+    int records = 0;
+    bool inRecord = false;
+    for (size_t start = 0, end = 0; start < file.size(); start = end) {
+        end = std::min(file.find('\n', start), file.size() - 1) + 1;
+        const std::string_view line = std::string_view(file).substr(start, end - start);
+        if (line.starts_with("0 ") && std::exchange(inRecord, false)) {
+            ++records;
+            written.Write(
+                platform::Format("1 _UID 5E1A%08X0C4B4D7F9A1B%08X\r\n", records, records));
+            written.Write(platform::Format("1 RIN %d\r\n", records));
+            written.Write("1 CHAN\r\n2 DATE 14 MAR 2024\r\n3 TIME 09:41:07\r\n");
+        }
+        written.Write(line);
+        inRecord = inRecord || line.ends_with("INDI\r\n") || line.ends_with("FAM\r\n");
+        if (line.starts_with("1 NAME ")) {
+            const size_t slash = line.find('/');
+            const std::string_view given = line.substr(7, slash == line.npos ? 0 : slash - 7);
+            const std::string_view surname = line.substr(std::min(slash + 1, line.size()));
+            written.Write(platform::Format("2 GIVN %.*s\r\n", int(given.size()), given.data()));
+            written.Write(
+                platform::Format("2 SURN %.*s\r\n", int(surname.find('/')), surname.data()));
+        }
+    }
+    Require(written.Finish(), "add the lines of other programs");
+}
+
+double MeasureListedImport(const Setting& setting) {
+    ExportFamily(setting);
+    AddOtherProgramsLines(GedcomPath(setting));
+    Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
+    return MeasureInProgram(setting.scratch, [&](Workspace& workspace) {
+        return ImportGedcomFile(workspace, GedcomPath(setting)) &&
+               DLLGETACTIVERECORDCOUNT(STORE_INDIV) == setting.size.individuals && ShownListing();
+    });
+}
+
+// One person, then lines that are not taken, as many as a crafted file may hold. When the listing
+// closes, its memory is given back.
+double MeasureUntakenLines(const Setting& setting) {
+    {
+        platform::FileWriter crafted(GedcomPath(setting));
+        crafted.Write("0 HEAD\r\n1 SOUR CRAFTED\r\n0 @I1@ INDI\r\n1 NAME Ann /Reed/\r\n");
+        for (int line = 0; line < kUntakenLines; ++line) crafted.Write("1 _ZZ 1\r\n");
+        crafted.Write("0 TRLR\r\n");
+        Require(crafted.Finish(), "write the crafted file");
+    }
+    Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
+    double before = 0;
+    return MeasureInProgram(
+        setting.scratch,
+        [&](Workspace& workspace) {
+            before = ResidentMegabytes();
+            return ImportGedcomFile(workspace, GedcomPath(setting)) &&
+                   DLLGETACTIVERECORDCOUNT(STORE_INDIV) == 1 && ShownListing();
+        },
+        [&](double milliseconds) {
+            ShownListing()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const double after = ResidentMegabytes();
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            std::fprintf(stderr,
+                         "  %.0f ms, at most %.0f MB; %.0f MB before the import, %.0f MB once "
+                         "the listing closed\n",
+                         milliseconds, static_cast<double>(usage.ru_maxrss) / 1024, before, after);
+            Require(after < before + kGivenBackMegabytes, "give the memory back");
+        });
+}
+
 const Rows kRows = {
     {"Import a GEDCOM file", 2000, true, kMegabytes,
      [](const Setting& setting) { return MeasureImport(setting, false); }},
     {"Import a GEDCOM file whose records are in no order", 2000, true, kMegabytes,
      [](const Setting& setting) { return MeasureImport(setting, true); }},
+    {"Import a GEDCOM file as other programs write it, to the listing", 1500, true,
+     kListingMegabytes, MeasureListedImport},
+    {"Import 3 million lines that are not taken, to the listing", 0, false, kUntakenMegabytes,
+     MeasureUntakenLines},
     {"Export everything", 500, true, kMegabytes,
      [](const Setting& setting) { return MeasureExport(setting, {EXPSEL_ALL}); }},
     {"Export the descendants of the earliest person", 500, true, kMegabytes,
