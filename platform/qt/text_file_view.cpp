@@ -193,6 +193,24 @@ void TextFileView::CopySelection() const {
     if (HasSelection()) QApplication::clipboard()->setText(SelectedText());
 }
 
+bool TextFileView::Find(const QString& text) {
+    if (text.isEmpty()) return false;
+    const TextPlace start = std::max(anchor_, cursor_);
+    const int64_t count = lines_.Count();
+    // The line of the start is searched last again, for what stands before the start.
+    for (int64_t step = 0; step <= count; ++step) {
+        const int64_t number = (start.line + step) % count;
+        const int found =
+            lines_.Line(number).indexOf(text, step == 0 ? start.column : 0, Qt::CaseInsensitive);
+        if (found >= 0 && (step < count || found < start.column)) {
+            MoveCursor({number, found}, false);
+            MoveCursor({number, found + static_cast<int>(text.size())}, true);
+            return true;
+        }
+    }
+    return false;
+}
+
 int TextFileView::LineHeight() const {
     QTextLayout layout(QStringLiteral("M"));
     LayOut(layout);

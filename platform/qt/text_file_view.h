@@ -69,6 +69,9 @@ public:
     void SelectAll();
     // Puts the selection on the clipboard, if there is one.
     void CopySelection() const;
+    // Selects where the text next stands after the selection, in any case, going on from the top
+    // after the end. False when it stands nowhere.
+    bool Find(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

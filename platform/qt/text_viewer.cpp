@@ -1,10 +1,13 @@
 #include "platform/qt/text_viewer.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QInputDialog>
 #include <QShortcut>
 #include <utility>
 
+#include "platform/host.h"
 #include "platform/path.h"
 #include "platform/qt/help.h"
 #include "platform/qt/print/printing.h"
@@ -28,10 +31,13 @@ TextViewer::TextViewer(const std::string& path) : ui_(std::make_unique<Ui::TextV
     open_ = ui_->textView->Open(path);
 
     connect(ui_->copyButton, &QPushButton::clicked, this, &TextViewer::Copy);
+    connect(ui_->findButton, &QPushButton::clicked, this, &TextViewer::AskWhatToFind);
     connect(ui_->printButton, &QPushButton::clicked, this, &TextViewer::Print);
     connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new QShortcut(QKeySequence::Print, this, this, &TextViewer::Print);
+    new QShortcut(QKeySequence::Find, this, this, &TextViewer::AskWhatToFind);
+    new QShortcut(QKeySequence::FindNext, this, this, &TextViewer::FindAgain);
     new QShortcut(Qt::Key_F1, this, this, [] { ShowHelp(kHelpContents); });
 }
 
@@ -43,6 +49,28 @@ void TextViewer::Copy() {
     } else {
         QApplication::clipboard()->setText(ui_->textView->AllText());
     }
+}
+
+void TextViewer::AskWhatToFind() {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Find"));
+    dialog.setLabelText(tr("Find &what:"));
+    dialog.setTextValue(sought_);
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty()) return;
+    sought_ = dialog.textValue();
+    FindAgain();
+    ui_->textView->setFocus();
+}
+
+void TextViewer::FindAgain() {
+    if (sought_.isEmpty()) {
+        AskWhatToFind();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool found = ui_->textView->Find(sought_);
+    QApplication::restoreOverrideCursor();
+    if (!found) Inform("Cannot find \"" + sought_.toStdString() + "\"");
 }
 
 void TextViewer::Print() {

@@ -24,10 +24,13 @@ public:
 
 private:
     void Copy();
+    void AskWhatToFind();
+    void FindAgain();
     void Print();
 
     std::unique_ptr<Ui::TextViewer> ui_;
     bool open_ = false;
+    QString sought_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -11,7 +12,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_viewer.h"
 #include "platform/text.h"
-#include "tests/qt_support/input.h"
+#include "tests/qt_support/drive.h"
 #include "tests/support/database_test.h"
 
 namespace platform {
@@ -127,6 +128,28 @@ TEST_F(TextViewerTest, KeysMoveAndSelectAsInAnEditor) {
     EXPECT_EQ(all.count('\n'), 1000);
     Press("Tab");
     EXPECT_EQ(FocusName(), "copyButton");
+}
+
+TEST_F(TextViewerTest, FindGoesOnAfterTheSelectionAndRoundFromTheTop) {
+    const auto selectedLine = [] {
+        Press("Shift+End Ctrl+C");
+        return QApplication::clipboard()->text();
+    };
+    Drive([] { Press("Ctrl+F"); }, [](QInputDialog&) { Type("LINE 7\n"); });
+    EXPECT_EQ(selectedLine(), "line 7");
+    Press("F3");
+    EXPECT_EQ(selectedLine(), "line 70");
+    Press("Ctrl+End F3");
+    EXPECT_EQ(selectedLine(), "line 7");
+    EXPECT_EQ(View().verticalScrollBar()->value(), 6);
+
+    Drive([] { Press("Alt+F"); },
+          [](QInputDialog& dialog) {
+              EXPECT_EQ(dialog.textValue(), "LINE 7");
+              Type("nowhere\n");
+          });
+    EXPECT_THAT(host.TakeTexts(), testing::ElementsAre("Cannot find \"nowhere\""));
+    EXPECT_EQ(selectedLine(), "line 7");
 }
 
 TEST_F(TextViewerTest, TheViewFollowsTheCursor) {
