@@ -14,6 +14,15 @@ namespace marrowfen {
 namespace {
 
 constexpr int kVisibleTags = 16;
+// Longer tags are not found in the notes again, and the entry holds no more.
+constexpr size_t kMaxTagLength = 25;
+
+// A tag ends with its colon, by which the notes know it as one.
+std::string WithColon(std::string word) {
+    if (word.empty() || word.ends_with(':')) return word;
+    word.resize(std::min(word.size(), kMaxTagLength - 1));
+    return word + ':';
+}
 
 // The entry's first word, if the user agrees to lose any others; else empty.
 std::string TagOfEntry(std::string_view entry) {
@@ -92,7 +101,7 @@ void CNotesSelectorDlg::OnOpen() {
 }
 
 void CNotesSelectorDlg::OnAddTag() {
-    const std::string tag = TagOfEntry(platform::Trim(ui_->newTagEdit->Stored()));
+    const std::string tag = WithColon(TagOfEntry(platform::Trim(ui_->newTagEdit->Stored())));
     if (tag.empty()) return;
     if (std::ranges::find(rows_, tag, &TagRow::tag) != rows_.end()) {
         platform::Inform(text::kTagAlreadyListed, text::kNewTagTitle);

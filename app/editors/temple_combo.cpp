@@ -36,8 +36,9 @@ TempleCombo::TempleCombo(QWidget* parent) : QComboBox(parent) {
     // Completion would turn a short code of the user's own into a listed one.
     setCompleter(nullptr);
     setValidator(new CodeValidator(this));
+    // A code from the list is stored as it stands in the row: a short one with the blank after it.
     for (const auto& [code, place] : text::kTemples) {
-        addItem(QString("%1 - %2").arg(code, place), QString(code));
+        addItem(QString("%1 - %2").arg(code, place), QString(code).leftJustified(kMaxCodeLength));
     }
     setCurrentIndex(-1);
 }
@@ -46,14 +47,21 @@ void TempleCombo::OfferNone() {
     insertItem(0, text::kNoTemple, QString());
 }
 
+int TempleCombo::RowOf(const QString& code) const {
+    for (int row = 0; row < count(); ++row) {
+        if (itemData(row).toString().trimmed() == code.trimmed()) return row;
+    }
+    return -1;
+}
+
 void TempleCombo::Show(const std::string& code) {
     const QString shown = platform::FromStored(code);
-    if (!shown.isEmpty() && findData(shown) < 0) {
+    if (!shown.isEmpty() && RowOf(shown) < 0) {
         int row = 0;
         while (row < count() && itemData(row).toString() < shown) ++row;
         insertItem(row, shown, shown);
     }
-    setCurrentIndex(shown.isEmpty() ? -1 : findData(shown));
+    setCurrentIndex(shown.isEmpty() ? -1 : RowOf(shown));
     // The row may have been current already, under text that was typed over it.
     setEditText(itemText(currentIndex()));
     lineEdit()->setCursorPosition(0);

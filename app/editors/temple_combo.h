@@ -18,6 +18,10 @@ public:
     void Show(const std::string& code);
     std::string Code() const;
     bool IsEmpty() const { return Code().empty(); }
+
+private:
+    // Blanks after a code do not count. -1 for none.
+    int RowOf(const QString& code) const;
 };
 
 }  // namespace marrowfen

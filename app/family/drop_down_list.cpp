@@ -20,6 +20,10 @@ DropDownList::DropDownList(QWidget* parent) : QFrame(parent, Qt::Popup), list_(n
     list_->setHeaderHidden(true);
     list_->installEventFilter(this);
     connect(list_, &LineList::clicked, this, &DropDownList::close);
+    // Every line that is selected is chosen at once.
+    connect(list_, &LineList::currentItemChanged, this, [this] {
+        if (isVisible()) close();
+    });
 }
 
 void DropDownList::OpenBelow(const QWidget& anchor) {

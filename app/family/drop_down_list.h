@@ -6,8 +6,8 @@ namespace marrowfen {
 
 class LineList;
 
-// A list that drops down below another control. Closing it in any way but Escape chooses the line
-// that is selected.
+// A list that drops down below another control. Selecting another line closes it and chooses that
+// line, and so does closing it in any way but Escape.
 class DropDownList : public QFrame {
     Q_OBJECT
 

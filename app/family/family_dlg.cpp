@@ -201,11 +201,11 @@ std::vector<QStringList> CFamilyDlg::MarriageLines() const {
     return lines;
 }
 
-std::vector<QStringList> CFamilyDlg::ChildLines() const {
+std::vector<QStringList> CFamilyDlg::ChildLines(bool markCameFrom) const {
     std::vector<QStringList> lines;
     for (const int32_t rin : family_.children) {
-        const char* parentMark =
-            rin == workspace_.history.Last() ? kCameFromMark : kHasChildrenMark;
+        const bool cameFrom = markCameFrom && rin == workspace_.history.Last();
+        const char* parentMark = cameFrom ? kCameFromMark : kHasChildrenMark;
         lines.push_back({DLLHASCHILDREN(rin, STORE_INDIV) ? parentMark : kNoMark, texts_.Name(rin),
                          BirthOrChristeningDate(rin)});
     }

@@ -52,7 +52,8 @@ private:
     void FillParents();
     void FillMarriages();
     std::vector<QStringList> MarriageLines() const;
-    std::vector<QStringList> ChildLines() const;
+    // The mark of the child last visited goes with `markCameFrom`.
+    std::vector<QStringList> ChildLines(bool markCameFrom = true) const;
     void ShowMarriageButton(QAbstractButton* button, const char* caption, int32_t mrin) const;
     QWidget* ListOf(FamilyRole role) const;
     void FocusOn(FamilyRole role);

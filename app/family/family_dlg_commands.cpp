@@ -117,7 +117,10 @@ void CFamilyDlg::OnChildOrder() {
     COrderDlg order(family_, Child, ChildLines(), childIndex_, this);
     if (!order.Run()) return;
     Refresh(focus_);
+    // The lines come back from the order, which knows nothing of the way the user came.
+    ui_->childrenList->SetLines(ChildLines(/*markCameFrom=*/false));
     childIndex_ = order.CurrentLine();
+    MarkFocus(focus_);
 }
 
 void CFamilyDlg::OnUnlink() {

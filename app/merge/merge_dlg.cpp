@@ -149,15 +149,12 @@ void CMergeDlg::TickAll(bool ticked) {
 void CMergeDlg::EnableButtons() {
     const bool hasPrimary = primary_.person != nullptr;
     const bool hasDuplicate = duplicate_.person != nullptr;
-    const bool pairShown = hasPrimary && hasDuplicate && !OnMarriagesPage();
+    const bool pairShown = hasPrimary && hasDuplicate;
     const auto sexOf = [](const Side& side) { return korveld::KnownSex(side.person->Full().sex); };
 
     ui_->mergeButton->setEnabled(pairShown && sexOf(primary_) == sexOf(duplicate_));
     ui_->switchButton->setEnabled(pairShown);
     ui_->pageButton->setEnabled(hasPrimary || hasDuplicate);
-    for (QPushButton* button : {ui_->optionsButton, ui_->autoMergeButton}) {
-        button->setEnabled(!OnMarriagesPage());
-    }
     for (QPushButton* button :
          {ui_->primaryEditButton, ui_->nextDuplicateButton, ui_->previousDuplicateButton}) {
         button->setEnabled(hasPrimary);
@@ -239,7 +236,6 @@ void CMergeDlg::OnTurnPage() {
     ui_->pages->setCurrentWidget(toMarriages ? ui_->marriagesPage : ui_->individualsPage);
     ui_->pageButton->setText(toMarriages ? text::kIndividualsPageButton
                                          : text::kMarriagesPageButton);
-    EnableButtons();
 }
 
 MergePlan CMergeDlg::PlanOfTicks() const {

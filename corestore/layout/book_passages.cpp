@@ -81,6 +81,7 @@ public:
         for (BookFamilyRec& family : FamiliesIn(node_)) {
             ++item.family;
             if (!IsReference()) AddCouple(item, family);
+            if (family.childCount != 0) AddPosterityHeading(item, family);
             AddChildren(item, family);
         }
     }
@@ -136,14 +137,19 @@ private:
             Gap(1);
             AddMarriage(item, node_.rin, family, item.family, kEntryIndent);
         }
-        if (family.childCount == 0) return;
-        // "They" would be unclear after the spouse's notes, and at the top of a page.
-        const bool namesAgain = family.spouse != 0 && FollowsNotes();
-        Gap(1);
-        Passage& heading = AddIndented(item, PosterityText(family.mrin, namesAgain), kEntryIndent);
+    }
+
+    // A repeated entry has its children's heading too, though nothing above it needs room.
+    void AddPosterityHeading(const BookItem& item, const BookFamilyRec& family) {
+        // "They" would be unclear after the spouse's notes, and at the top of a page. Once the
+        // names were needed, the later families of the entry have them too.
+        const bool isEntry = !IsReference();
+        namesAgain_ |= isEntry && family.spouse != 0 && FollowsNotes();
+        if (isEntry) Gap(1);
+        Passage& heading = AddIndented(item, PosterityText(family.mrin, namesAgain_), kEntryIndent);
         heading.part = BOOKPART_POSTERITY;
         heading.textAtPageTop = PosterityText(family.mrin, true);
-        heading.roomNeeded = kPosterityRoom;
+        if (isEntry) heading.roomNeeded = kPosterityRoom;
     }
 
     void AddChildren(BookItem item, const BookFamilyRec& family) {
@@ -220,6 +226,7 @@ private:
     }
 
     int childrenTold_ = 0;
+    bool namesAgain_ = false;
 };
 
 // In the register, notes come in the order of the ID numbers. So everyone but the starting person

@@ -5,6 +5,7 @@
 #include "corestore/layout/chart_walks.h"
 #include "corestore/pages/chart_marks.h"
 #include "corestore/pages/paginator.h"
+#include "corestore/shared/queries.h"
 
 using namespace korveld;
 
@@ -64,7 +65,9 @@ int FillAncestry(PageFiller& filler, int32_t startRin, int generations) {
         const AncNode& node = walk.Path().back();
         const int32_t page = filler.PlaceLine(walk).sheet;
         if (node.repeated) {
-            deepestCut = std::max(deepestCut, walk.Generation());
+            // Only an ancestry that would have gone on is cut short.
+            const bool hadMore = walk.Generation() < generations && ParentsOf(node.rin).mrin != 0;
+            if (hadMore) deepestCut = std::max(deepestCut, walk.Generation());
         } else {
             marks.Replace(node.rin, {page, node.childRin});
         }

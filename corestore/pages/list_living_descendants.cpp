@@ -10,6 +10,9 @@ using namespace korveld;
 
 namespace {
 
+// The contact list sorts by the surname and the first given name alone.
+constexpr size_t kSortedColumns = 32;
+
 struct Relative {
     NameKey nameKey;
     int32_t rin;
@@ -54,7 +57,7 @@ private:
     void ListIfLiving(const IndivRecord& person) {
         if (!IsLiving(person) || listed_.at(person.rin)) return;
         listed_[person.rin] = true;
-        found_.push_back({NameKeyOf(person, 0), person.rin});
+        found_.push_back({NameKeyOf(person, 0, kSortedColumns), person.rin});
     }
 
     ReportWorkList<int32_t> waiting_;

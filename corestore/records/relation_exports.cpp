@@ -85,6 +85,16 @@ int32_t SetPartner(Database& database, int32_t person, int32_t partner, int16_t 
     return mrin;
 }
 
+// Returns the marriage in which the link was made.
+int32_t SetRelation(Database& database, int32_t a, int32_t b, int16_t relation, int32_t mrin) {
+    if (relation == REL_FATHER || relation == REL_MOTHER) {
+        return SetParent(database, a, b, RoleOf(relation), mrin);
+    }
+    if (relation != REL_CHILDREN) return SetPartner(database, a, b, relation, mrin);
+    AddChildToMarriage(database.store, mrin, b);
+    return mrin;
+}
+
 bool IsLive(int32_t n, bool marriage) {
     return marriage ? Files().marriages.IsLive(n) : Files().individuals.IsLive(n);
 }
@@ -124,17 +134,17 @@ int16_t DLLGETRELATION(int32_t n, int16_t relation, int32_t count, int32_t* numb
 int32_t DLLSETRELATION(int32_t a, int32_t b, int16_t relation, int32_t mrin) {
     if (!IsLinkable(relation)) return Refuse("DllSetRelation", kBadRelationType, -1);
     return Changing(-1, [&](Database& database) {
-        if (relation == REL_FATHER || relation == REL_MOTHER) {
-            return SetParent(database, a, b, RoleOf(relation), mrin);
-        }
-        if (relation != REL_CHILDREN) return SetPartner(database, a, b, relation, mrin);
-        AddChildToMarriage(database.store, mrin, b);
-        return 0;
+        const int32_t family = SetRelation(database, a, b, relation, mrin);
+        if (family != 0) RequireNoOwnRelative(database.store, family);
+        return relation == REL_CHILDREN ? 0 : family;
     });
 }
 
 int16_t DLLUNSETRELATION(int32_t a, int32_t b, int16_t relation) {
     if (!IsLinkable(relation)) return Refuse("DllUnSetRelation", kBadRelationType, -1);
+    // Nobody is in a marriage that does not exist, so there is nothing to leave.
+    const bool ofMarriage = relation != REL_FATHER && relation != REL_MOTHER;
+    if (ofMarriage && !Files().marriages.IsLive(b)) return 0;
     return Changing(-1, [&](Database& database) {
         const Role role = RoleOf(relation);
         if (relation == REL_CHILDREN) {

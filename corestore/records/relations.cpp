@@ -136,6 +136,18 @@ void RemoveChildFromMarriage(RecordStore& store, int32_t mrin, int32_t child) {
     LeaveParents(store, child);
 }
 
+void RequireNoOwnRelative(const RecordStore& store, int32_t mrin) {
+    const MarrFileRecord& marriage = store.marriages[mrin];
+    const std::vector<int32_t> children = ChildChain(store, mrin);
+    const auto isChild = [&](int32_t partner) {
+        return partner != 0 && Contains(children, partner);
+    };
+    if ((marriage.husband != 0 && marriage.husband == marriage.wife) || isChild(marriage.husband) ||
+        isChild(marriage.wife)) {
+        throw StoreError("A person cannot be their own parent, child or spouse.");
+    }
+}
+
 void UnlinkIndividual(RecordStore& store, int32_t rin) {
     LeaveParents(store, rin);
     const Role role = RoleHeld(store, rin);

@@ -29,6 +29,9 @@ void RemoveMarriageFromPerson(RecordStore& store, int32_t rin, int32_t mrin, Rol
 void AddChildToMarriage(RecordStore& store, int32_t mrin, int32_t child);
 void RemoveChildFromMarriage(RecordStore& store, int32_t mrin, int32_t child);
 
+// Throws when somebody in the marriage is their own spouse, or a child of their own.
+void RequireNoOwnRelative(const RecordStore& store, int32_t mrin);
+
 void UnlinkIndividual(RecordStore& store, int32_t rin);
 void UnlinkMarriage(RecordStore& store, int32_t mrin);
 

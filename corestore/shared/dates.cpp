@@ -41,10 +41,11 @@ std::string FormatDate(const DateValue& date, DateStyle style) {
     }
     if (date.day != 0) AppendWord(text, std::to_string(date.day));
     AppendWord(text, platform::MonthAbbreviation(date.month));
-    if (date.year == 0) return text;
-
-    AppendWord(text, std::to_string(date.year));
-    if (date.span != 0) text += '/' + std::to_string(date.year + date.span);
+    if (date.year != 0) AppendWord(text, std::to_string(date.year));
+    // The books show a span that has lost its year; elsewhere it counts for nothing without one.
+    if (date.span != 0 && (date.year != 0 || style == DATESTYLE_LONG)) {
+        text += '/' + std::to_string(date.year + date.span);
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "corestore/shared/name_key.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/text.h"
 
@@ -28,10 +29,21 @@ NameKey NameKeyOf(std::string_view surname, std::string_view given, std::string_
     return CloseUp({columns, sizeof columns});
 }
 
-NameKey NameKeyOf(const IndivRecord& person, size_t lettersOfSecondName) {
+NameKey NameKeyOf(const IndivRecord& person, size_t lettersOfSecondName, size_t width) {
     using platform::FieldText;
-    return NameKeyOf(FieldText(person.surname), FieldText(person.given[0]),
-                     FieldText(person.given[1]).substr(0, lettersOfSecondName));
+    constexpr size_t kGivenColumn = MAX_NAME_LENGTH;
+    constexpr size_t kSecondGivenColumn = 2 * MAX_NAME_LENGTH;
+    std::string columns(NAME_KEY_LENGTH, ' ');
+    const auto write = [&columns](size_t column, std::string_view name) {
+        if (name.empty()) return;
+        columns.resize(std::max(columns.size(), column + name.size()), ' ');
+        columns.replace(column, name.size(), name);
+    };
+    write(0, FieldText(person.surname));
+    write(kGivenColumn, FieldText(person.given[0]));
+    write(kSecondGivenColumn, FieldText(person.given[1]).substr(0, lettersOfSecondName));
+    columns.resize(width);
+    return CloseUp(columns);
 }
 
 }  // namespace korveld

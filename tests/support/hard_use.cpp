@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "corestore/korveld/database.h"
+#include "corestore/shared/queries.h"
 #include "platform/file.h"
 #include "tests/support/database_test.h"
 
@@ -47,6 +49,18 @@ void Patch(const std::string& path, size_t offset, std::string_view bytes) {
 
 void PatchWord(const std::string& path, size_t offset, int word) {
     Patch(path, offset, std::string{static_cast<char>(word), static_cast<char>(word >> 8)});
+}
+
+void MakeOwnChild(const std::string& directory, int32_t mrin, int32_t rin) {
+    // The offsets of the words, worked out by hand.
+    const size_t child = 92 * size_t(rin), marriage = 28 * size_t(mrin);
+    const std::vector<int32_t> children = korveld::ChildrenOf(mrin);
+    ASSERT_EQ(DLLCLOSEDBFILE(), 1);
+    const std::string individuals = platform::JoinPath(directory, "indiv2.dat");
+    PatchWord(individuals, child + 74, children.empty() ? 0 : children.back());
+    PatchWord(individuals, child + 78, mrin);
+    PatchWord(platform::JoinPath(directory, "marr2.dat"), marriage + 4, rin);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 // For tests that break things on purpose.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,5 +22,9 @@ void WriteFiles(const std::string& directory, const Files& files);
 // Overwrites bytes of a file, or one 16-bit word.
 void Patch(const std::string& path, size_t offset, std::string_view bytes);
 void PatchWord(const std::string& path, size_t offset, int word);
+
+// Makes somebody the youngest child of a marriage of their own, which the store refuses to do but
+// another program may have done. The database open in the directory is closed and opened again.
+void MakeOwnChild(const std::string& directory, int32_t mrin, int32_t rin);
 
 }  // namespace test

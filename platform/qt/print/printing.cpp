@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "platform/qt/front_window.h"
 #include "platform/qt/print/preview_window.h"
 #include "platform/qt/print/print_loop.h"
+#include "platform/qt/print/print_setup_dialog.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -90,8 +90,7 @@ QPrinter& CurrentPrinter() {
 }
 
 void RunPrintSetup(QWidget* parent) {
-    QPageSetupDialog dialog(&CurrentPrinter(), parent);
-    dialog.setWindowTitle("Print Setup");
+    PrintSetupDialog dialog(CurrentPrinter(), parent);
     dialog.exec();
 }
 

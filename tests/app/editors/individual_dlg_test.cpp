@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/editors/expand_place_dlg.h"
+#include "app/editors/temple_combo.h"
 #include "corestore/korveld/records.h"
 #include "corestore/shared/change_group.h"
 #include "platform/text.h"
@@ -231,6 +232,25 @@ TEST_F(IndividualDlgTest, DittoKeysCopyFromTheRightPerson) {
         });
         EXPECT_EQ(copied, expected);
     }
+}
+
+TEST_F(IndividualDlgTest, ATempleCodeIsTakenAsItStandsInItsRow) {
+    marrowfen::TempleCombo combo;
+    struct Case {
+        const char* shown;
+        const char* row;
+        const char* code;
+    };
+    for (const Case c : {Case{"OSLO ", "OSLO - Oslo, Norway", "OSLO "},
+                         {"OSLO", "OSLO - Oslo, Norway", "OSLO "},
+                         {"ACCRA", "ACCRA - Accra, Ghana", "ACCRA"},
+                         {"OS", "OS", "OS"}}) {
+        combo.Show(c.shown);
+        EXPECT_EQ(combo.currentText(), c.row) << c.shown;
+        EXPECT_EQ(combo.Code(), c.code) << c.shown;
+    }
+    combo.setEditText("riga");
+    EXPECT_EQ(combo.Code(), "RIGA");
 }
 
 TEST_F(IndividualDlgTest, DittoFillsEachFactAndPassesOverEmptyEvents) {

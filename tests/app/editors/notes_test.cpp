@@ -127,12 +127,24 @@ TEST_F(NotesTest, TheSelectorMarksOpensAndAddsTags) {
         Drive([] { Type("RESEARCH NOTES\n"); }, Cancel);
         EXPECT_EQ(TagRows(selector).size(), 16u);
         Drive([] { Press("Return"); }, TypeAndSave("To do"));
-        EXPECT_EQ(TagRows(selector).back(), "*\tRESEARCH");
+        EXPECT_EQ(TagRows(selector).back(), "*\tRESEARCH:");
+        // The colon takes the last place of a word that fills the entry.
+        Drive([] { Type("ABCDEFGHIJKLMNOPQRSTUVWXY\n"); }, TypeAndSave("Long"));
         Press("Esc");
     }));
     EXPECT_EQ(host.messages.at(0).title, "New Tag");
     EXPECT_EQ(host.messages.at(1).title, "Invalid Note Tag");
-    EXPECT_EQ(NotesOf(ann), "BIRTH: Early. At home\r\n\r\nARMY: None\r\n\r\nRESEARCH To do");
+    EXPECT_EQ(NotesOf(ann),
+              "BIRTH: Early. At home\r\n\r\nARMY: None\r\n\r\nRESEARCH: To "
+              "do\r\n\r\nABCDEFGHIJKLMNOPQRSTUVWX: Long");
+
+    // The tags of one's own are found in the notes when the selector opens again.
+    EditNotes(ann, [](CNotesSelectorDlg& selector) {
+        const Texts rows = TagRows(selector);
+        EXPECT_EQ(Texts(rows.end() - 2, rows.end()),
+                  (Texts{"*\tRESEARCH:", "*\tABCDEFGHIJKLMNOPQRSTUVWX:"}));
+        Press("Esc");
+    });
 }
 
 TEST_F(NotesTest, NotesDeletedUnderTheIndividualDialogStayDeleted) {

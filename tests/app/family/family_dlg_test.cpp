@@ -146,6 +146,9 @@ TEST_F(KnownFamilyTest, WalkingUpAndDownKeepsThePedigreesHistory) {
     EXPECT_THAT(History(), ElementsAre(may, tom));
     EXPECT_THAT(RowsOf(ChildList()), ElementsAre("«\tTom REED-1\t1850", " \tSue REED-4\t*1853"));
     EXPECT_FALSE(IsEnabled("fatherLine") || IsEnabled("parentsMarriageButton"));
+    Drive(Keys("Alt+R"), [](COrderDlg&) { Press("Return"); });
+    EXPECT_THAT(RowsOf(ChildList()), ElementsAre("<\tTom REED-1\t1850", " \tSue REED-4\t*1853"));
+    EXPECT_THAT(History(), ElementsAre(may, tom));
 
     Press("Alt+S Return");
     EXPECT_EQ(Primary(), "John REED-2");
@@ -182,12 +185,20 @@ TEST_F(KnownFamilyTest, AnotherMarriageIsChosenFromTheListAndPutFirst) {
     EXPECT_EQ(Line("spouseLine").Name(), "UNKNOWN");
     EXPECT_FALSE(IsEnabled("spouseLine") || IsEnabled("childrenList") || IsEnabled("unlinkButton"));
     TabTo("spousesButton");
-    Press("Space Down Esc");
+    Press("Space Esc");
+    EXPECT_EQ(Line("spouseLine").Name(), "UNKNOWN");
+    // Each line selected is taken at once.
+    TabTo("spousesButton");
+    Press("Space Right");
+    EXPECT_EQ(FocusName(), "spouseLine");
+    EXPECT_EQ(Line("spouseLine").Name(), "Eve LUND-5");
+    EXPECT_THAT(RowsOf(ChildList()), ElementsAre(" \tMay REED-6\t"));
+    TabTo("spousesButton");
+    Press("Space Up");
     EXPECT_EQ(Line("spouseLine").Name(), "UNKNOWN");
     TabTo("spousesButton");
-    Press("Space Right Return");
-    EXPECT_EQ(FocusName(), "spouseLine");
-    EXPECT_THAT(RowsOf(ChildList()), ElementsAre(" \tMay REED-6\t"));
+    Press("Space Down");
+    EXPECT_EQ(Line("spouseLine").Name(), "Eve LUND-5");
 
     Drive([&] { Click(Child(*dialog, "spouseOrderButton")); },
           [&](COrderDlg& order) {

@@ -132,9 +132,12 @@ TEST_F(MergeDlgTest, OnlyTheSelectedMarriagesMove) {
         Click(Button(*dialog, "Marriages"));
         auto& list = Child<QAbstractItemView>(*dialog, "duplicateMarriageList");
         EXPECT_EQ(RowsOf(list), (Texts{"1\tAnn HILL-3\t1870\tAsh", "2\t\t\t"}));
-        EXPECT_FALSE(Button(*dialog, "Merge").isEnabled());
+        // The bottom row serves both pages.
+        for (const char* button :
+             {"mergeButton", "optionsButton", "switchButton", "autoMergeButton"}) {
+            EXPECT_TRUE(Child(*dialog, button).isEnabled()) << button;
+        }
         ClickRow(list, 1);
-        Click(Button(*dialog, "Individuals"));
         Push("mergeButton");
     });
     EXPECT_EQ(MarriagesOf(primary), Numbers{moved});

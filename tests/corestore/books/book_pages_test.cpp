@@ -5,6 +5,7 @@
 #include "corestore/korveld/sheet_pages.h"
 #include "tests/reports/support/recorded_page.h"
 #include "tests/support/database_test.h"
+#include "tests/support/hard_use.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(BookPages, WithoutAPersonOrRoomThereIsNoBookNorAnEarlierOne) {
 
 TEST_F(BookPages, AManWhoIsHisOwnFatherEndsInASoundBook) {
     const int32_t rin = AddPerson("Per", "Holm", 'M');
-    AddMarriage(rin, 0, {rin});
+    test::MakeOwnChild(directory, AddMarriage(rin, 0), rin);
     generations = 199;
     const struct {
         int16_t mode;
@@ -101,7 +102,9 @@ TEST_F(BookPages, AManWhoIsHisOwnFatherEndsInASoundBook) {
 TEST_F(BookPages, ACoupleWhoAreTheirOwnParentsReachTheLimit) {
     const int32_t man = AddPerson("Per", "Holm", 'M');
     const int32_t woman = AddPerson("Anna", "Holm", 'F');
-    AddMarriage(man, woman, {man, woman});
+    const int32_t mrin = AddMarriage(man, woman);
+    test::MakeOwnChild(directory, mrin, man);
+    test::MakeOwnChild(directory, mrin, woman);
     repeatMode = BOOKREPEAT_REFERENCE;
     const auto expectRefusal = [&](decltype(&DETERMINEAHNENPAGES) book, const char* title) {
         EXPECT_EQ(Determine(book, man), 0);

@@ -13,6 +13,8 @@ TEST(ReportTexts, TellsDates) {
         {{1850, 3, 3, 0, QUAL_ABOUT}, "About 3 Mar 1850"},
         {{1700, 0, 0, 0, QUAL_BEFORE}, "Before 1700"},
         {{0, 6, 5, 0, QUAL_AFTER}, "5 Jun"},
+        {{0, 6, 5, 2, QUAL_NONE}, "5 Jun/2"},
+        {{0, 0, 0, 1, QUAL_NONE}, "/1"},
         {{1710, 12, 0, 1, QUAL_NONE}, "Dec 1710/1711"},
         {{1710, 2, 28, 1, QUAL_SEENOTES}, "See Notes 28 Feb 1710/1711"},
         {{1850, DATESTAT_SEENOTES, 1, 0, QUAL_ABOUT}, "See Notes"},

@@ -1,3 +1,4 @@
+#include "corestore/shared/name_key.h"
 #include "tests/corestore/records/store_test.h"
 
 namespace test {
@@ -64,6 +65,27 @@ TEST_F(IndexesTest, ANameKeyLeadsToItsNeighbours) {
                 << c.key << mode;
         }
     }
+}
+
+TEST(ReportNameKey, EachNameIsLaidOutWholeOverTheTailOfTheOneBefore) {
+    const auto key = [](const char* surname, const char* given, const char* second,
+                        size_t width = NAME_KEY_LENGTH) {
+        IndivRecord person = Person(given, surname, 'M');
+        platform::SetField(person.given[1], second);
+        const NameKey made = NameKeyOf(person, 2, width);
+        const std::string text(made.begin(), made.end());
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    const std::string seventeen = "Abcdefghijklmnopq";
+    EXPECT_EQ(key("Avery", "Lee", "Mona"), "AVERY LEE MO");
+    EXPECT_EQ(key(seventeen.c_str(), "", ""), "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(key(seventeen.c_str(), "Lee", ""), "ABCDEFGHIJKLMNOPLEE");
+    EXPECT_EQ(key("Lee", seventeen.c_str(), ""), "LEE ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(key("Lee", seventeen.c_str(), "Mona"), "LEE ABCDEFGHIJKLMNOPMO");
+    EXPECT_EQ(key("Lee", seventeen.c_str(), "", 32), "LEE ABCDEFGHIJKLMNOP");
+    // The alphabetical index keeps to its columns.
+    const NameKey indexed = NameKeyOf(seventeen, "", "");
+    EXPECT_EQ(std::string(indexed.begin(), indexed.begin() + 17), "ABCDEFGHIJKLMNOP ");
 }
 
 TEST_F(IndexesTest, TheAlphabeticalIndexIsRebuiltOnlyWhenItMustBe) {

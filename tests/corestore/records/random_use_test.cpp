@@ -118,7 +118,10 @@ private:
 
     bool Marry(int32_t rin, int32_t mrin) {
         Model::Person& person = model.people[rin];
-        if (person.sex == '\0') return Rename(rin, false);
+        // The store refuses to marry somebody to their own parents.
+        if (person.sex == '\0' || std::ranges::count(model.children[mrin], rin)) {
+            return Rename(rin, false);
+        }
         const int16_t role = person.sex == 'M' ? REL_HUSBAND : REL_WIFE;
         if (std::ranges::count(person.marriages, mrin)) {
             return DLLUNSETRELATION(rin, mrin, role) == 0 && std::erase(person.marriages, mrin);
@@ -136,6 +139,7 @@ private:
             return DLLUNSETRELATION(rin, mrin, REL_CHILDREN) == 0 &&
                    std::erase(model.children[mrin], rin);
         }
+        if (std::ranges::count(model.people[rin].marriages, mrin)) return Rename(rin, false);
         if (DLLSETRELATION(0, rin, REL_CHILDREN, mrin) != 0) return false;
         for (auto& [_, children] : model.children) std::erase(children, rin);
         model.children[mrin].push_back(rin);

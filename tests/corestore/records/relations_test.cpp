@@ -49,6 +49,35 @@ TEST_F(RelationsTest, NoLinkMakesALoopOrCrossesChains) {
     EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
+TEST_F(RelationsTest, NobodyBecomesTheirOwnParentChildOrSpouse) {
+    const int32_t family = AddMarriage(man, woman, {x});
+    const Files before = FilesOf(directory);
+    struct Case {
+        int32_t a, b;
+        int16_t relation;
+        int32_t mrin;
+    };
+    for (const Case c : {Case{z, z, REL_FATHER, 0},
+                         {x, x, REL_MOTHER, 0},
+                         {0, x, REL_HUSBAND, family},
+                         {0, woman, REL_CHILDREN, family},
+                         {z, z, REL_WIFE, 0}}) {
+        EXPECT_EQ(DLLSETRELATION(c.a, c.b, c.relation, c.mrin), -1) << c.relation;
+        EXPECT_EQ(host.TakeTexts().size(), 1u) << c.relation;
+        EXPECT_EQ(FilesOf(directory), before) << c.relation;
+    }
+
+    // A marriage that is not there has nobody to lose.
+    for (const auto& [a, b, relation] : {std::tuple{man, 0, REL_HUSBAND},
+                                         {woman, 99, REL_WIFE},
+                                         {x, 0, REL_CHILDREN},
+                                         {x, 99, REL_CHILDREN}}) {
+        EXPECT_EQ(DLLUNSETRELATION(a, b, int16_t(relation)), 0) << b;
+    }
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    EXPECT_EQ(FilesOf(directory), before);
+}
+
 TEST_F(RelationsTest, DamagedChainsEndReadsAndRefuseChanges) {
     AddMarriage(man, woman, {x, y});
     AddMarriage(man, 0);

@@ -7,6 +7,7 @@
 #include "corestore/layout/note_walker.h"
 #include "tests/reports/support/recorded_page.h"
 #include "tests/support/database_test.h"
+#include "tests/support/hard_use.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_F(SheetPages, TheCascadeTakesEachFamilyOnceWithTheHusbandsLineFirst) {
     const int32_t mothersParents = AddMarriage(0, greatAunt, {mother});
     const int32_t fathersParents = AddMarriage(grandfather, Woman(), {father});
     // The lines meet in a family whose husband is his own child.
-    const int32_t shared = AddMarriage(forefather, Woman(), {grandfather, greatAunt, forefather});
+    const int32_t shared = AddMarriage(forefather, Woman(), {grandfather, greatAunt});
+    test::MakeOwnChild(directory, shared, forefather);
     const auto families = [&](int32_t mrin, int member, int generations) {
         std::vector<int32_t> mrins;
         for (const FgrPage& page : FamilyPages(FGRTYPE_CASCADING, mrin, son, member, generations)) {

@@ -33,41 +33,24 @@ TEST_F(BookPainter, DrawsTheAhnentafel) {
 TEST_F(BookPainter, DrawsTheRegister) {
     const test::RecordedReport book = Print(RPT_MODIFIED_REGISTER, adam, {8000, 14000});
     ASSERT_EQ(book.size(), 2u);
-    EXPECT_THAT(book[0].Rows(),
-                ElementsAreArray({"Descendants of Adam Berg",
-                                  "First Generation",
-                                  "1.  Adam Berg was born 1800.",
-                                  "A smith.",
-                                  "Parish book",
-                                  "Adam married (1) Eva Berg.",
-                                  "From Malm\xF6.",
-                                  "Adam and Eva had the following children:",
-                                  "+ 2 M i. Bo Berg.",
-                                  "3 M ii. Sam Berg.",
-                                  "Sam married (1) Ulla Ny.",
-                                  "He had the following children:",
-                                  "+ 4 F iii. Britt Berg.",
-                                  "Second Generation",
-                                  "2.  Bo Berg.",
-                                  "He had the following children:",
-                                  "+ 5 M i. Carl Berg.",
-                                  "4.  Britt Berg.",
-                                  "She had the following children:",
-                                  "+ 6 F i. Dora Ek.",
-                                  "Third Generation",
-                                  "5.  Carl Berg.",
-                                  "Carl married (1) Dora Ek, daughter of Britt Berg.",
-                                  "They had the following children:",
-                                  "+ 7 M i. Erik Berg.",
-                                  "6.  Dora Ek.",
-                                  "Dora married (1) Carl Berg, son of Bo Berg.",
-                                  "They had the following children:",
-                                  "+ 8 M i. Erik Berg is printed as #7 on page 1.",
-                                  "Fourth Generation",
-                                  "7.  Erik Berg.",
-                                  "He had the following children:",
-                                  "9 F i. Frida Berg.",
-                                  " 7 Mar 2001 Page 1"}));
+    EXPECT_THAT(
+        book[0].Rows(),
+        ElementsAreArray(
+            {"Descendants of Adam Berg", "First Generation", "1.  Adam Berg was born 1800.",
+             "A smith.", "Parish book", "Adam married (1) Eva Berg.", "From Malm\xF6.",
+             "Adam and Eva had the following children:", "+ 2 M i. Bo Berg.", "3 M ii. Sam Berg.",
+             "Sam married (1) Ulla Ny.",
+             // The names that the notes above called for stay.
+             "Adam and his spouse had the following children:", "+ 4 F iii. Britt Berg.",
+             "Second Generation", "2.  Bo Berg.",
+             "He had the following children:", "+ 5 M i. Carl Berg.", "4.  Britt Berg.",
+             "She had the following children:", "+ 6 F i. Dora Ek.", "Third Generation",
+             "5.  Carl Berg.", "Carl married (1) Dora Ek, daughter of Britt Berg.",
+             "They had the following children:", "+ 7 M i. Erik Berg.", "6.  Dora Ek.",
+             "Dora married (1) Carl Berg, son of Bo Berg.",
+             "They had the following children:", "+ 8 M i. Erik Berg is printed as #7 on page 1.",
+             "Fourth Generation", "7.  Erik Berg.",
+             "He had the following children:", "9 F i. Frida Berg.", " 7 Mar 2001 Page 1"}));
     EXPECT_THAT(book[1].Rows(),
                 IsSupersetOf({"Name ID Generation Page", "Eva Berg 1 S 1 1", "Ulla Ny 3 S 2 1"}));
 
@@ -82,6 +65,16 @@ TEST_F(BookPainter, DrawsTheRegister) {
         EXPECT_EQ((platform::Point{box.left, box.top}), place) << text;
     }
     EXPECT_EQ(book[0].Find("A smith.")->font.height, 141);
+}
+
+TEST_F(BookPainter, ARepeatedEntryHeadsTheChildrenItRefersTo) {
+    options.BkRepeat = BOOKREPEAT_REFERENCE;
+    const std::vector<std::string> rows =
+        Print(RPT_MODIFIED_REGISTER, adam, {8000, 14000})[0].Rows();
+    const auto entry = std::ranges::find_if(
+        rows, [](const std::string& row) { return row.starts_with("8.  Erik Berg"); });
+    ASSERT_NE(entry, rows.end());
+    EXPECT_EQ(*(entry + 1), "He had the following children:");
 }
 
 TEST_F(BookPainter, OptionsChooseWhatIsTold) {

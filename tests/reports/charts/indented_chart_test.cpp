@@ -4,6 +4,7 @@
 #include "corestore/korveld/chart_pages.h"
 #include "corestore/shared/queries.h"
 #include "tests/reports/charts/chart_test.h"
+#include "tests/support/hard_use.h"
 
 namespace test {
 namespace {
@@ -212,21 +213,36 @@ TEST_F(IndentedChartTest, ALongLoopOfTheWidestNamesEndsInAReferenceOnThePage) {
 
 TEST_F(IndentedChartTest, TheComputationReturnsTheDepthsReached) {
     const int32_t own = AddPerson("Own", "Father", 'M');
-    AddMarriage(own, 0, {own});
+    test::MakeOwnChild(directory, AddMarriage(own, 0), own);
+    // Cy's parents are brother and sister, so that their parents are met twice.
+    const int32_t abe = AddPerson("Abe", "A", 'M');
+    const int32_t bob = AddPerson("Bob", "A", 'M'), dot = AddPerson("Dot", "A", 'F');
+    AddMarriage(abe, AddPerson("Ada", "A", 'F'), {bob, dot});
+    const int32_t cy = AddPerson("Cy", "A", 'M');
+    AddMarriage(bob, dot, {cy});
     struct Case {
         int32_t rin;
+        int16_t limit;
         int pages, deepest, cut;
     };
-    for (const Case c :
-         {Case{own, 1, 2, 2}, {AddPerson("Al", "One", 'M'), 1, 1, 0}, {9, 0, 0, 0}}) {
-        int16_t generations = 199;
+    const auto expect = [](const Case& c) {
+        int16_t generations = c.limit;
         int16_t cut = -1;
-        EXPECT_EQ(DETERMINEANCPAGES(1, &generations, &cut, c.rin), c.pages);
-        EXPECT_EQ(generations, c.deepest);
-        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(DETERMINEANCPAGES(1, &generations, &cut, c.rin), c.pages) << c.rin;
+        EXPECT_EQ(generations, c.deepest) << c.rin;
+        EXPECT_EQ(cut, c.cut) << c.rin << " " << c.limit;
         RELEASEANCPAGES();
         EXPECT_EQ(GETANCSTACK(1), nullptr);
+    };
+    for (const Case c : {Case{own, 199, 1, 2, 2},
+                         {AddPerson("Al", "One", 'M'), 199, 1, 1, 0},
+                         {99, 199, 0, 0, 0},
+                         {cy, 199, 1, 3, 0}}) {
+        expect(c);
     }
+    // Only an ancestry that goes on further is cut short where it is met again.
+    AddMarriage(AddPerson("Old", "A", 'M'), 0, {abe});
+    for (const Case c : {Case{cy, 199, 1, 4, 3}, {cy, 3, 1, 3, 0}}) expect(c);
 }
 
 }  // namespace

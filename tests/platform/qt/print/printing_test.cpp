@@ -4,10 +4,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <set>
@@ -18,6 +18,7 @@
 #include "platform/qt/print/preview_view.h"
 #include "platform/qt/print/preview_window.h"
 #include "platform/qt/print/print_loop.h"
+#include "platform/qt/print/print_setup_dialog.h"
 #include "platform/qt/text_viewer.h"
 #include "tests/qt_support/drive.h"
 #include "tests/reports/support/font_metrics.h"
@@ -154,13 +155,33 @@ TEST_F(PrintingTest, ThePrintDialogsRangeGoesToAFileNamedForTheDocument) {
 }
 
 TEST_F(PrintingTest, OtherPaperIsLaidOutAnew) {
+    // Print Setup chooses the printer too: those of the machine, and a file.
+    QStringList printers = QPrinterInfo::availablePrinterNames();
+    printers.append("Print to File (PDF)");
     Drive([] { RunPrintSetup(nullptr); },
-          [](QPageSetupDialog& dialog) {
-              auto& sizes = Child<QComboBox>(dialog, "pageSizeCombo");
-              sizes.setCurrentIndex(sizes.findText("A4", Qt::MatchStartsWith));
-              Click(Button(dialog, "OK"));
+          [&](PrintSetupDialog& dialog) {
+              auto& printerBox = Child<QComboBox>(dialog, "printerCombo");
+              QStringList listed;
+              for (int row = 0; row < printerBox.count(); ++row)
+                  listed.append(printerBox.itemText(row));
+              EXPECT_EQ(listed, printers);
+              printerBox.setCurrentIndex(printerBox.count() - 1);
+              Press("Alt+L Esc");
           });
+    EXPECT_EQ(CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    Drive([] { RunPrintSetup(nullptr); },
+          [](PrintSetupDialog& dialog) {
+              EXPECT_EQ(TextOf(dialog, "sizeCombo"), "Letter / ANSI A");
+              auto& sizes = Child<QComboBox>(dialog, "sizeCombo");
+              sizes.setCurrentIndex(sizes.findText("A4", Qt::MatchStartsWith));
+              Press("Alt+L Alt+R Return");
+          });
+    EXPECT_EQ(CurrentPrinter().outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(Paginate(document, Paper(CurrentPrinter().pageLayout())), 11);
+    Drive([] { RunPrintSetup(nullptr); }, [](PrintSetupDialog&) { Press("Alt+L Return"); });
+    EXPECT_EQ(CurrentPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(Paginate(document, Paper(CurrentPrinter().pageLayout())), 10);
+    CurrentPrinter().setPageOrientation(QPageLayout::Portrait);
 
     bool twoPages = false;
     Drive([&] { Preview(document, twoPages, nullptr); },
