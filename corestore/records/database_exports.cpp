@@ -78,7 +78,7 @@ int16_t DLLQUICKCLOSEFILES(void) {
 int32_t DLLGETFILEHANDLE(int16_t which) {
     return Guarded(0, [&] {
         Database& database = OpenDatabase();
-        if (!database.store.IsOpen() || !database.WriteOut()) return 0;
+        if (!database.store.IsOpen() || !database.Flush()) return 0;
         if (which == FILEHANDLE_INDIV) return database.store.individuals.File().Descriptor();
         return which == FILEHANDLE_NOTES ? database.store.notes.File().Descriptor() : 0;
     });
