@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "corestore/korveld/work_files.h"
+#include "corestore/shared/change_group.h"
 #include "tests/corestore/records/store_test.h"
 
 extern "C" int32_t AddPersonFromC(const char* surname);
@@ -242,6 +243,26 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
         EXPECT_EQ(FilesOf(directory), before);
         DLLCLOSEDBFILE();
     }
+}
+
+TEST_F(FilesTest, AChangeTogetherInsideAnotherIsWrittenWithIt) {
+    const Files before = FilesOf(directory);
+    const auto addTwo = [] {
+        AddPerson("Ann", "Lee", 'F');
+        return korveld::ChangeTogether([] { return AddPerson("Bob", "Lee", 'M') != 0; });
+    };
+    EXPECT_TRUE(korveld::ChangeTogether([&] {
+        const bool added = addTwo();
+        EXPECT_EQ(FilesOf(directory), before) << "the inner one wrote";
+        return added;
+    }));
+    EXPECT_NE(FilesOf(directory), before);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 2);
+
+    // Flushing is on again: a single update is on the disk when it returns.
+    const Files two = FilesOf(directory);
+    AddPerson("Cy", "Lee", 'M');
+    EXPECT_NE(FilesOf(directory), two);
 }
 
 }  // namespace
