@@ -44,6 +44,7 @@ Database::Opening Database::Open(const std::string& directory) {
 
     open_ = true;
     flushing_ = true;
+    groupDepth_ = 0;
     alphaIndex.SetUpkeep(startUp.KeepsAlphaIndexUp());
     if (last.alphaValid) alphaIndex.Adopt();
     if (last.matchValid) matchIndex.Adopt();
@@ -100,10 +101,20 @@ bool Database::Flush() {
     return true;
 }
 
+bool Database::EndGroup(bool keep) {
+    groupSpoilt_ = groupSpoilt_ || !keep;
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return true;
+    if (!groupSpoilt_) return Flush();
+    store.UndoStep();
+    store.DropChanges();
+    Abandon(savedCounts_);
+    return true;
+}
+
 bool Database::FinishChange() {
     store.KeepStep();
-    // With flushing off, the changes gather in memory and reach the disk together at the flush.
-    return !flushing_ || Flush();
+    // Otherwise the changes gather in memory and reach the disk together at the flush.
+    return !flushing_ || groupDepth_ > 0 || Flush();
 }
 
 int32_t Database::AddIndividual() {

@@ -28,6 +28,11 @@ public:
     // To be called when the files have changed by other means.
     void Refresh();
 
+    // The changes between these two reach the disk together. Groups nest: the outermost end
+    // writes them all, or takes them all back when any end of the group did not keep its part.
+    void BeginGroup() { groupSpoilt_ = groupDepth_++ == 0 ? false : groupSpoilt_; }
+    bool EndGroup(bool keep);
+
     // Runs `work` as one change. If it throws or cannot be written, the user is told, nothing of
     // it stays, and the result is false.
     template <typename Work>
@@ -60,6 +65,8 @@ private:
 
     bool open_ = false;
     bool flushing_ = true;
+    int groupDepth_ = 0;
+    bool groupSpoilt_ = false;
     ActiveCounts counts_;
     ActiveCounts savedCounts_;
 };

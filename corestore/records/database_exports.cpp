@@ -50,6 +50,14 @@ int16_t DLLFLUSHDBFILE(void) {
     return Guarded(false, [] { return OpenDatabase().store.IsOpen() && OpenDatabase().Flush(); });
 }
 
+void DLLBEGINCHANGEGROUP(void) {
+    OpenDatabase().BeginGroup();
+}
+
+int16_t DLLENDCHANGEGROUP(int16_t keep) {
+    return Guarded(false, [&] { return OpenDatabase().EndGroup(keep != 0); });
+}
+
 int16_t DLLQUICKOPENFILES(const char* directory) {
     return Guarded(false, [&] {
         const std::string path = CopyDbPath(directory);

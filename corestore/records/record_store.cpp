@@ -99,6 +99,11 @@ bool RecordStore::Commit() {
     return false;
 }
 
+void RecordStore::DropChanges() {
+    KeepStep();
+    std::ranges::for_each(files_, &RecordFileBase::UndoChanges);
+}
+
 // The journal is voided only when every file of the change is synced, so that a power failure at
 // any point leaves all of it or none.
 bool RecordStore::Write() {

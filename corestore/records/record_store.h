@@ -42,6 +42,8 @@ public:
     void UndoStep();
     // Writes all changes and waits for the disk, or tells the user and takes them all back.
     [[nodiscard]] bool Commit();
+    // Takes back every change not yet committed.
+    void DropChanges();
     // Whether the files on disk hold what memory does.
     bool IsSaved() const { return !HasChanges() && !journal_.IsPending(); }
 

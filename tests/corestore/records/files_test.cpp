@@ -262,7 +262,24 @@ TEST_F(FilesTest, AChangeTogetherInsideAnotherIsWrittenWithIt) {
     // Flushing is on again: a single update is on the disk when it returns.
     const Files two = FilesOf(directory);
     AddPerson("Cy", "Lee", 'M');
-    EXPECT_NE(FilesOf(directory), two);
+    const Files three = FilesOf(directory);
+    EXPECT_NE(three, two);
+
+    // One that keeps nothing when it fails takes back the inner ones with it.
+    EXPECT_FALSE(korveld::ChangeTogether(
+        [&] {
+            EXPECT_TRUE(addTwo());
+            SetNotes(3, "Lost");
+            return false;
+        },
+        korveld::Keep::Nothing));
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 3);
+    EXPECT_EQ(DLLGETMAXRECORDCOUNT(STORE_INDIV), 3);
+    EXPECT_EQ(NotesOf(3), "");
+    EXPECT_EQ(FilesOf(directory), three);
+    Reopen();
+    EXPECT_EQ(FilesOf(directory), three);
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
 }  // namespace
