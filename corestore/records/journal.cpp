@@ -133,6 +133,7 @@ bool Journal::Begin() {
     if (created) file_ = platform::File::Open(path_, platform::File::Mode::Create);
     // The record files may not be touched before the journal, and its name, are on the disk.
     if (created && file_.IsOpen() && !platform::SyncDirectory(platform::DirectoryOf(path_))) {
+        file_.Close();  // So that the next change tries again.
         return false;
     }
 
