@@ -37,6 +37,10 @@ bool Permitted(Operation operation, const std::string& path) {
     return error == 0 || Fail(error);
 }
 
+void Tell(const Simulation::Change& change) {
+    if (Simulation* simulation = CurrentSimulation()) simulation->Made(change);
+}
+
 int FlagsOf(File::Mode mode) {
     if (mode == File::Mode::Read) return O_RDONLY;
     return mode == File::Mode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
@@ -58,7 +62,11 @@ File File::Open(const std::string& path, Mode mode) {
     File file(::open(path.c_str(), FlagsOf(mode) | O_CLOEXEC | O_NONBLOCK, 0666), path);
     struct stat status {};
     if (!Succeeded(file.IsOpen() ? ::fstat(file.descriptor_, &status) : -1)) return {};
-    if (S_ISREG(status.st_mode)) return file;
+    if (S_ISREG(status.st_mode)) {
+        if (mode == Mode::Create)
+            Tell({.operation = Operation::Create, .descriptor = file.descriptor_, .path = path});
+        return file;
+    }
     Fail(S_ISDIR(status.st_mode) ? EISDIR : EACCES);
     return {};
 }
@@ -144,18 +152,35 @@ size_t File::WriteSomeAt(uint64_t offset, std::string_view bytes) {
             return done;
         }
     }
+    if (done > 0) {
+        Tell({.operation = Operation::Write,
+              .descriptor = descriptor_,
+              .path = path_,
+              .offset = offset,
+              .bytes = bytes.substr(0, done)});
+    }
     if (done < bytes.size()) Fail(ENOSPC);
     return done;
 }
 
 bool File::Truncate(uint64_t size) {
-    return Permitted(Operation::Truncate, path_) &&
-           Succeeded(::ftruncate(descriptor_, static_cast<off_t>(size)));
+    if (!Permitted(Operation::Truncate, path_) ||
+        !Succeeded(::ftruncate(descriptor_, static_cast<off_t>(size)))) {
+        return false;
+    }
+    Tell({.operation = Operation::Truncate,
+          .descriptor = descriptor_,
+          .path = path_,
+          .offset = size});
+    return true;
 }
 
 bool File::Sync() {
     if (!Permitted(Operation::Sync, path_)) return false;
-    if (CurrentSimulation()) return true;
+    if (CurrentSimulation()) {
+        Tell({.operation = Operation::Sync, .descriptor = descriptor_, .path = path_});
+        return true;
+    }
     // EINVAL: this file system has nothing to sync.
     return ::fsync(descriptor_) == 0 || errno == EINVAL || Fail(errno);
 }
@@ -217,12 +242,20 @@ void InheritPermissions(const std::string& path, const std::string& replaced) {
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-    return Permitted(Operation::Rename, to) && Succeeded(::rename(from.c_str(), to.c_str()));
+    if (!Permitted(Operation::Rename, to) || !Succeeded(::rename(from.c_str(), to.c_str()))) {
+        return false;
+    }
+    Tell({.operation = Operation::Rename, .path = to, .from = from});
+    return true;
 }
 
 bool RemoveFile(const std::string& path) {
-    return Permitted(Operation::Remove, path) &&
-           (::unlink(path.c_str()) == 0 || errno == ENOENT || Fail(errno));
+    if (!Permitted(Operation::Remove, path)) return false;
+    if (::unlink(path.c_str()) == 0) {
+        Tell({.operation = Operation::Remove, .path = path});
+        return true;
+    }
+    return errno == ENOENT || Fail(errno);
 }
 
 bool SyncDirectory(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -16,6 +17,17 @@ class Simulation {
 public:
     enum class Operation { Open, Read, Create, Write, Truncate, Sync, Rename, Remove };
 
+    // A change made to a file or directory, told once it has been made. A test can keep from
+    // these its own account of what has reached the disk.
+    struct Change {
+        Operation operation;
+        int descriptor = -1;     // Of the file written, truncated, synced or created.
+        std::string_view path;   // For a rename, the new name.
+        uint64_t offset = 0;     // Where a write began; the size a truncation left.
+        std::string_view bytes;  // What was written.
+        std::string_view from;   // The old name of a renamed file.
+    };
+
     virtual ~Simulation() = default;
 
     // An errno value makes the operation fail; 0 lets it run.
@@ -27,6 +39,7 @@ public:
     virtual std::optional<Volume> VolumeOf(const std::string& path) = 0;
     virtual std::optional<std::vector<Volume>> MountedVolumes() = 0;
     virtual std::optional<LocalTime> Now() = 0;
+    virtual void Made(const Change&) {}
 };
 
 // Returns the one that was installed before. Null means none.

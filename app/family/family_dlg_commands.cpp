@@ -10,6 +10,8 @@
 #include "app/model/deletion.h"
 #include "app/model/workspace.h"
 #include "app/search/find_record_dlg.h"
+#include "corestore/korveld/records.h"
+#include "corestore/shared/change_group.h"
 #include "res/strings/common.h"
 #include "res/strings/family.h"
 #include "ui_family.h"
@@ -34,14 +36,24 @@ QString HeadingFor(const FamilyGroup& family, FamilyRole role, const RecordTexts
 void CFamilyDlg::OnAdd(FamilyRole role) {
     if (!MayAdd(family_, role)) return;
     CIndividualDlg editor(workspace_, RequestToAdd(role), this);
-    const bool saved = editor.exec() == Accepted;
+    bool saved = false;
+    std::optional<Link> link;
+    // A person added here and then not linked is taken back: the two are one change.
+    const bool stored = korveld::ChangeTogether(
+        [&] {
+            const int32_t individuals = DLLGETACTIVERECORDCOUNT(STORE_INDIV);
+            saved = editor.exec() == Accepted;
+            if (!saved) return true;
+            link = LinkRelative(
+                family_, role, editor.Rin(), [this](int32_t rin, MarriageFilter filter) {
+                    return CMarriageListDlg(workspace_, rin, filter, {}, this).Choose();
+                });
+            return link || DLLGETACTIVERECORDCOUNT(STORE_INDIV) == individuals;
+        },
+        korveld::Keep::Nothing);
+    if (!stored) link.reset();
     if (editor.NotesChanged()) needsReload_ = true;
     if (!saved) return;
-
-    const std::optional<Link> link =
-        LinkRelative(family_, role, editor.Rin(), [this](int32_t rin, MarriageFilter filter) {
-            return CMarriageListDlg(workspace_, rin, filter, {}, this).Choose();
-        });
     if (link && (role == Spouse || role == Child)) family_.mrin = link->mrin;
     Refresh(role);
     if (link && link->isNew && workspace_.options.EditMarr) OnMarriage(link->mrin);

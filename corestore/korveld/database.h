@@ -23,7 +23,7 @@ LIBRARY_EXPORT int16_t DLLOPENDBFILE(const char* directory);
 /* 0: something could not be written. The database is closed either way. */
 LIBRARY_EXPORT int16_t DLLCLOSEDBFILE(void);
 
-/* With flushing on, a change is in the files when its call returns. With flushing off, changes
+/* With flushing on, a change is on the disk when its call returns. With flushing off, changes
    gather in memory and are written together, all or none, by the next flush or close or with the
    first change made after flushing is on again. Returns flag. */
 LIBRARY_EXPORT int16_t DLLENABLEFILEFLUSH(int16_t flag);
@@ -31,6 +31,12 @@ LIBRARY_EXPORT int16_t DLLENABLEFILEFLUSH(int16_t flag);
 /* Writes what has gathered and syncs the files. 0: that failed, and the changes that could not
    be written are undone. */
 LIBRARY_EXPORT int16_t DLLFLUSHDBFILE(void);
+
+/* The changes made between these two reach the disk together, all or none, whatever the flushing.
+   Groups nest: the outermost end writes them, or, when any end of the group was given keep 0,
+   takes them all back. The end returns 0 when the writing failed. */
+LIBRARY_EXPORT void DLLBEGINCHANGEGROUP(void);
+LIBRARY_EXPORT int16_t DLLENDCHANGEGROUP(int16_t keep);
 
 /* Open and close the four main files alone, however damaged, for a backup or a size repair.
    Opening returns 1 for success; closing returns 0 for success. */

@@ -27,7 +27,7 @@ std::optional<Sources> ReadSources(const std::string& directory) {
     // through changing them.
     RecordStore borrowed;
     RecordStore* files = FilesIn(directory);
-    if (files == &OpenDatabase().store && !OpenDatabase().WriteOut()) return std::nullopt;
+    if (files == &OpenDatabase().store && !OpenDatabase().Flush()) return std::nullopt;
     if (!files && !OpenOrWarn(borrowed, directory)) return std::nullopt;
 
     Sources sources;

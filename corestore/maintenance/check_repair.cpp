@@ -42,7 +42,9 @@ bool WithFiles(const std::string& directory, bool repair, auto work) {
     if (isOpenDatabase && !database.Flush()) return false;
 
     RecordStore& files = held ? *held : borrowed;
-    const bool opened = (held && held->Reopen()) || OpenOrWarn(files, directory);
+    const auto unfit =
+        repair ? RecordStore::UnfitJournal::Remove : RecordStore::UnfitJournal::Refuse;
+    const bool opened = (held && held->Reopen()) || OpenOrWarn(files, directory, unfit);
     if (opened && repair && !isOpenDatabase) StartUp(directory).WriteChanged();
     const bool done = opened && Guarded(false, [&] { return work(files); });
     files.UndoStep();
@@ -93,7 +95,7 @@ bool CheckSizesOnly(const std::string& directory, bool repair, bool quiet) {
         if (!repair) return true;
         DropIfBroken(files.individuals);
         DropIfBroken(files.marriages);
-        return files.Commit(true);
+        return files.Commit();
     });
 }
 

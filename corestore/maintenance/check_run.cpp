@@ -40,7 +40,7 @@ void CheckRun::Settle() {
     const std::vector<std::string> findings = std::exchange(findings_, {});
     if (findings.empty()) return;
     if (!report_.Add(findings, repair ? Outcome::Fixed : Outcome::Found)) throw CheckStopped();
-    if (!repair || store.Commit(true)) return;
+    if (!repair || store.Commit()) return;
     report_.Withdraw();
     ReportNow(findings, Outcome::Found);
     throw CheckStopped();

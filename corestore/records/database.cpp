@@ -10,8 +10,6 @@
 namespace korveld {
 namespace {
 
-constexpr int32_t kAppendsPerFlush = 10;
-
 template <typename Record>
 void CountIfUnknown(int32_t& count, const RecordFile<Record>& file, platform::Progress& progress,
                     size_t row) {
@@ -46,7 +44,7 @@ Database::Opening Database::Open(const std::string& directory) {
 
     open_ = true;
     flushing_ = true;
-    appendedSinceFlush_ = 0;
+    groupDepth_ = 0;
     alphaIndex.SetUpkeep(startUp.KeepsAlphaIndexUp());
     if (last.alphaValid) alphaIndex.Adopt();
     if (last.matchValid) matchIndex.Adopt();
@@ -93,10 +91,9 @@ void Database::Abandon(const ActiveCounts& counts) {
     matchIndex.MarkDirty();
 }
 
-bool Database::Commit(bool sync) {
-    if (sync) appendedSinceFlush_ = 0;
+bool Database::Flush() {
     alphaIndex.NoteCommit();
-    if (!store.Commit(sync)) {
+    if (!store.Commit()) {
         Abandon(savedCounts_);
         return false;
     }
@@ -104,15 +101,20 @@ bool Database::Commit(bool sync) {
     return true;
 }
 
-int32_t Database::AppendableRecords() const {
-    return store.individuals.Count() + store.marriages.Count() + store.notes.Count();
+bool Database::EndGroup(bool keep) {
+    groupSpoilt_ = groupSpoilt_ || !keep;
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return true;
+    if (!groupSpoilt_) return Flush();
+    store.UndoStep();
+    store.DropChanges();
+    Abandon(savedCounts_);
+    return true;
 }
 
-bool Database::FinishChange(int32_t recordsBefore) {
+bool Database::FinishChange() {
     store.KeepStep();
-    if (!flushing_) return true;
-    appendedSinceFlush_ += AppendableRecords() - recordsBefore;
-    return Commit(appendedSinceFlush_ >= kAppendsPerFlush);
+    // Otherwise the changes gather in memory and reach the disk together at the flush.
+    return !flushing_ || groupDepth_ > 0 || Flush();
 }
 
 int32_t Database::AddIndividual() {

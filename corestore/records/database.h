@@ -21,12 +21,17 @@ public:
     bool Close();
     bool IsOpenIn(const std::string& directory) const;
 
+    // With flushing on, each change is on the disk when it returns.
     void EnableFlushing(bool on) { flushing_ = on; }
-    bool Flush() { return Commit(true); }
-    // Writes the changes that have gathered, without waiting for the disk.
-    bool WriteOut() { return Commit(false); }
+    // Writes the changes that have gathered, all or none, and waits for the disk.
+    bool Flush();
     // To be called when the files have changed by other means.
     void Refresh();
+
+    // The changes between these two reach the disk together. Groups nest: the outermost end
+    // writes them all, or takes them all back when any end of the group did not keep its part.
+    void BeginGroup() { groupSpoilt_ = groupDepth_++ == 0 ? false : groupSpoilt_; }
+    bool EndGroup(bool keep);
 
     // Runs `work` as one change. If it throws or cannot be written, the user is told, nothing of
     // it stays, and the result is false.
@@ -56,13 +61,12 @@ public:
 private:
     bool Recount();
     void Abandon(const ActiveCounts& counts);
-    bool Commit(bool sync);
-    bool FinishChange(int32_t recordsBefore);
-    int32_t AppendableRecords() const;
+    bool FinishChange();
 
     bool open_ = false;
     bool flushing_ = true;
-    int32_t appendedSinceFlush_ = 0;
+    int groupDepth_ = 0;
+    bool groupSpoilt_ = false;
     ActiveCounts counts_;
     ActiveCounts savedCounts_;
 };
@@ -71,7 +75,6 @@ template <typename Work>
 bool Database::Change(Work&& work) {
     if (!store.IsOpen()) return false;
     const ActiveCounts counts = counts_;
-    const int32_t records = AppendableRecords();
     try {
         work();
     } catch (const std::exception& error) {
@@ -80,7 +83,7 @@ bool Database::Change(Work&& work) {
         platform::Warn(error.what());
         return false;
     }
-    return FinishChange(records);
+    return FinishChange();
 }
 
 }  // namespace korveld

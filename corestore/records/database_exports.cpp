@@ -50,6 +50,14 @@ int16_t DLLFLUSHDBFILE(void) {
     return Guarded(false, [] { return OpenDatabase().store.IsOpen() && OpenDatabase().Flush(); });
 }
 
+void DLLBEGINCHANGEGROUP(void) {
+    OpenDatabase().BeginGroup();
+}
+
+int16_t DLLENDCHANGEGROUP(int16_t keep) {
+    return Guarded(false, [&] { return OpenDatabase().EndGroup(keep != 0); });
+}
+
 int16_t DLLQUICKOPENFILES(const char* directory) {
     return Guarded(false, [&] {
         const std::string path = CopyDbPath(directory);
@@ -78,7 +86,7 @@ int16_t DLLQUICKCLOSEFILES(void) {
 int32_t DLLGETFILEHANDLE(int16_t which) {
     return Guarded(0, [&] {
         Database& database = OpenDatabase();
-        if (!database.store.IsOpen() || !database.WriteOut()) return 0;
+        if (!database.store.IsOpen() || !database.Flush()) return 0;
         if (which == FILEHANDLE_INDIV) return database.store.individuals.File().Descriptor();
         return which == FILEHANDLE_NOTES ? database.store.notes.File().Descriptor() : 0;
     });

@@ -3,7 +3,9 @@
 // take eight bytes, low byte first. A checksum that does not match means: nothing to undo.
 #include "corestore/records/journal.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/path.h"
 
@@ -52,16 +54,44 @@ std::string Unseal(std::string_view sealed) {
     return std::string(Checksum(undo) == checksum ? undo : "");
 }
 
-bool PutBack(RecordFileBase& records, std::string_view& undo) {
+// What one record file had before the write: its length and the records that the write changed.
+struct FileUndo {
+    uint64_t length = 0;
+    std::vector<std::pair<uint64_t, std::string_view>> records;
+};
+
+// Null when the numbers cannot be the journal's own: a record past the file's old end, an old end
+// past the file's present one, or lengths that run beyond what was written.
+std::optional<std::vector<FileUndo>> Parse(std::string_view undo, Journal::Files files) {
+    std::vector<FileUndo> parsed;
+    for (RecordFileBase* records : files) {
+        const std::optional<uint64_t> size = records->File().Size();
+        FileUndo& file = parsed.emplace_back();
+        if (undo.size() < 2 * kNumberSize || !size) return std::nullopt;
+        file.length = TakeNumber(undo);
+        const uint64_t count = TakeNumber(undo);
+        const size_t entry = kNumberSize + records->RecordSize();
+        if (count == 0) continue;
+        if (file.length > *size || count > undo.size() / entry) return std::nullopt;
+        for (uint64_t i = 0; i < count; ++i) {
+            const uint64_t n = TakeNumber(undo);
+            if (n > MAX_RECORD_NUMBER || n * records->RecordSize() >= file.length)
+                return std::nullopt;
+            file.records.emplace_back(n * records->RecordSize(),
+                                      TakeBytes(undo, records->RecordSize()));
+        }
+    }
+    if (!undo.empty()) return std::nullopt;
+    return parsed;
+}
+
+bool PutBack(RecordFileBase& records, const FileUndo& undo) {
     platform::File& file = records.File();
-    const uint64_t length = TakeNumber(undo);
-    uint64_t count = TakeNumber(undo);
-    if (count == 0) return true;
+    if (undo.records.empty()) return true;
     // Cutting comes first, to make room on a full disk.
-    bool done = file.Size() <= length || file.Truncate(length);
-    for (; done && count > 0 && !undo.empty(); --count) {
-        const uint64_t offset = TakeNumber(undo) * records.RecordSize();
-        done = file.WriteAt(offset, TakeBytes(undo, records.RecordSize()));
+    bool done = file.Size() <= undo.length || file.Truncate(undo.length);
+    for (auto record = undo.records.begin(); done && record != undo.records.end(); ++record) {
+        done = file.WriteAt(record->first, record->second);
     }
     return done && file.Sync();
 }
@@ -69,20 +99,26 @@ bool PutBack(RecordFileBase& records, std::string_view& undo) {
 }  // namespace
 
 std::string Journal::PathIn(const std::string& directory) {
-    return platform::JoinPath(directory, "~MFUNDO.TMP");
+    return platform::JoinPath(directory, kFileName);
 }
 
-bool Journal::Open(const std::string& directory) {
+Journal::Replay Journal::Open(const std::string& directory) {
     path_ = PathIn(directory);
-    if (!platform::FileExists(path_)) return true;
+    if (!platform::FileExists(path_)) return Replay::Done;
     file_ = platform::File::Open(path_, platform::File::Mode::ReadWrite);
     const std::optional<std::string> sealed = file_.IsOpen() ? file_.ReadAll() : std::nullopt;
     if (!sealed) {
         file_.Close();
-        return false;
+        return Replay::Failed;
     }
     undo_ = Unseal(*sealed);
-    return RollBack();
+    if (IsPending() && !Parse(undo_, files_)) {
+        // Replaying it could write anywhere in the files, or make them huge.
+        undo_.clear();
+        file_.Close();
+        return Replay::Unfit;
+    }
+    return RollBack() ? Replay::Done : Replay::Failed;
 }
 
 void Journal::Close() {
@@ -91,9 +127,15 @@ void Journal::Close() {
     undo_.clear();
 }
 
-bool Journal::Begin(bool sync) {
+bool Journal::Begin() {
     if (!RollBack()) return false;
-    if (!file_.IsOpen()) file_ = platform::File::Open(path_, platform::File::Mode::Create);
+    const bool created = !file_.IsOpen();
+    if (created) file_ = platform::File::Open(path_, platform::File::Mode::Create);
+    // The record files may not be touched before the journal, and its name, are on the disk.
+    if (created && file_.IsOpen() && !platform::SyncDirectory(platform::DirectoryOf(path_))) {
+        file_.Close();  // So that the next change tries again.
+        return false;
+    }
 
     std::string undo;
     for (const RecordFileBase* records : files_) {
@@ -106,23 +148,23 @@ bool Journal::Begin(bool sync) {
     }
     if (!file_.IsOpen() || !file_.WriteAt(0, Seal(undo))) return false;
     undo_ = std::move(undo);
-    return !sync || file_.Sync();
+    return file_.Sync();
 }
 
-bool Journal::End(bool sync) {
+bool Journal::End() {
     if (!file_.IsOpen()) return true;
-    if ((IsPending() && !Void()) || (sync && !file_.Sync())) return false;
+    if ((IsPending() && !Void()) || !file_.Sync()) return false;
     undo_.clear();
     return true;
 }
 
 bool Journal::RollBack() {
     if (!IsPending()) return true;
-    std::string_view undo = undo_;
-    for (RecordFileBase* records : files_) {
-        if (!PutBack(*records, undo)) return false;
+    const std::optional<std::vector<FileUndo>> undo = Parse(undo_, files_);
+    for (size_t i = 0; undo && i < files_.size(); ++i) {
+        if (!PutBack(*files_[i], (*undo)[i])) return false;
     }
-    return End(true);
+    return End();
 }
 
 bool Journal::Void() {

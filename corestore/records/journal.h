@@ -17,15 +17,19 @@ public:
 
     explicit Journal(Files files) : files_(files) {}
 
+    static constexpr std::string_view kFileName = "~MFUNDO.TMP";
     static std::string PathIn(const std::string& directory);
 
-    // Undoes the write that an earlier run left unfinished, if there is one.
-    [[nodiscard]] bool Open(const std::string& directory);
+    enum class Replay { Done, Failed, Unfit };
+    // Undoes the write that an earlier run left unfinished, if there is one. A journal whose
+    // numbers do not fit the files is left as it is, and the user is told.
+    [[nodiscard]] Replay Open(const std::string& directory);
     void Close();
 
-    // These two stand around the write. With `sync`, it also outlasts a power failure.
-    [[nodiscard]] bool Begin(bool sync);
-    [[nodiscard]] bool End(bool sync);
+    // These two stand around the write, which must be synced before End. Each waits for the disk,
+    // so that what they stand for outlasts a power failure.
+    [[nodiscard]] bool Begin();
+    [[nodiscard]] bool End();
     // Undoes the write that has begun and not ended, if there is one. When this fails too, the
     // journal stays, and no other write can begin until it has succeeded.
     bool RollBack();

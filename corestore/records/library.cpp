@@ -34,8 +34,8 @@ RecordStore* FilesIn(const std::string& directory) {
     return nullptr;
 }
 
-bool OpenOrWarn(RecordStore& files, const std::string& directory) {
-    if (files.Open(directory)) return true;
+bool OpenOrWarn(RecordStore& files, const std::string& directory, RecordStore::UnfitJournal unfit) {
+    if (files.Open(directory, unfit)) return true;
     platform::Warn("Could not open file: " + platform::JoinPath(directory, files.FailedFile()),
                    "Marrowfen");
     return false;

@@ -18,7 +18,8 @@ RecordStore& QuickFiles();
 RecordStore* FilesIn(const std::string& directory);
 
 // Opens the files, or tells the user which one failed.
-bool OpenOrWarn(RecordStore& files, const std::string& directory);
+bool OpenOrWarn(RecordStore& files, const std::string& directory,
+                RecordStore::UnfitJournal unfit = RecordStore::UnfitJournal::Refuse);
 
 // A caller's directory, with backslashes read as slashes.
 std::string CopyDbPath(const char* directory);

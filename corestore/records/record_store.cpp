@@ -14,15 +14,22 @@ std::string WriteFailureText() {
            ".\n\nThe last changes were not saved.";
 }
 
+std::string UnfitJournalText(const std::string& directory) {
+    return "The unfinished change in " + Journal::PathIn(directory) +
+           " does not fit the database's files, and was not undone.\n\nRun Check/Repair to "
+           "check the database, or restore it from a backup.";
+}
+
 }  // namespace
 
 void ReportWriteFailure() {
     platform::Warn(WriteFailureText());
 }
 
-bool RecordStore::Open(const std::string& directory) {
+bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
     Close();
     directory_ = directory;
+    unfitJournal_ = unfit;
     lock_ = LockDirectory(directory_);
     return Reopen();
 }
@@ -41,7 +48,15 @@ bool RecordStore::OpenFiles() {
         failedFile_ = kMainFiles[i];
         return false;
     }
-    return journal_.Open(directory_) && std::ranges::all_of(files_, &RecordFileBase::Load);
+    const Journal::Replay replay = journal_.Open(directory_);
+    const bool removes = replay == Journal::Replay::Unfit && unfitJournal_ == UnfitJournal::Remove;
+    if (replay != Journal::Replay::Done && !removes) {
+        failedFile_ = Journal::kFileName;
+        if (replay == Journal::Replay::Unfit) platform::Warn(UnfitJournalText(directory_));
+        return false;
+    }
+    if (removes && !platform::RemoveFile(Journal::PathIn(directory_))) return false;
+    return std::ranges::all_of(files_, &RecordFileBase::Load);
 }
 
 void RecordStore::CloseFiles() {
@@ -70,9 +85,9 @@ void RecordStore::UndoStep() {
     std::ranges::for_each(files_, &RecordFileBase::UndoStep);
 }
 
-bool RecordStore::Commit(bool sync) {
+bool RecordStore::Commit() {
     KeepStep();
-    if (Write(sync)) {
+    if (Write()) {
         std::ranges::for_each(files_, &RecordFileBase::KeepChanges);
         return true;
     }
@@ -84,10 +99,17 @@ bool RecordStore::Commit(bool sync) {
     return false;
 }
 
-bool RecordStore::Write(bool sync) {
-    const bool begun = HasChanges() ? journal_.Begin(sync) : journal_.RollBack();
+void RecordStore::DropChanges() {
+    KeepStep();
+    std::ranges::for_each(files_, &RecordFileBase::UndoChanges);
+}
+
+// The journal is voided only when every file of the change is synced, so that a power failure at
+// any point leaves all of it or none.
+bool RecordStore::Write() {
+    const bool begun = HasChanges() ? journal_.Begin() : journal_.RollBack();
     return begun && std::ranges::all_of(files_, &RecordFileBase::WriteChanges) &&
-           (!sync || std::ranges::all_of(files_, &RecordFileBase::Sync)) && journal_.End(sync);
+           std::ranges::all_of(files_, &RecordFileBase::Sync) && journal_.End();
 }
 
 }  // namespace korveld

@@ -21,7 +21,11 @@ public:
     RecordStore& operator=(const RecordStore&) = delete;
     ~RecordStore() { Close(); }
 
-    [[nodiscard]] bool Open(const std::string& directory);
+    // What to do with an unfinished change whose journal does not fit the files.
+    enum class UnfitJournal { Refuse, Remove };
+
+    [[nodiscard]] bool Open(const std::string& directory,
+                            UnfitJournal unfit = UnfitJournal::Refuse);
     // Opens the files afresh, after they were replaced, without letting go of the directory.
     [[nodiscard]] bool Reopen();
     // Drops changes that were not committed.
@@ -36,8 +40,10 @@ public:
     // The changes since the last of these calls stand, or are taken back.
     void KeepStep();
     void UndoStep();
-    // Writes all changes, or tells the user and takes them all back.
-    [[nodiscard]] bool Commit(bool sync);
+    // Writes all changes and waits for the disk, or tells the user and takes them all back.
+    [[nodiscard]] bool Commit();
+    // Takes back every change not yet committed.
+    void DropChanges();
     // Whether the files on disk hold what memory does.
     bool IsSaved() const { return !HasChanges() && !journal_.IsPending(); }
 
@@ -50,7 +56,7 @@ private:
     bool HasChanges() const;
     bool OpenFiles();
     void CloseFiles();
-    bool Write(bool sync);
+    bool Write();
 
     // In the order of kMainFiles.
     const std::array<RecordFileBase*, 4> files_ = {&individuals, &marriages, &names, &notes};
@@ -58,6 +64,7 @@ private:
     std::string directory_;
     platform::File lock_;
     std::string_view failedFile_;
+    UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
 };
 
 }  // namespace korveld

@@ -12,7 +12,9 @@ namespace korveld {
 Replacement::Replacement(std::string directory) : directory_(std::move(directory)) {
     // Opening undoes an unfinished write, which must not be left to be undone in the new files.
     const std::string journal = Journal::PathIn(directory_);
-    if (platform::FileExists(journal)) static_cast<void>(RecordStore().Open(directory_));
+    if (platform::FileExists(journal)) {
+        static_cast<void>(RecordStore().Open(directory_, RecordStore::UnfitJournal::Remove));
+    }
 
     locks_.push_back(LockDirectory(directory_));
     if (locks_.back().IsOpen() && FileSwap(directory_).Recover() && LockFiles() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/simulation.h"
@@ -35,6 +36,12 @@ public:
     std::optional<platform::Volume> VolumeOf(const std::string& path) override;
     std::optional<std::vector<platform::Volume>> MountedVolumes() override;
     std::optional<platform::LocalTime> Now() override { return now; }
+    void Made(const Change& change) override {
+        if (onChange) onChange(change);
+    }
+
+    // Told each change that the files and directories undergo.
+    std::function<void(const Change&)> onChange;
 
     platform::LocalTime now = {2001, 3, 7, 14, 5, 9};
 

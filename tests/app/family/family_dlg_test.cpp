@@ -10,8 +10,10 @@
 #include "app/model/family.h"
 #include "app/model/workspace.h"
 #include "app/search/find_record_dlg.h"
+#include "corestore/korveld/database.h"
 #include "tests/qt_support/drive.h"
 #include "tests/support/database_test.h"
+#include "tests/support/hard_use.h"
 
 namespace marrowfen {
 namespace {
@@ -234,6 +236,33 @@ TEST_F(KnownFamilyTest, AnExistingManIsLinkedIntoTheMarriageOfHisThatLacksAWife)
     EXPECT_THAT(MarriagesOf(liz), ElementsAre(withoutWife));
     EXPECT_EQ(Line("spouseLine").Name(), "Tom REED-1");
     EXPECT_THAT(CheckDatabase(), IsEmpty());
+}
+
+TEST_F(KnownFamilyTest, ASpouseWhoCannotBeLinkedIsNotAddedEither) {
+    // The marriages file is full, but for the vacancy in Tom's marriage without a wife.
+    DLLCLOSEDBFILE();
+    std::string marriages = ReadFile(DatabaseFile("marr2.dat"));
+    constexpr size_t kMarriageSize = 28;
+    std::string unlinked(kMarriageSize, '\0');
+    unlinked.back() = 'N';
+    while (marriages.size() <= MAX_RECORD_NUMBER * unlinked.size()) marriages += unlinked;
+    marriages.replace(1, 10, "65535     ");
+    WriteFile(DatabaseFile("marr2.dat"), marriages);
+    Reopen();
+    const Files before = FilesOf(directory);
+
+    Open(tom);
+    host.answers = {Answer::No};
+    Drive(Keys("Alt+A"), [](CIndividualDlg&) { Type("Cole\tLiz\n"); });
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(testing::StartsWith("Add this spouse"),
+                            testing::StartsWith("The maximum number of marriages")));
+    EXPECT_EQ(Line("spouseLine").Name(), "UNKNOWN");
+    EXPECT_EQ(DLLGETMAXRECORDCOUNT(STORE_INDIV), may);
+    Press("Esc");
+    Reopen();
+    EXPECT_TRUE(FilesOf(directory) == before) << "the files changed";
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), may);
 }
 
 TEST_F(KnownFamilyTest, AMarriageWithoutPartnersIsShownAloneUntilOneWithASexIsAdded) {

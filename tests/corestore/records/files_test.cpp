@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "corestore/korveld/work_files.h"
+#include "corestore/shared/change_group.h"
 #include "tests/corestore/records/store_test.h"
 
 extern "C" int32_t AddPersonFromC(const char* surname);
@@ -185,6 +186,100 @@ TEST_F(FilesTest, WorkFilesGoWhereThereIsRoom) {
         host.TakeTexts(),
         ElementsAre(
             "Unexpected error in Sort\nwhile trying to open Temp File:\n\n14 - Unknown error"));
+}
+
+// A journal as an earlier run leaves it: for each main file its old length and saved records.
+std::string Journal(uint64_t indivLength, uint64_t record, uint64_t count = 1) {
+    const auto number = [](std::string& bytes, uint64_t value) {
+        for (int i = 0; i < 8; ++i) bytes += static_cast<char>(value >> 8 * i);
+    };
+    std::string undo;
+    number(undo, indivLength);
+    number(undo, count);
+    number(undo, record);
+    undo += std::string(92, '\0');
+    for (int file = 0; file < 3; ++file) undo += std::string(16, '\0');
+    uint64_t sum = 0xCBF29CE484222325;
+    for (const char byte : undo) sum = (sum ^ static_cast<uint8_t>(byte)) * 0x100000001B3;
+    std::string sealed;
+    number(sealed, sum);
+    number(sealed, undo.size());
+    return sealed + undo;
+}
+
+TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
+    AddPerson("Ann", "Lee", 'F');
+    AddPerson("Bob", "Lee", 'M');
+    DLLCLOSEDBFILE();
+    const std::string journal = PathOf("Family/~MFUNDO.TMP");
+    const uint64_t length = ReadFile(DatabaseFile("indiv2.dat")).size();
+
+    // One that fits puts back what it holds.
+    WriteFile(journal, Journal(length, 2));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLGETSEX(2), 0);
+    DLLCLOSEDBFILE();
+
+    const struct {
+        const char* what;
+        std::string journal;
+    } kUnfit[] = {
+        {"a record past the end", Journal(length, 16'000'000'000)},
+        {"an end past the file's", Journal(uint64_t{1} << 40, 1)},
+        {"more records than it holds", Journal(length, 1, uint64_t{1} << 60)},
+    };
+    for (const auto& unfit : kUnfit) {
+        SCOPED_TRACE(unfit.what);
+        const Files before = FilesOf(directory);
+        WriteFile(journal, unfit.journal);
+        EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(testing::HasSubstr("does not fit")));
+        EXPECT_EQ(FilesOf(directory), before);
+        EXPECT_EQ(ReadFile(journal), unfit.journal);
+
+        EXPECT_THAT(CheckDatabase(/*repair=*/true), IsEmpty());
+        EXPECT_FALSE(platform::FileExists(journal));
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(FilesOf(directory), before);
+        DLLCLOSEDBFILE();
+    }
+}
+
+TEST_F(FilesTest, AChangeTogetherInsideAnotherIsWrittenWithIt) {
+    const Files before = FilesOf(directory);
+    const auto addTwo = [] {
+        AddPerson("Ann", "Lee", 'F');
+        return korveld::ChangeTogether([] { return AddPerson("Bob", "Lee", 'M') != 0; });
+    };
+    EXPECT_TRUE(korveld::ChangeTogether([&] {
+        const bool added = addTwo();
+        EXPECT_EQ(FilesOf(directory), before) << "the inner one wrote";
+        return added;
+    }));
+    EXPECT_NE(FilesOf(directory), before);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 2);
+
+    // Flushing is on again: a single update is on the disk when it returns.
+    const Files two = FilesOf(directory);
+    AddPerson("Cy", "Lee", 'M');
+    const Files three = FilesOf(directory);
+    EXPECT_NE(three, two);
+
+    // One that keeps nothing when it fails takes back the inner ones with it.
+    EXPECT_FALSE(korveld::ChangeTogether(
+        [&] {
+            EXPECT_TRUE(addTwo());
+            SetNotes(3, "Lost");
+            return false;
+        },
+        korveld::Keep::Nothing));
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 3);
+    EXPECT_EQ(DLLGETMAXRECORDCOUNT(STORE_INDIV), 3);
+    EXPECT_EQ(NotesOf(3), "");
+    EXPECT_EQ(FilesOf(directory), three);
+    Reopen();
+    EXPECT_EQ(FilesOf(directory), three);
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
 }  // namespace
