@@ -5,15 +5,23 @@
 namespace korveld {
 namespace {
 
+bool IsLineEnd(char c) {
+    return c == '\0' || c == '\1';
+}
+
 // The block's characters, with a line feed for each line end between them.
 std::string TextOf(const NotesBlock& block) {
     std::string text;
     bool lineEnded = false;
-    for (const char c : block.data) {
-        if (c == '\0' || c == '\1') {
+    for (size_t at = 0; at < sizeof block.data; ++at) {
+        const char c = block.data[at];
+        if (IsLineEnd(c)) {
             lineEnded = !text.empty();
             continue;
         }
+        const bool isJoint =
+            at + 1 < sizeof block.data && IsJoint(c) && IsLineEnd(block.data[at + 1]);
+        if (isJoint) continue;
         if (std::exchange(lineEnded, false)) text += '\n';
         text += c;
     }

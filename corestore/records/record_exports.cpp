@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "corestore/korveld/records.h"
 #include "corestore/korveld/relations.h"
@@ -7,6 +10,7 @@
 #include "corestore/records/library.h"
 #include "corestore/records/record_codec.h"
 #include "corestore/records/submitter.h"
+#include "platform/text.h"
 
 using namespace korveld;
 
@@ -106,6 +110,57 @@ bool UpdateNotesHead(int32_t rin, uint16_t head) {
     });
 }
 
+constexpr char kLineBreakRefused[] =
+    "The %s holds a line break, which cannot be stored.\nTake it out and save again.";
+
+using platform::FieldText;
+// Each text of a record with the name of its field. A text ends at the field's first NUL; the
+// bytes after that are never stored.
+using TextFields = std::vector<std::pair<const char*, std::string_view>>;
+
+void AddPlace(TextFields& fields, const char* label, const EventValue& event) {
+    for (const auto& part : event.place) fields.emplace_back(label, FieldText(part));
+}
+
+TextFields TextFieldsOf(const IndivRecord& record) {
+    TextFields fields = {{"surname", FieldText(record.surname)},
+                         {"title", FieldText(record.title)},
+                         {"ID", FieldText(record.id)},
+                         {"baptism temple", FieldText(record.baptism.temple)},
+                         {"endowment temple", FieldText(record.endowment.temple)},
+                         {"sealing temple", FieldText(record.sealingToParents.temple)}};
+    for (const auto& given : record.given) fields.emplace_back("given name", FieldText(given));
+    AddPlace(fields, "birth place", record.birth);
+    AddPlace(fields, "christening place", record.christening);
+    AddPlace(fields, "death place", record.death);
+    AddPlace(fields, "burial place", record.burial);
+    return fields;
+}
+
+TextFields TextFieldsOf(const MarrRecord& record) {
+    TextFields fields = {{"sealing temple", FieldText(record.sealing.temple)}};
+    AddPlace(fields, "marriage place", record.marriage);
+    return fields;
+}
+
+TextFields TextFieldsOf(const SubmitterRecord& record) {
+    TextFields fields = {{"submitter's name", FieldText(record.name)},
+                         {"submitter's telephone number", FieldText(record.phone)}};
+    for (const auto& line : record.address)
+        fields.emplace_back("submitter's address", FieldText(line));
+    return fields;
+}
+
+// A line break in a field would start a line of its own wherever the field is written out.
+bool RefusesLineBreaks(const TextFields& fields) {
+    for (const auto& [label, text] : fields) {
+        if (text.find_first_of("\r\n") == std::string_view::npos) continue;
+        platform::Warn(platform::Format(kLineBreakRefused, label));
+        return true;
+    }
+    return false;
+}
+
 bool UpdateSubmitter(const SubmitterRecord& record) {
     const RecordStore& files = OpenDatabase().store;
     if (!files.IsOpen()) return false;
@@ -170,14 +225,19 @@ int16_t DLLUPDATERECORD(int32_t n, int16_t store, const void* buffer, int16_t is
     return Guarded(false, [&] {
         if (store == STORE_INDIV) {
             const auto record = Get<IndivRecord>(buffer);
-            return record.rin != 0 && OpenDatabase().UpdateIndividual(n, record, isNew, caseFix);
+            return record.rin != 0 && !RefusesLineBreaks(TextFieldsOf(record)) &&
+                   OpenDatabase().UpdateIndividual(n, record, isNew, caseFix);
         }
         if (store == STORE_MARR) {
             const auto record = Get<MarrRecord>(buffer);
-            return record.mrin != 0 && OpenDatabase().UpdateMarriage(n, record, caseFix);
+            return record.mrin != 0 && !RefusesLineBreaks(TextFieldsOf(record)) &&
+                   OpenDatabase().UpdateMarriage(n, record, caseFix);
         }
         if (store == STORE_NOTESHEAD) return UpdateNotesHead(n, Get<uint16_t>(buffer));
-        if (store == STORE_SUBMITTER) return UpdateSubmitter(Get<SubmitterRecord>(buffer));
+        if (store == STORE_SUBMITTER) {
+            const auto record = Get<SubmitterRecord>(buffer);
+            return !RefusesLineBreaks(TextFieldsOf(record)) && UpdateSubmitter(record);
+        }
         return Refuse("DllUpdateRecord", "Bad Relation Type") != 0;
     });
 }
@@ -209,7 +269,7 @@ int16_t DLLGETSEX(int32_t rin) {
 }
 
 int32_t DLLSETNAME(const char* text, int16_t caseFix) {
-    if (!text) return 0;
+    if (!text || RefusesLineBreaks({{"name", text}})) return 0;
     return Changing(0, [&](Database& database) { return database.names.Store(text, caseFix); });
 }
 

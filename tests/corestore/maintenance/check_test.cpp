@@ -18,7 +18,9 @@ protected:
         AddMarriage(1, 6);
         DLLDELETERECORD(AddMarriage(0, 0), STORE_MARR);
         for (const int32_t rin : {7, 8}) DLLDELETERECORD(rin, STORE_INDIV);
-        SetNotes(1, std::string(246, 'x') + "\r\n\r\nSecond\r\nblock");
+        SetNotes(1,
+                 std::string(243, 'x') +
+                     "\r\n\r\nSecond block, with a line that runs on past fifty letters\r\nblock");
         SetNotes(2, "Hers");
         SetNotes(3, "Freed");
         DLLDELETENOTES(3);
@@ -121,7 +123,8 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
         {InNotes(2),
          99,
          {"(RIN 1) Note file chain contains an out of range pointer",
-          "Note record 3 is not linked into any note chain:\n\nSecond\nblock"},
+          "Note record 3 is not linked into any note chain:\n\nSecond block, with a line that "
+          "runs on past fifty letters\nblock"},
          keepsNotes},
     };
     const Files sound = FilesOf(directory);

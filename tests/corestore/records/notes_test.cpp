@@ -1,3 +1,6 @@
+#include <array>
+#include <random>
+
 #include "tests/corestore/records/store_test.h"
 
 namespace test {
@@ -14,28 +17,240 @@ std::string Words(size_t count) {
     return text;
 }
 
-TEST_F(NotesTest, TextComesBackAsRunningText) {
+// Words of a text that a cut can meet: `length` characters, ending in a blank.
+std::string Filler(size_t length) {
+    std::string text(length % 5, 'e');
+    while (text.size() < length) text += "land ";
+    return text;
+}
+
+std::string WebAddress(size_t length) {
+    std::string address = "https://archive.example.org/parish/";
+    while (address.size() < length) address += "register-1843/";
+    return address.substr(0, length);
+}
+
+class TypedNotesTest : public NotesTest {
+protected:
+    // The notes file from its first text block on.
+    std::string Blocks() const { return Bytes("notes2.dat").substr(2 * 256); }
+
+    // Saves the text, reads it, and saves what was read.
+    std::string SavedTwice(const std::string& typed) {
+        SetNotes(rin, typed);
+        const std::string read = NotesOf(rin);
+        const std::string blocks = Blocks();
+        SetNotes(rin, read);
+        EXPECT_EQ(Blocks(), blocks) << "a second save changed the notes file: " << typed;
+        return read;
+    }
+};
+
+TEST_F(TypedNotesTest, TextComesBackAsItWasTyped) {
     const std::string sentence = std::string(78, 'x') + ".";
-    const std::pair<std::string, std::string> cases[] = {
-        {"ab", "ab"},
-        {Words(400), Words(400)},
-        {"short\r\nlines", "short\r\nlines"},
-        {Words(11) + "\r\nnext", Words(11) + " next"},
-        {Words(11) + ".\r\nnext", Words(11) + ".\r\nnext"},
-        {Words(11) + "\r\n  indented", Words(11) + "\r\n  indented"},
-        {sentence + " More", sentence + " More"},
-        {sentence + "\r\n\r\nMore", sentence + "\r\n\r\nMore"},
-        {" " + std::string(80, 'x'), " " + std::string(78, 'x') + " xx"},
+    const std::string address = "The Old Rectory, Church Lane, Little Snoring, Norfolk";
+    const std::string typed[] = {
+        "ab",
+        Words(400),
+        "short\r\nlines",
+        Words(11) + "\r\nnext",
+        Words(11) + ".\r\nnext",
+        Words(11) + "\r\n  indented",
+        sentence + " More",
+        sentence + "\r\nMore",
+        sentence + "\r\n\r\nMore",
+        " " + std::string(80, 'x'),
+        "blank ",
+        "was listed as " + Filler(63) + "2.5 acres in 1843.",
+        Filler(77) + "4.11.1790 at the farm",
+        Filler(76) + "St.John, his brother",
+        Filler(78) + " two blanks",
+        "See " + WebAddress(120) + " for the register.",
+        WebAddress(300),
+        address + "\r\nSpringfield, Ohio\r\nUSA",
+        "Letters of\r\n" + WebAddress(90),
+        " \r\n" + WebAddress(79),
+        "a" + std::string(100, ' ') + "b",
+        "trailing  \r\nblanks  ",
+        "BIRTH: " + WebAddress(75) + "\r\n\r\n!DEATH: " + Filler(72) + "Mr. Wm. Jas.",
+        "Malm\xF6, \x8Aibenik and \x9Cuvres\tcost \x80 5",
+        "ends in \2\r\nand in \3\r\n\3\r\nthen" + Filler(76) + "\2\3 x",
+    };
+    for (const std::string& text : typed) EXPECT_EQ(SavedTwice(text), text);
+
+    const std::pair<std::string, std::string> squeezed[] = {
         {"\r\n\r\none\r\n\r\n\r\n\r\ntwo\r\n\r\n", "one\r\n\r\ntwo"},
-        {"blank ", "blank"},
         {"flag\1byte", "flagbyte"},
+        {"lone\rCR\nLF", "loneCRLF"},
         {"\r\n", ""},
     };
-    for (const auto& [saved, read] : cases) {
-        SetNotes(rin, saved);
+    for (const auto& [text, read] : squeezed) EXPECT_EQ(SavedTwice(text), read);
+    EXPECT_EQ(DLLISNOTES(rin), 0);
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+}
+
+// Each line as the notes file held it before lines had joints: flag, text, NUL.
+std::string OldStream(std::initializer_list<std::string> lines) {
+    std::string stream;
+    for (const std::string& line : lines) stream += line + '\0';
+    return stream;
+}
+
+TEST_F(TypedNotesTest, NotesWrittenBeforeJointsReadAsTheyDid) {
+    const std::string measured = "was listed as " + Filler(63) + "2.";
+    const std::string sentence = std::string(78, 'x') + ".";
+    const std::string address = "The Old Rectory, Church Lane, Little Snoring, Norfolk";
+    const std::pair<std::string, std::string> cases[] = {
+        {OldStream({"\1" + measured, "\0"s + "5 acres in 1843."}), measured + " 5 acres in 1843."},
+        {OldStream({"\1" + WebAddress(79), "\0"s + WebAddress(100).substr(79)}),
+         WebAddress(79) + " " + WebAddress(100).substr(79)},
+        {OldStream({"\1" + address, "\0Springfield"s}), address + " Springfield"},
+        {OldStream({"\1short", "\0lines"s}), "short\r\nlines"},
+        {OldStream({"\1Letters of", "\0"s + WebAddress(70)}), "Letters of " + WebAddress(70)},
+        {OldStream({"\1" + sentence, "\0 More"s}), sentence + " More"},
+        {OldStream({"\1 " + std::string(49, 'x'), "\0More"s}),
+         " " + std::string(49, 'x') + "\r\nMore"},
+        {OldStream({"\1" + Words(15), "\0"s + Words(15), "\1two"}), Words(30) + "\r\n\r\ntwo"},
+    };
+    for (const auto& [stream, read] : cases) {
+        SetNotes(rin, "x");
+        DLLQUICKCLOSEFILES();
+        Patch(DatabaseFile("notes2.dat"), 2 * 256 + 2, stream);
+        ASSERT_EQ(DLLQUICKOPENFILES(directory.c_str()), 1);
         EXPECT_EQ(NotesOf(rin), read);
     }
-    EXPECT_EQ(DLLISNOTES(rin), 0);
+}
+
+// Texts as people type and import them, each from its own seed.
+class NotesText {
+public:
+    explicit NotesText(unsigned seed) : random_(seed) {}
+
+    std::string Make() {
+        std::string text;
+        for (int count = Between(1, 4); count-- > 0;) {
+            if (!text.empty()) text += "\r\n\r\n";
+            text += Paragraph();
+        }
+        return text;
+    }
+
+private:
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    bool OneIn(int n) { return Between(1, n) == 1; }
+
+    template <size_t n>
+    std::string_view AnyOf(const std::array<std::string_view, n>& words) {
+        return words[Between(0, n - 1)];
+    }
+
+    std::string Word() {
+        static constexpr std::array<std::string_view, 40> kWords = {
+            "the",
+            "of",
+            "farm",
+            "was",
+            "measured",
+            "acres",
+            "in",
+            "1843.",
+            "2.5",
+            "4.11.1790",
+            "St.John",
+            "Mr.",
+            "Wm.",
+            "Jas.",
+            "Dr.",
+            "e.g.",
+            "i.e.",
+            "No.",
+            "1,250",
+            "baptised",
+            "parish",
+            "register",
+            "Malm\xF6",
+            "G\xF6teborg",
+            "\xC6r\xF8",
+            "Nu\xF1"
+            "ez",
+            "\x8Aibenik",
+            "\x9Cuvre",
+            "\x80"
+            "5",
+            "\x93quoted\x94",
+            "son",
+            "daughter",
+            "(see",
+            "above)",
+            "co.",
+            "Ltd.",
+            "U.S.A.",
+            "vol.",
+            "p.",
+            "12.",
+        };
+        if (OneIn(40)) return WebAddress(Between(40, 160));
+        if (OneIn(200)) return std::string(Between(1, 3), '\t');
+        return std::string(AnyOf(kWords));
+    }
+
+    std::string Words(int count) {
+        std::string line;
+        while (count-- > 0) {
+            if (!line.empty()) line += OneIn(15) ? "  " : " ";
+            line += Word();
+        }
+        return line;
+    }
+
+    std::string Paragraph() {
+        static constexpr std::array<std::string_view, 8> kTags = {
+            "BIRTH: ", "!BIRTH: ",   "DEATH: ",          "!BURIAL: ",
+            "NOTE: ",  "TELEPHONE:", "MAILADDRESS:\r\n", "BIOGRAPHY: "};
+        std::string paragraph = OneIn(3) ? std::string(AnyOf(kTags)) : "";
+        if (OneIn(3)) {
+            // An address, or other short lines, many of them long and without a period.
+            for (int line = Between(2, 5); line-- > 0;) {
+                paragraph += (OneIn(6) ? "  " : "") + Words(Between(1, 12));
+                if (line > 0) paragraph += "\r\n";
+            }
+        } else {
+            paragraph += Words(Between(1, 90));
+        }
+        if (OneIn(25)) paragraph += " ";
+        return paragraph;
+    }
+
+    std::mt19937 random_;
+};
+
+// The longest run of characters between line ends in blocks of the notes file.
+size_t LongestStoredLine(const std::string& blocks) {
+    size_t longest = 0;
+    for (size_t at = 0, run = 0; at < blocks.size(); ++at) {
+        if (at % 256 < 2) continue;
+        run = blocks[at] == '\0' || blocks[at] == '\1' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST_F(TypedNotesTest, SeededTextsComeBackAndSaveAgainUnchanged) {
+    size_t longest = 0;
+    for (int round = 0; round < Rounds(3000); ++round) {
+        const std::string text = NotesText(round).Make();
+        SetNotes(rin, text);
+        ASSERT_EQ(NotesOf(rin), text) << "seed " << round;
+        if (text.starts_with("BIRTH: ")) {
+            const size_t end = std::min(text.find("\r\n\r\n"), text.size());
+            ASSERT_EQ(TagNotesOf(rin, "BIRTH:").substr(0, end - 7), text.substr(7, end - 7));
+        }
+        const std::string blocks = Blocks();
+        SetNotes(rin, text);
+        ASSERT_EQ(Blocks(), blocks) << "seed " << round;
+        longest = std::max(longest, LongestStoredLine(blocks));
+    }
+    EXPECT_LE(longest, 79u);
     EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 

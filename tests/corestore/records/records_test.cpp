@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/corestore/records/store_test.h"
 
 namespace test {
@@ -50,6 +52,63 @@ TEST_F(RecordsTest, AnUpdateTouchesNeitherLinksNorLife) {
     DLLDELETERECORD(gone.rin, STORE_INDIV);
     EXPECT_EQ(DLLUPDATERECORD(gone.rin, STORE_INDIV, &gone, 0, 0), 0);
     EXPECT_EQ(DLLGETSEX(gone.rin), 'D');
+}
+
+TEST_F(RecordsTest, ALineBreakInAFixedFieldIsRefused) {
+    const int32_t rin = AddPerson("Ann", "Lee", 'F');
+    const int32_t mrin = AddMarriage(rin, 0);
+    const std::pair<const char*, std::function<void(IndivRecord&)>> people[] = {
+        {"surname", [](IndivRecord& r) { platform::SetField(r.surname, "Lee\r\n0 @I9@ INDI"); }},
+        {"given name", [](IndivRecord& r) { platform::SetField(r.given[1], "Jo\nAnn"); }},
+        {"title", [](IndivRecord& r) { platform::SetField(r.title, "Dr\r"); }},
+        {"ID", [](IndivRecord& r) { platform::SetField(r.id, "A1\n"); }},
+        {"burial place",
+         [](IndivRecord& r) { platform::SetField(r.burial.place[2], "Ohio\r\n1 NOTE"); }},
+        {"endowment temple",
+         [](IndivRecord& r) { platform::SetField(r.endowment.temple, "\nSLAKE"); }},
+    };
+    const std::pair<const char*, std::function<void(MarrRecord&)>> marriages[] = {
+        {"marriage place",
+         [](MarrRecord& r) { platform::SetField(r.marriage.place[0], "Here\r\n"); }},
+        {"sealing temple", [](MarrRecord& r) { platform::SetField(r.sealing.temple, "X\rY"); }},
+    };
+    const std::pair<const char*, std::function<void(SubmitterRecord&)>> submitters[] = {
+        {"submitter's address",
+         [](SubmitterRecord& r) { platform::SetField(r.address[1], "Main St\r\n0 TRLR"); }},
+        {"submitter's telephone number",
+         [](SubmitterRecord& r) { platform::SetField(r.phone, "555\n"); }},
+    };
+    const Files before = FilesOf(directory);
+    const auto refuses = [&](auto update, const char* field) {
+        EXPECT_EQ(update(), 0) << field;
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(HasSubstr(std::string("The ") + field + " holds a line break")));
+        EXPECT_TRUE(FilesOf(directory) == before) << field;
+    };
+    for (const auto& [field, change] : people) {
+        IndivRecord person = ReadIndividual(rin).value();
+        change(person);
+        refuses([&] { return DLLUPDATERECORD(rin, STORE_INDIV, &person, 0, 0); }, field);
+    }
+    for (const auto& [field, change] : marriages) {
+        MarrRecord marriage = ReadMarriage(mrin).value();
+        change(marriage);
+        refuses([&] { return DLLUPDATERECORD(mrin, STORE_MARR, &marriage, 0, 0); }, field);
+    }
+    for (const auto& [field, change] : submitters) {
+        SubmitterRecord submitter{};
+        change(submitter);
+        refuses([&] { return DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0); }, field);
+    }
+    refuses([] { return DLLSETNAME("Jo\nAnn", 0); }, "name");
+
+    // What follows a field's NUL is the caller's leftover, and is not stored.
+    IndivRecord person = ReadIndividual(rin).value();
+    const std::string leftover = "Ann\0\r\n0 @I9@ INDI"s;
+    leftover.copy(person.surname, sizeof person.surname);
+    EXPECT_EQ(DLLUPDATERECORD(rin, STORE_INDIV, &person, 0, 0), 1);
+    EXPECT_STREQ(ReadIndividual(rin)->surname, "Ann");
+    EXPECT_EQ(Bytes("name2.dat").find_first_of("\r\n"), std::string::npos);
 }
 
 TEST_F(RecordsTest, NamesAreStoredOnceInAnyLetterCase) {
