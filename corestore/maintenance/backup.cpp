@@ -143,6 +143,20 @@ private:
     Part lastPart_{};
 };
 
+// A copy beside the files is lost with them, and so protects against nothing.
+bool MayBackUpBeside(const std::string& database, const std::string& destination) {
+    if (!platform::SameFile(database, destination)) return true;
+    const platform::Message question = {
+        .text = destination +
+                "\n\nThis is the database's own directory. A backup here is lost with the "
+                "database itself.\n\nDo you want to back up into it all the same?",
+        .title = kBackupTitle,
+        .icon = platform::Icon::Warning,
+        .buttons = platform::Buttons::YesNo,
+        .defaultsToNo = true};
+    return platform::CurrentHost().Show(question) == platform::Answer::Yes;
+}
+
 platform::Answer ReportFailure() {
     return platform::Warn("Backup failed to complete", kBackupFailedTitle);
 }
@@ -151,6 +165,7 @@ platform::Answer ReportFailure() {
 
 std::optional<platform::Answer> BackUp(const std::string& database,
                                        const std::string& destination) {
+    if (!MayBackUpBeside(database, destination)) return std::nullopt;
     const std::optional<Sources> sources = ReadSources(database);
     const std::optional<platform::Volume> volume = platform::VolumeOf(destination);
     if (!sources || !volume) return ReportFailure();
