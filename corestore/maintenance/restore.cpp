@@ -25,10 +25,12 @@ enum class Outcome { Done, Failed, Declined, Incomplete, Held };
 
 class SetReader {
 public:
-    SetReader(const std::string& directory, bool removable)
-        : set_(directory, FileSwap::Target::BackupSet), removable_(removable) {}
+    SetReader(const std::string& directory, bool removable) : removable_(removable) {
+        MoveTo(directory);
+    }
 
-    std::string PathOf(std::string_view name) const { return set_.PathOf(name); }
+    const std::string& Directory() const { return directory_; }
+    std::string PathOf(std::string_view name) const { return set_->PathOf(name); }
 
     bool IsWhole() const {
         return std::ranges::all_of(kRecordFiles, [this](auto name) { return IsThere(name); });
@@ -42,7 +44,7 @@ public:
             lacksPart_ = !removable_;
             if (lacksPart_) return std::nullopt;
             diskNumber_ += again;
-            if (!AskForDisk(InsertDiskText(diskNumber_), kRestoreTitle)) return std::nullopt;
+            if (!Ask(InsertDiskText(diskNumber_))) return std::nullopt;
         }
         std::string bytes;
         for (std::string part = ReadPart(name); !part.empty(); part = NextPart(name, part)) {
@@ -52,7 +54,20 @@ public:
         return std::nullopt;
     }
 
+    // False for Cancel.
+    bool Ask(std::string text, platform::Icon icon = platform::Icon::Information) {
+        const std::optional<std::string> folder =
+            AskForDisk(std::move(text), kRestoreTitle, directory_, icon);
+        if (folder) MoveTo(*folder);
+        return folder.has_value();
+    }
+
 private:
+    void MoveTo(const std::string& directory) {
+        directory_ = directory;
+        set_.emplace(directory, FileSwap::Target::BackupSet);
+    }
+
     bool IsThere(std::string_view name) const { return platform::FileExists(PathOf(name)); }
 
     // A part comes with its marker, so an empty one means that none could be had.
@@ -67,20 +82,23 @@ private:
         lacksPart_ = !removable_;
         if (lacksPart_) return "";
         const std::string prompt = InsertDiskText(++diskNumber_);
-        const std::string missing = "Cannot open file\nInsert disk with file: " + PathOf(name);
         std::string part;
         // The same part once more means that the disk was not changed.
         do {
-            if (!AskForDisk(prompt, kRestoreTitle)) return "";
+            if (!Ask(prompt)) return "";
             while (!IsThere(name)) {
-                if (!AskForDisk(missing, kRestoreTitle, platform::Icon::Warning)) return "";
+                const std::string missing =
+                    "Cannot open file\nInsert disk with file: " + PathOf(name);
+                if (!Ask(missing, platform::Icon::Warning)) return "";
             }
             part = ReadPart(name);
         } while (part == previous);
         return part;
     }
 
-    FileSwap set_;
+    std::string directory_;
+    // FileSwap cannot be assigned, and each disk needs its own.
+    std::optional<FileSwap> set_;
     bool removable_;
     bool lacksPart_ = false;
     int diskNumber_ = 1;
@@ -128,25 +146,27 @@ Outcome Replace(const std::string& database, const std::string& source, bool rem
     return replacement.Commit() ? Outcome::Done : Outcome::Failed;
 }
 
-bool AwaitFirstDisk(const std::string& source) {
-    const SetReader reader(source, true);
+// The folder where the first disk is.
+std::optional<std::string> AwaitFirstDisk(const std::string& source) {
+    SetReader reader(source, true);
     while (!platform::FileExists(reader.PathOf(kIndivFile))) {
-        if (!AskForDisk(
-                "Insert disk with file " + reader.PathOf(kIndivFile) + " and click OK to continue.",
-                kRestoreTitle)) {
-            return false;
+        if (!reader.Ask("Insert disk with file " + reader.PathOf(kIndivFile) +
+                        " and click OK to continue.")) {
+            return std::nullopt;
         }
     }
-    return true;
+    return reader.Directory();
 }
 
 }  // namespace
 
-std::optional<platform::Answer> Restore(const std::string& database, const std::string& source) {
+std::optional<platform::Answer> Restore(const std::string& database, const std::string& chosen) {
+    const bool removable = platform::IsRemovable(chosen);
+    const std::optional<std::string> first = removable ? AwaitFirstDisk(chosen) : chosen;
+    if (!first) return std::nullopt;
+    const std::string& source = *first;
     // A backup that was killed while it replaced a set may have left a mixture of the two.
     const bool unmixed = FileSwap(source, FileSwap::Target::BackupSet).Recover();
-    const bool removable = platform::IsRemovable(source);
-    if (removable && !AwaitFirstDisk(source)) return std::nullopt;
     if (!unmixed || (!removable && !SetReader(source, false).IsWhole())) {
         return platform::Warn(source + kIncompleteSet, kRestoreTitle);
     }

@@ -112,6 +112,48 @@ TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     EXPECT_EQ(FilesOf(directory), original);
 }
 
+TEST_F(BackupTest, EachDiskMayComeInAFolderOfItsOwn) {
+    // Desktops mount each stick in a folder named after its label, and take the folder with it.
+    const auto stick = [this](int number) {
+        return PathOf("media/STICK" + std::to_string(number));
+    };
+    const auto shelf = [this](int number) { return PathOf("shelf" + std::to_string(number)); };
+    const auto plugIn = [&](int number) {
+        if (platform::DirectoryExists(shelf(number)))
+            std::filesystem::rename(shelf(number), stick(number));
+        machine.Mount(MakeDirectory("media/STICK" + std::to_string(number)), 14000, true);
+    };
+    const auto pullOut = [&](int number) {
+        machine.Unmount(stick(number));
+        std::filesystem::rename(stick(number), shelf(number));
+    };
+    host.onMessage = [&](const platform::Message& message) {
+        const size_t number = message.text.find('#');
+        if (number == std::string::npos) return;
+        pullOut(message.text[number + 1] - '1');
+        plugIn(message.text[number + 1] - '0');
+    };
+    const Files original = FilesOf(directory);
+    plugIn(1);
+    const std::string sets = MakeDirectory("media/STICK1/sets");
+
+    host.answers.assign(2, Answer::Ok);
+    DLLBACKUPDBFILES(sets.c_str(), directory.c_str());
+    EXPECT_EQ(host.messages.back().text, "Backup complete");
+    EXPECT_EQ(host.offeredFolders.front(), stick(3));
+    EXPECT_EQ(ReadFile(shelf(2) + "/name2.bak")[0], 'X');
+    EXPECT_EQ(ReadFile(stick(3) + "/notes2.bak")[0], 'X');
+
+    Grow();
+    pullOut(3);
+    plugIn(1);
+    host.answers = {Answer::Yes, Answer::Ok, Answer::Ok};
+    DLLRESTOREDBFILES(directory.c_str(), sets.c_str());
+    EXPECT_EQ(host.messages.back().text, "Restore complete");
+    EXPECT_EQ(host.offeredFolders.front(), stick(3));
+    EXPECT_EQ(FilesOf(directory), original);
+}
+
 TEST_F(BackupTest, ARemovableDiskWithLessRoomThanItSaidIsFilledAllTheSame) {
     BackUp();
     Grow();

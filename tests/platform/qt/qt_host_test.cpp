@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QThread>
 
 #include <sys/stat.h>
 
 #include "platform/private_files.h"
 #include "platform/progress.h"
+#include "platform/qt/disk_prompt.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/text_viewer.h"
@@ -116,6 +119,44 @@ TEST_F(QtHostTest, ASecondInstanceOnlyTellsTheFirst) {
     }
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
+}
+
+TEST_F(QtHostTest, TheDiskPromptOffersADiskThatHasJustComeFirst) {
+    const std::string one = MakeDirectory("media/ONE");
+    machine.Mount(one, 1000, true);
+    const std::string sets = MakeDirectory("media/ONE/sets");
+    const auto ask = [&sets] {
+        return AskForDisk("Insert disk #2 and click OK to continue", "Restore", Icon::Information,
+                          sets);
+    };
+    std::optional<std::string> folder;
+    Drive([&] { folder = ask(); },
+          [&](DiskPrompt& prompt) {
+              auto* combo = prompt.findChild<QComboBox*>("folderCombo");
+              EXPECT_EQ(combo->currentText().toStdString(), sets);
+              machine.Unmount(one);
+              machine.Mount(MakeDirectory("media/TWO"), 1000, true);
+              MakeDirectory("media/TWO/sets");
+              QTest::qWait(800);  // The prompt looks at the volumes twice a second.
+              EXPECT_EQ(combo->currentText().toStdString(), PathOf("media/TWO/sets"));
+              EXPECT_EQ(combo->count(), 2);
+              Press("Return");
+          });
+    EXPECT_EQ(folder, PathOf("media/TWO/sets"));
+
+    // A folder that the user typed stays, and Cancel gives none.
+    Drive([&] { folder = ask(); },
+          [&](DiskPrompt&) {
+              Press("Alt+F");
+              Press("Ctrl+A");
+              Type(QString::fromStdString(PathOf("media/typed")));
+              machine.Mount(MakeDirectory("media/THREE"), 1000, true);
+              QTest::qWait(800);
+              Press("Return");
+          });
+    EXPECT_EQ(folder, PathOf("media/typed"));
+    Drive([&] { folder = ask(); }, Cancel);
+    EXPECT_EQ(folder, std::nullopt);
 }
 
 mode_t PermissionsOf(const std::string& path) {
