@@ -47,7 +47,9 @@ bool Knock() {
 }  // namespace
 
 // The lock decides, because it ends with its process while a socket file outlives a crash. Where
-// no lock can be had, the program runs: the database's own lock still protects the data.
+// no lock can be had, the program runs: the database's own lock still protects the data. A
+// settings folder that exists keeps its mode, which its user may have chosen; the lock in it is
+// theirs alone either way.
 SingleInstance::Outcome SingleInstance::Claim() {
     if (!MakePrivateDirectory(SettingsDirectory())) return Outcome::First;
     lock_ = OpenLockFile(JoinPath(SettingsDirectory(), "instance.lock"));

@@ -161,6 +161,8 @@ TEST_F(FilesTest, ADatabaseInUseIsNeitherOpenedNorReplaced) {
     ASSERT_TRUE(held.Lock());
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
     EXPECT_EQ(platform::LastError(), EWOULDBLOCK);
+    EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Another program has the database open.")));
     EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
     EXPECT_EQ(FilesOf(directory, ""), before);
 }

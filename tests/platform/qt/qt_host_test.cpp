@@ -192,6 +192,9 @@ TEST_F(QtHostTest, TheInstanceLockAndSocketAreTheUsersAlone) {
         {own.c_str(), own},
         {shared.c_str(), settings},
         {others.c_str(), test::OtherAccount::IsAvailable() ? settings : others}};
+    const char* session = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> saved =
+        session ? std::optional<std::string>(session) : std::nullopt;
     for (const auto& [runtime, expected] : cases) {
         if (runtime) {
             ::setenv("XDG_RUNTIME_DIR", runtime, 1);
@@ -206,6 +209,11 @@ TEST_F(QtHostTest, TheInstanceLockAndSocketAreTheUsersAlone) {
         ASSERT_EQ(sockets.size(), 1u) << expected;
         EXPECT_EQ(PermissionsOf(sockets[0]) & 077, 0u);
         EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told) << expected;
+    }
+    if (saved) {
+        ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
     }
 
     // A settings folder that an earlier release made open to all keeps its mode, but not its lock.
