@@ -43,6 +43,7 @@ void Tell(const Simulation::Change& change) {
 
 int FlagsOf(File::Mode mode) {
     if (mode == File::Mode::Read) return O_RDONLY;
+    if (mode == File::Mode::Private) return O_RDWR | O_CREAT | O_NOFOLLOW;
     return mode == File::Mode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
 }
 
@@ -59,7 +60,8 @@ std::string LastErrorText() {
 File File::Open(const std::string& path, Mode mode) {
     if (!Permitted(mode == Mode::Create ? Operation::Create : Operation::Open, path)) return {};
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
-    File file(::open(path.c_str(), FlagsOf(mode) | O_CLOEXEC | O_NONBLOCK, 0666), path);
+    const mode_t permissions = mode == Mode::Private ? S_IRUSR | S_IWUSR : 0666;
+    File file(::open(path.c_str(), FlagsOf(mode) | O_CLOEXEC | O_NONBLOCK, permissions), path);
     struct stat status {};
     if (!Succeeded(file.IsOpen() ? ::fstat(file.descriptor_, &status) : -1)) return {};
     if (S_ISREG(status.st_mode)) {

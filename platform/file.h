@@ -17,7 +17,8 @@ public:
     enum class Mode {
         Read,
         ReadWrite,
-        Create,  // Read and write; an existing file is emptied.
+        Create,   // Read and write; an existing file is emptied.
+        Private,  // Read and write; a new file is made for the user alone, an existing one kept.
     };
 
     // The result is not open when the file could not be opened or is no regular file.

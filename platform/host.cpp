@@ -31,6 +31,10 @@ Host* installed = nullptr;
 
 }  // namespace
 
+DiskAnswer Host::AskForDisk(const DiskRequest& request) {
+    return {Show(request.message), request.folder};
+}
+
 Host* InstallHost(Host* host) {
     return std::exchange(installed, host);
 }
@@ -60,6 +64,14 @@ bool Confirm(std::string text, std::string title, Icon icon) {
 bool MayProceed(std::string text, Icon icon, std::string title) {
     return CurrentHost().Show({std::move(text), std::move(title), icon, Buttons::OkCancel}) ==
            Answer::Ok;
+}
+
+std::optional<std::string> AskForDisk(std::string text, std::string title, Icon icon,
+                                      std::string folder) {
+    DiskAnswer answer = CurrentHost().AskForDisk(
+        {{std::move(text), std::move(title), icon, Buttons::OkCancel}, std::move(folder)});
+    if (answer.answer != Answer::Ok) return std::nullopt;
+    return std::move(answer.folder);
 }
 
 }  // namespace platform

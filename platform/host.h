@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ struct Message {
     Icon icon = Icon::Warning;
     Buttons buttons = Buttons::Ok;
     bool defaultsToNo = false;  // Enter presses No or Cancel, not the first button.
+};
+
+// Asks for the next disk of a set, OK or Cancel. With OK comes the folder where that disk is.
+struct DiskRequest {
+    Message message;
+    std::string folder;  // Where the last disk was.
+};
+
+struct DiskAnswer {
+    Answer answer;
+    std::string folder;
 };
 
 struct ProgressLayout {
@@ -44,6 +56,8 @@ public:
     virtual ~Host() = default;
 
     virtual Answer Show(const Message& message) = 0;
+    // Unless a Host offers a choice, the next disk is where the last one was.
+    virtual DiskAnswer AskForDisk(const DiskRequest& request);
     virtual std::unique_ptr<ProgressDisplay> OpenProgress(const ProgressLayout& layout) = 0;
     // Opens the text viewer on the file and returns at once.
     virtual void ShowTextFile(const std::string& path) = 0;
@@ -65,6 +79,9 @@ Answer Inform(std::string text, std::string title = {});
 bool Confirm(std::string text, std::string title = {}, Icon icon = Icon::Question);
 // Asks OK or Cancel.
 bool MayProceed(std::string text, Icon icon, std::string title = {});
+// Asks OK or Cancel for the next disk of a set. The folder where it is, or nothing for Cancel.
+std::optional<std::string> AskForDisk(std::string text, std::string title, Icon icon,
+                                      std::string folder);
 
 class BusyCursor {
 public:

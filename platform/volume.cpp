@@ -121,6 +121,38 @@ std::vector<Volume> MountedVolumes() {
     return volumes;
 }
 
+std::vector<std::string> NextDiskFolders(const std::string& folder,
+                                         const std::vector<Volume>& known) {
+    // The last disk may be gone by now.
+    const Volume* home = nullptr;
+    for (const Volume& volume : known) {
+        if (!IsWithin(folder, volume.mountPoint)) continue;
+        if (!home || volume.mountPoint.size() > home->mountPoint.size()) home = &volume;
+    }
+    const size_t start = home && IsWithin(folder, home->mountPoint)
+                             ? folder.find_first_not_of('/', home->mountPoint.size())
+                             : std::string::npos;
+    const std::string below = start == std::string::npos ? "" : folder.substr(start);
+    const auto samePlaceOn = [&below](const Volume& volume) {
+        const std::string path = JoinPath(volume.mountPoint, below);
+        return below.empty() || !DirectoryExists(path) ? volume.mountPoint : path;
+    };
+    const auto isKnown = [&known](const Volume& volume) {
+        return std::ranges::any_of(
+            known, [&volume](const Volume& old) { return old.mountPoint == volume.mountPoint; });
+    };
+
+    std::vector<std::string> folders;
+    std::vector<std::string> others;
+    for (const Volume& volume : MountedVolumes()) {
+        if (!volume.removable || (home && volume.mountPoint == home->mountPoint)) continue;
+        (isKnown(volume) ? others : folders).push_back(samePlaceOn(volume));
+    }
+    folders.push_back(folder);
+    folders.insert(folders.end(), others.begin(), others.end());
+    return folders;
+}
+
 std::vector<std::string> PseudoMountPoints() {
     std::vector<std::string> points;
     for (const Mount& mount : Mounts()) {

@@ -21,6 +21,12 @@ bool IsRemovable(const std::string& path);
 
 // The volumes that can hold a user's files.
 std::vector<Volume> MountedVolumes();
+// Where the next disk of a set may be, the likeliest first: the same place on each removable
+// volume that has appeared since `known` were mounted, `folder` itself, then the same place on
+// the other removable volumes. The same place is the folder's path below its mount point among
+// `known`, where the other volume has it, else that volume's mount point.
+std::vector<std::string> NextDiskFolders(const std::string& folder,
+                                         const std::vector<Volume>& known);
 // Where the kernel shows its own state as files; a search must not enter these.
 std::vector<std::string> PseudoMountPoints();
 

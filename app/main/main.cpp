@@ -12,12 +12,20 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(marrowfen::text::kProgramName);
     QApplication::setDesktopFileName("marrowfen");
 
+    const platform::QtHost host;
     platform::SingleInstance instance;
-    if (!instance.Claim()) return 0;
+    switch (instance.Claim()) {
+        case platform::SingleInstance::Outcome::First:
+            break;
+        case platform::SingleInstance::Outcome::Told:
+            return 0;
+        case platform::SingleInstance::Outcome::Unanswered:
+            platform::Warn(marrowfen::text::kFirstInstanceUnanswered);
+            return 1;
+    }
     QObject::connect(&instance, &platform::SingleInstance::StartedAgain, marrowfen::BringToFront);
 
     QApplication::setStyle(new marrowfen::PlainButtonStyle);
-    const platform::QtHost host;
     marrowfen::CThessaApp app;
     app.InitInstance();
     // Qt's own quitting is called off when the splash and a lingering progress dialog are still

@@ -8,6 +8,7 @@
 #include "platform/file.h"
 #include "platform/ini_file.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/text.h"
 
 namespace marrowfen {
@@ -153,7 +154,7 @@ void Store(IniFile& file, std::string_view section, const Key<Block, Value> (&ke
 }
 
 bool SaveProgramFile(const IniFile& file) {
-    return platform::MakeDirectories(platform::SettingsDirectory()) && file.Save();
+    return platform::MakePrivateDirectory(platform::SettingsDirectory()) && file.Save();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/shell/database_session.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "app/model/workspace.h"
 #include "app/shell/backup_dir_dlg.h"
@@ -63,10 +64,11 @@ bool OfferToRepair(const std::string& directory) {
 }
 
 // Tells the user why the store could not open the database. True when it is worth another try.
-bool Remedy(const std::string& directory, bool damaged) {
+bool Remedy(const std::string& directory, int result) {
+    const bool held = result == 0 && platform::LastError() == EWOULDBLOCK;
     if (!DLLDOESDBEXIST(directory.c_str(), /*backupFlag=*/0)) return OfferToCreate(directory);
-    if (damaged) return OfferToRepair(directory);
-    platform::Warn(directory + text::kCannotOpenDatabase);
+    if (result < 0) return OfferToRepair(directory);
+    platform::Warn(directory + text::kCannotOpenDatabase + (held ? text::kDatabaseInUse : ""));
     return false;
 }
 
@@ -80,7 +82,7 @@ bool DatabaseSession::OpenDatabase(std::string directory) {
     if (directory.empty()) return false;
     CloseDatabase();
     for (int result = 0; (result = DLLOPENDBFILE(directory.c_str())) <= 0;) {
-        if (!Remedy(directory, result < 0)) return false;
+        if (!Remedy(directory, result)) return false;
     }
     Opened(directory);
     return true;

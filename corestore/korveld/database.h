@@ -17,7 +17,7 @@ LIBRARY_EXPORT int16_t DLLCREATEDBFILE(const char* directory);
 LIBRARY_EXPORT int16_t DLLDOESDBEXIST(const char* directory, int16_t backupFlag);
 
 /* Closes any open database first. 1: open; 0: a file is missing, read-only or held by another
-   process; -1: the files are damaged. */
+   process (then the platform's LastError() is EWOULDBLOCK); -1: the files are damaged. */
 LIBRARY_EXPORT int16_t DLLOPENDBFILE(const char* directory);
 
 /* 0: something could not be written. The database is closed either way. */

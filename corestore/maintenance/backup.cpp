@@ -52,11 +52,11 @@ uint64_t SizeOfSet(const Sources& sources) {
 class SetWriter {
 public:
     explicit SetWriter(const std::string& directory)
-        : directory_(directory), set_(directory, FileSwap::Target::BackupSet) {}
+        : directory_(directory), set_(std::in_place, directory, FileSwap::Target::BackupSet) {}
 
     bool MayOverwrite() const {
-        const auto exists = [this](auto name) { return platform::FileExists(set_.PathOf(name)); };
-        if (set_.Recover() && std::ranges::none_of(kRecordFiles, exists)) return true;
+        const auto exists = [this](auto name) { return platform::FileExists(set_->PathOf(name)); };
+        if (set_->Recover() && std::ranges::none_of(kRecordFiles, exists)) return true;
         return platform::Confirm("A previous backup already exists\nDo you want to overwrite it?",
                                  kBackupTitle);
     }
@@ -64,18 +64,18 @@ public:
     // The previous set stays until the new one is whole.
     bool WriteBeside(const Sources& sources, platform::Progress& progress) {
         for (const Source& source : sources) {
-            ShowCopying(progress, source.path, set_.PathOf(source.name));
-            if (WritePart(set_.Stage(source.name), source.bytes, false) != source.bytes.size()) {
+            ShowCopying(progress, source.path, set_->PathOf(source.name));
+            if (WritePart(set_->Stage(source.name), source.bytes, false) != source.bytes.size()) {
                 return false;
             }
         }
-        return set_.Commit();
+        return set_->Commit();
     }
 
     bool WriteAcrossDisks(const Sources& sources, platform::Progress& progress) {
         if (!ClearDisk()) return false;
         for (const Source& source : sources) {
-            ShowCopying(progress, source.path, set_.PathOf(source.name));
+            ShowCopying(progress, source.path, set_->PathOf(source.name));
             if (!WriteParts(source)) return false;
         }
         return platform::SyncDirectory(directory_);
@@ -100,7 +100,7 @@ private:
 
     bool WriteParts(const Source& source) {
         for (std::string_view rest = source.bytes;;) {
-            const std::string path = set_.PathOf(source.name);
+            const std::string path = set_->PathOf(source.name);
             const std::optional<size_t> written = WritePart(path, rest, true);
             if (!written) return false;
             if (platform::FileExists(path)) {
@@ -121,15 +121,20 @@ private:
     bool NextDisk() {
         if (!platform::SyncDirectory(directory_)) return false;
         const std::string prompt = "This disk is full\n" + InsertDiskText(++diskNumber_);
-        do {
-            if (!AskForDisk(prompt, kBackupTitle)) return false;
-        } while (IsLastDiskStillIn() || !platform::DirectoryExists(directory_));
-        return MayOverwrite() && ClearDisk();
+        for (;;) {
+            const std::optional<std::string> folder = AskForDisk(prompt, kBackupTitle, directory_);
+            if (!folder) return false;
+            const bool unchanged = platform::SameFile(*folder, directory_) && IsLastDiskStillIn();
+            if (unchanged || !platform::DirectoryExists(*folder)) continue;
+            directory_ = *folder;
+            set_.emplace(directory_, FileSwap::Target::BackupSet);
+            return MayOverwrite() && ClearDisk();
+        }
     }
 
     bool ClearDisk() const {
         return std::ranges::all_of(
-            kRecordFiles, [this](auto name) { return platform::RemoveFile(set_.PathOf(name)); });
+            kRecordFiles, [this](auto name) { return platform::RemoveFile(set_->PathOf(name)); });
     }
 
     struct Part {
@@ -137,11 +142,26 @@ private:
         timespec time;
     };
 
-    const std::string& directory_;
-    FileSwap set_;
+    std::string directory_;
+    // FileSwap cannot be assigned, and each disk needs its own.
+    std::optional<FileSwap> set_;
     int diskNumber_ = 1;
     Part lastPart_{};
 };
+
+// A copy beside the files is lost with them, and so protects against nothing.
+bool MayBackUpBeside(const std::string& database, const std::string& destination) {
+    if (!platform::SameFile(database, destination)) return true;
+    const platform::Message question = {
+        .text = destination +
+                "\n\nThis is the database's own directory. A backup here is lost with the "
+                "database itself.\n\nDo you want to back up into it all the same?",
+        .title = kBackupTitle,
+        .icon = platform::Icon::Warning,
+        .buttons = platform::Buttons::YesNo,
+        .defaultsToNo = true};
+    return platform::CurrentHost().Show(question) == platform::Answer::Yes;
+}
 
 platform::Answer ReportFailure() {
     return platform::Warn("Backup failed to complete", kBackupFailedTitle);
@@ -151,6 +171,7 @@ platform::Answer ReportFailure() {
 
 std::optional<platform::Answer> BackUp(const std::string& database,
                                        const std::string& destination) {
+    if (!MayBackUpBeside(database, destination)) return std::nullopt;
     const std::optional<Sources> sources = ReadSources(database);
     const std::optional<platform::Volume> volume = platform::VolumeOf(destination);
     if (!sources || !volume) return ReportFailure();

@@ -2,6 +2,7 @@
 // removable disks a file may be split into parts, each with the same name and a marker of its own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/host.h"
@@ -25,10 +26,12 @@ inline void ShowCopying(platform::Progress& progress, std::string from, std::str
     progress.SetText(1, std::move(to));
 }
 
-// True for OK.
-inline bool AskForDisk(std::string text, const char* title,
-                       platform::Icon icon = platform::Icon::Information) {
-    return platform::MayProceed(std::move(text), icon, title);
+// The folder where the user says the disk is, or nothing for Cancel. Desktops mount each disk in
+// a folder named after it, so the next one need not be where the last one was.
+inline std::optional<std::string> AskForDisk(std::string text, const char* title,
+                                             const std::string& lastFolder,
+                                             platform::Icon icon = platform::Icon::Information) {
+    return platform::AskForDisk(std::move(text), title, icon, lastFolder);
 }
 
 inline std::string InsertDiskText(int number) {

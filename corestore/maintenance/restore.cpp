@@ -14,21 +14,37 @@
 namespace korveld {
 namespace {
 
+constexpr char kRestoreFailedTitle[] = "RESTORE FAILED";
+
 // Several times the largest record file there can be.
 constexpr uint64_t kLargestPart = uint64_t{64} << 20;
 
+constexpr char kIncompleteSet[] = "\n\nA complete backup set does not exist in this directory.";
+
+enum class Outcome { Done, Failed, Declined, Incomplete, Held };
+
 class SetReader {
 public:
-    explicit SetReader(const std::string& directory)
-        : set_(directory, FileSwap::Target::BackupSet) {}
+    SetReader(const std::string& directory, bool removable) : removable_(removable) {
+        MoveTo(directory);
+    }
 
-    std::string PathOf(std::string_view name) const { return set_.PathOf(name); }
+    const std::string& Directory() const { return directory_; }
+    std::string PathOf(std::string_view name) const { return set_->PathOf(name); }
+
+    bool IsWhole() const {
+        return std::ranges::all_of(kRecordFiles, [this](auto name) { return IsThere(name); });
+    }
+    // Whether a part was missing where no other disk could hold it.
+    bool LacksPart() const { return lacksPart_; }
 
     // The record file, joined from all its parts.
     std::optional<std::string> Read(std::string_view name) {
         for (bool again = false; !IsThere(name); again = true) {
+            lacksPart_ = !removable_;
+            if (lacksPart_) return std::nullopt;
             diskNumber_ += again;
-            if (!AskForDisk(InsertDiskText(diskNumber_), kRestoreTitle)) return std::nullopt;
+            if (!Ask(InsertDiskText(diskNumber_))) return std::nullopt;
         }
         std::string bytes;
         for (std::string part = ReadPart(name); !part.empty(); part = NextPart(name, part)) {
@@ -38,7 +54,20 @@ public:
         return std::nullopt;
     }
 
+    // False for Cancel.
+    bool Ask(std::string text, platform::Icon icon = platform::Icon::Information) {
+        const std::optional<std::string> folder =
+            AskForDisk(std::move(text), kRestoreTitle, directory_, icon);
+        if (folder) MoveTo(*folder);
+        return folder.has_value();
+    }
+
 private:
+    void MoveTo(const std::string& directory) {
+        directory_ = directory;
+        set_.emplace(directory, FileSwap::Target::BackupSet);
+    }
+
     bool IsThere(std::string_view name) const { return platform::FileExists(PathOf(name)); }
 
     // A part comes with its marker, so an empty one means that none could be had.
@@ -50,21 +79,28 @@ private:
     }
 
     std::string NextPart(std::string_view name, const std::string& previous) {
+        lacksPart_ = !removable_;
+        if (lacksPart_) return "";
         const std::string prompt = InsertDiskText(++diskNumber_);
-        const std::string missing = "Cannot open file\nInsert disk with file: " + PathOf(name);
         std::string part;
         // The same part once more means that the disk was not changed.
         do {
-            if (!AskForDisk(prompt, kRestoreTitle)) return "";
+            if (!Ask(prompt)) return "";
             while (!IsThere(name)) {
-                if (!AskForDisk(missing, kRestoreTitle, platform::Icon::Warning)) return "";
+                const std::string missing =
+                    "Cannot open file\nInsert disk with file: " + PathOf(name);
+                if (!Ask(missing, platform::Icon::Warning)) return "";
             }
             part = ReadPart(name);
         } while (part == previous);
         return part;
     }
 
-    FileSwap set_;
+    std::string directory_;
+    // FileSwap cannot be assigned, and each disk needs its own.
+    std::optional<FileSwap> set_;
+    bool removable_;
+    bool lacksPart_ = false;
     int diskNumber_ = 1;
 };
 
@@ -87,50 +123,52 @@ bool AcceptDamagedSet() {
            platform::Answer::Yes;
 }
 
-bool Replace(const std::string& database, const std::string& source) {
+Outcome Replace(const std::string& database, const std::string& source, bool removable) {
     const platform::BusyCursor busy;
     platform::Progress progress(CopyingLayout(kRestoreTitle));
     Replacement replacement(database);
-    if (!replacement.IsPossible()) return false;
+    if (!replacement.IsPossible()) return replacement.IsHeld() ? Outcome::Held : Outcome::Failed;
 
-    SetReader reader(source);
+    SetReader reader(source, removable);
     bool whole = true;
     for (const std::string_view name : kRecordFiles) {
         ShowCopying(progress, reader.PathOf(name), platform::FindFile(database, name));
         const std::optional<std::string> bytes = reader.Read(name);
-        if (!bytes) return false;
+        if (!bytes) return reader.LacksPart() ? Outcome::Incomplete : Outcome::Failed;
         whole = whole && IsWhole(name, *bytes);
         if (platform::WriteWholeFile(replacement.Stage(name), *bytes)) continue;
         if (platform::LastError() == ENOSPC || platform::LastError() == EDQUOT) {
             platform::Warn("Not enough disk space to complete restore", kBackupFailedTitle);
         }
-        return false;
+        return Outcome::Failed;
     }
-    return (whole || AcceptDamagedSet()) && replacement.Commit();
+    if (!whole && !AcceptDamagedSet()) return Outcome::Declined;
+    return replacement.Commit() ? Outcome::Done : Outcome::Failed;
 }
 
-bool AwaitFirstDisk(const std::string& source) {
-    const SetReader reader(source);
+// The folder where the first disk is.
+std::optional<std::string> AwaitFirstDisk(const std::string& source) {
+    SetReader reader(source, true);
     while (!platform::FileExists(reader.PathOf(kIndivFile))) {
-        if (!AskForDisk(
-                "Insert disk with file " + reader.PathOf(kIndivFile) + " and click OK to continue.",
-                kRestoreTitle)) {
-            return false;
+        if (!reader.Ask("Insert disk with file " + reader.PathOf(kIndivFile) +
+                        " and click OK to continue.")) {
+            return std::nullopt;
         }
     }
-    return true;
+    return reader.Directory();
 }
 
 }  // namespace
 
-std::optional<platform::Answer> Restore(const std::string& database, const std::string& source) {
+std::optional<platform::Answer> Restore(const std::string& database, const std::string& chosen) {
+    const bool removable = platform::IsRemovable(chosen);
+    const std::optional<std::string> first = removable ? AwaitFirstDisk(chosen) : chosen;
+    if (!first) return std::nullopt;
+    const std::string& source = *first;
     // A backup that was killed while it replaced a set may have left a mixture of the two.
     const bool unmixed = FileSwap(source, FileSwap::Target::BackupSet).Recover();
-    const bool removable = platform::IsRemovable(source);
-    if (removable && !AwaitFirstDisk(source)) return std::nullopt;
-    if (!unmixed || (!removable && !DLLDOESDBEXIST(source.c_str(), 1))) {
-        return platform::Warn(
-            source + "\n\nA complete backup set does not exist in this directory.", kRestoreTitle);
+    if (!unmixed || (!removable && !SetReader(source, false).IsWhole())) {
+        return platform::Warn(source + kIncompleteSet, kRestoreTitle);
     }
     if (OpenDatabase().Counts().individuals > 0 &&
         !platform::Confirm("Files in " + database + "\nwill be overwritten with files in " +
@@ -139,9 +177,22 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
         return platform::Answer::No;
     }
     DLLCLOSEDBFILE();
-    return Replace(database, source)
-               ? platform::Inform("Restore complete", kRestoreTitle)
-               : platform::Warn("Restore failed to complete", "RESTORE FAILED");
+    switch (Replace(database, source, removable)) {
+        case Outcome::Done:
+            return platform::Inform("Restore complete", kRestoreTitle);
+        case Outcome::Declined:
+            return platform::Answer::No;
+        case Outcome::Incomplete:
+            return platform::Warn(source + kIncompleteSet, kRestoreTitle);
+        case Outcome::Held:
+            return platform::Warn(
+                "Restore failed to complete\n\nAnother program has the database in " + database +
+                    " open.",
+                kRestoreFailedTitle);
+        case Outcome::Failed:
+            break;
+    }
+    return platform::Warn("Restore failed to complete", kRestoreFailedTitle);
 }
 
 }  // namespace korveld

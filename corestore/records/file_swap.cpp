@@ -7,6 +7,7 @@
 
 #include "corestore/records/layouts.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/text.h"
 
 namespace korveld {
@@ -16,11 +17,24 @@ using platform::RemoveFile;
 using platform::RenameFile;
 using platform::SyncDirectory;
 
-platform::File LockDirectory(const std::string& directory) {
-    platform::File lock = platform::File::OpenDirectory(directory);
+namespace {
+
+constexpr char kLockFile[] = "~MFLOCK.LCK";
+
+}  // namespace
+
+// Only those who may write the records can open the lock file, so no reader can keep the user
+// out. Where no such file can be had, as in a directory that the user may not write, the directory
+// and then each record file are locked, which anybody who can read them could do as well.
+DirectoryLock LockDirectory(const std::string& directory) {
+    platform::File lock = platform::OpenLockFile(platform::JoinPath(directory, kLockFile),
+                                                 platform::FindFile(directory, kIndivFile));
+    if (lock.IsOpen() && lock.Lock()) return {std::move(lock), false};
+    if (lock.IsOpen() && platform::LastError() == EWOULDBLOCK) return {};
+    lock = platform::File::OpenDirectory(directory);
     // Some network file systems lock no directories; the locks on the files serve there.
     if (lock.IsOpen() && !lock.Lock() && platform::LastError() == EWOULDBLOCK) lock.Close();
-    return lock;
+    return {std::move(lock), true};
 }
 
 FileSwap::~FileSwap() {

@@ -9,8 +9,16 @@
 namespace korveld {
 
 // Keeps other processes out of a database directory, also while its files are being replaced.
-// The result is not open when somebody else has the directory.
-platform::File LockDirectory(const std::string& directory);
+struct DirectoryLock {
+    bool IsTaken() const { return file.IsOpen(); }
+
+    // Not open when somebody else has the directory; LastError() is then EWOULDBLOCK.
+    platform::File file;
+    // No lock file could be had, so each record file must be locked as well when it is opened.
+    bool lockEachFile = false;
+};
+
+DirectoryLock LockDirectory(const std::string& directory);
 
 // Replaces whole files, all or none. The new ones are first made beside the old ones, and those
 // are only set aside until the last new one is in place. Files are named as in kRecordFiles.

@@ -1,6 +1,7 @@
 #include "corestore/records/library.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/path.h"
 
@@ -36,7 +37,9 @@ RecordStore* FilesIn(const std::string& directory) {
 
 bool OpenOrWarn(RecordStore& files, const std::string& directory, RecordStore::UnfitJournal unfit) {
     if (files.Open(directory, unfit)) return true;
-    platform::Warn("Could not open file: " + platform::JoinPath(directory, files.FailedFile()),
+    const bool held = platform::LastError() == EWOULDBLOCK;
+    platform::Warn("Could not open file: " + platform::JoinPath(directory, files.FailedFile()) +
+                       (held ? "\n\nAnother program has the database open." : ""),
                    "Marrowfen");
     return false;
 }

@@ -23,8 +23,8 @@ public:
     RecordFileBase(size_t recordSize, const char* contents)
         : recordSize_(recordSize), contents_(contents) {}
 
-    // Opens and locks the file. Load reads it.
-    [[nodiscard]] bool Open(const std::string& path);
+    // Opens the file, and locks it unless the directory's lock file serves. Load reads it.
+    [[nodiscard]] bool Open(const std::string& path, bool lock);
     [[nodiscard]] bool Load();
     // Begins an empty file that exists only in memory.
     void StartBlank();

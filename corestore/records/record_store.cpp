@@ -44,7 +44,8 @@ bool RecordStore::Reopen() {
 
 bool RecordStore::OpenFiles() {
     for (size_t i = 0; i < files_.size(); ++i) {
-        if (files_[i]->Open(platform::FindFile(directory_, kMainFiles[i]))) continue;
+        const std::string path = platform::FindFile(directory_, kMainFiles[i]);
+        if (files_[i]->Open(path, lock_.lockEachFile)) continue;
         failedFile_ = kMainFiles[i];
         return false;
     }
@@ -66,7 +67,7 @@ void RecordStore::CloseFiles() {
 
 void RecordStore::Close() {
     CloseFiles();
-    lock_.Close();
+    lock_.file.Close();
 }
 
 bool RecordStore::SizesMatchHeaders() const {

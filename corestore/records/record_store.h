@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "corestore/records/file_swap.h"
 #include "corestore/records/journal.h"
 #include "corestore/records/layouts.h"
 #include "corestore/records/record_file.h"
@@ -31,7 +32,7 @@ public:
     // Drops changes that were not committed.
     void Close();
 
-    bool IsOpen() const { return lock_.IsOpen(); }
+    bool IsOpen() const { return lock_.IsTaken(); }
     const std::string& Directory() const { return directory_; }
     // The file that the last open failed on.
     std::string_view FailedFile() const { return failedFile_; }
@@ -62,7 +63,7 @@ private:
     const std::array<RecordFileBase*, 4> files_ = {&individuals, &marriages, &names, &notes};
     Journal journal_{files_};
     std::string directory_;
-    platform::File lock_;
+    DirectoryLock lock_;
     std::string_view failedFile_;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
 };

@@ -16,9 +16,12 @@ Replacement::Replacement(std::string directory) : directory_(std::move(directory
         static_cast<void>(RecordStore().Open(directory_, RecordStore::UnfitJournal::Remove));
     }
 
-    locks_.push_back(LockDirectory(directory_));
-    if (locks_.back().IsOpen() && FileSwap(directory_).Recover() && LockFiles() &&
-        platform::RemoveFile(journal)) {
+    DirectoryLock lock = LockDirectory(directory_);
+    held_ = !lock.IsTaken() && platform::LastError() == EWOULDBLOCK;
+    const bool lockEachFile = lock.lockEachFile;
+    locks_.push_back(std::move(lock.file));
+    if (locks_.back().IsOpen() && FileSwap(directory_).Recover() &&
+        (!lockEachFile || LockFiles()) && platform::RemoveFile(journal)) {
         swap_.emplace(directory_);
     }
 }
@@ -28,7 +31,11 @@ bool Replacement::LockFiles() {
         const std::string path = platform::FindFile(directory_, name);
         if (!platform::FileSize(path)) continue;
         locks_.push_back(platform::File::Open(path, platform::File::Mode::ReadWrite));
-        if (!locks_.back().IsOpen() || !locks_.back().Lock()) return false;
+        if (!locks_.back().IsOpen()) return false;
+        if (!locks_.back().Lock()) {
+            held_ = platform::LastError() == EWOULDBLOCK;
+            return false;
+        }
     }
     return true;
 }

@@ -15,6 +15,8 @@ public:
 
     // False when the database there is in use or may not be written.
     bool IsPossible() const { return swap_.has_value(); }
+    // Whether another process has the database open.
+    bool IsHeld() const { return held_; }
     // The path at which to write, and sync, each of kRecordFiles.
     std::string Stage(std::string_view recordFile) { return swap_->Stage(recordFile); }
     [[nodiscard]] bool Commit();
@@ -25,6 +27,7 @@ private:
     std::string directory_;
     std::vector<platform::File> locks_;
     std::optional<FileSwap> swap_;
+    bool held_ = false;
 };
 
 [[nodiscard]] bool CreateDatabase(const std::string& directory);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/file.h"
+#include "platform/qt/disk_prompt.h"
 #include "platform/qt/front_window.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -88,6 +89,14 @@ Answer QtHost::Show(const Message& message) {
     const int pressed = box.exec();
     QApplication::restoreOverrideCursor();
     return AnswerOf(pressed, message.buttons);
+}
+
+DiskAnswer QtHost::AskForDisk(const DiskRequest& request) {
+    DiskPrompt prompt(FrontWindow(), request);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool ok = prompt.exec() == QDialog::Accepted;
+    QApplication::restoreOverrideCursor();
+    return {ok ? Answer::Ok : Answer::Cancel, prompt.Folder()};
 }
 
 std::unique_ptr<ProgressDisplay> QtHost::OpenProgress(const ProgressLayout& layout) {

@@ -15,6 +15,7 @@ public:
     ~QtHost() override { InstallHost(previous_); }
 
     Answer Show(const Message& message) override;
+    DiskAnswer AskForDisk(const DiskRequest& request) override;
     std::unique_ptr<ProgressDisplay> OpenProgress(const ProgressLayout& layout) override;
     void ShowTextFile(const std::string& path) override;
     void SetBusy(bool busy) override;

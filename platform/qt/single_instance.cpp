@@ -3,57 +3,70 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
 namespace {
 
-// The path of a socket must be short, so it cannot lie in the settings directory itself.
+// The session's runtime folder, where it is the user's own. Otherwise the settings folder, since
+// any account could take a name in a shared temporary folder first.
+std::string SocketDirectory() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && IsOwnDirectory(runtime)) return runtime;
+    return SettingsDirectory();
+}
+
+// The path of a socket must be short, so the settings folder's path cannot be its name.
 QString SocketPath() {
     constexpr int kDigits = 16;
     const QByteArray settings = QDir(FromUtf8(SettingsDirectory())).canonicalPath().toUtf8();
     const QByteArray digest = QCryptographicHash::hash(settings, QCryptographicHash::Sha256);
-    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    return runtime.filePath("marrowfen-" + digest.toHex().left(kDigits));
+    return QDir(FromUtf8(SocketDirectory())).filePath("marrowfen-" + digest.toHex().left(kDigits));
 }
 
 // The first program may have taken the lock a moment ago, and not be listening yet.
-void Knock() {
+bool Knock() {
     constexpr int kAttempts = 20;
     constexpr int kPauseMs = 50;
+    if (!IsOwnDirectory(SocketDirectory())) return false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         QLocalSocket socket;
         socket.connectToServer(SocketPath());
-        if (socket.waitForConnected(kPauseMs)) return;
+        if (socket.waitForConnected(kPauseMs)) return true;
         QThread::msleep(kPauseMs);
     }
+    return false;
 }
 
 }  // namespace
 
 // The lock decides, because it ends with its process while a socket file outlives a crash. Where
-// no lock can be had, the program runs: the database's own lock still protects the data.
-bool SingleInstance::Claim() {
-    if (!MakeDirectories(SettingsDirectory())) return true;
-    lock_ = File::Open(JoinPath(SettingsDirectory(), "instance.lock"), File::Mode::Create);
-    if (!lock_.IsOpen()) return true;
+// no lock can be had, the program runs: the database's own lock still protects the data. A
+// settings folder that exists keeps its mode, which its user may have chosen; the lock in it is
+// theirs alone either way.
+SingleInstance::Outcome SingleInstance::Claim() {
+    if (!MakePrivateDirectory(SettingsDirectory())) return Outcome::First;
+    lock_ = OpenLockFile(JoinPath(SettingsDirectory(), "instance.lock"));
+    if (!lock_.IsOpen()) return Outcome::First;
     if (!lock_.Lock() && LastError() == EWOULDBLOCK) {
-        Knock();
-        return false;
+        return Knock() ? Outcome::Told : Outcome::Unanswered;
     }
+    if (!IsOwnDirectory(SocketDirectory())) return Outcome::First;
 
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         delete server_.nextPendingConnection();
         emit StartedAgain();
     });
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(SocketPath());
     server_.listen(SocketPath());
-    return true;
+    return Outcome::First;
 }
 
 }  // namespace platform

@@ -6,13 +6,19 @@
 
 namespace platform {
 
-// Lets one program run for each user and settings directory.
+// Lets one program run for each user and settings directory. The lock and the socket are the
+// user's alone, so that no other account can keep the program from starting or hear its calls.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // False when another one runs, which has then been told of this start.
-    bool Claim();
+    enum class Outcome {
+        First,       // This program runs.
+        Told,        // Another one runs, and has been told of this start.
+        Unanswered,  // Another one holds the lock, but could not be reached.
+    };
+
+    Outcome Claim();
 
 signals:
     void StartedAgain();

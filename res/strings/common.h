@@ -4,6 +4,9 @@
 namespace marrowfen::text {
 
 inline constexpr char kProgramName[] = "Marrowfen";
+inline constexpr char kFirstInstanceUnanswered[] =
+    "Marrowfen is already running, but it does not answer.\n\n"
+    "Close it, or wait until it has finished its work, and start Marrowfen again.";
 
 inline constexpr char kIndividual[] = "Individual";
 inline constexpr char kMarriage[] = "Marriage";

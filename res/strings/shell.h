@@ -13,6 +13,7 @@ inline constexpr char kCapsLockPane[] = "CAP";
 inline constexpr char kNumLockPane[] = "NUM";
 
 inline constexpr char kCannotOpenDatabase[] = "\n\nCannot open database file(s)";
+inline constexpr char kDatabaseInUse[] = "\n\nAnother program has them open.";
 inline constexpr char kCannotCreateDatabase[] = "Cannot create database file(s)";
 inline constexpr char kOfferToCreate[] =
     "Database files do not exist in this directory.\nWould you like to create them?";

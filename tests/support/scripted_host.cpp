@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/volume.h"
+
 namespace test {
 namespace {
 
@@ -37,6 +39,13 @@ platform::Answer ScriptedHost::Show(const platform::Message& message) {
     const platform::Answer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+platform::DiskAnswer ScriptedHost::AskForDisk(const platform::DiskRequest& request) {
+    const std::vector<platform::Volume> known = platform::MountedVolumes();
+    const platform::Answer answer = Show(request.message);
+    offeredFolders = platform::NextDiskFolders(request.folder, known);
+    return {answer, offeredFolders.front()};
 }
 
 std::unique_ptr<platform::ProgressDisplay> ScriptedHost::OpenProgress(

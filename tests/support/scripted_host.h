@@ -26,6 +26,8 @@ public:
     std::vector<std::string> TakeTexts();
 
     platform::Answer Show(const platform::Message& message) override;
+    // Asks as Show does, after which the folders are offered as the program offers them.
+    platform::DiskAnswer AskForDisk(const platform::DiskRequest& request) override;
     std::unique_ptr<platform::ProgressDisplay> OpenProgress(
         const platform::ProgressLayout& layout) override;
     void ShowTextFile(const std::string& path) override { viewedFiles.push_back(path); }
@@ -35,6 +37,8 @@ public:
     std::deque<platform::Answer> answers;
     // Runs while a message is up: the place to swap a disk.
     std::function<void(const platform::Message&)> onMessage;
+    // Those offered for the last disk. The first is taken.
+    std::vector<std::string> offeredFolders;
     // Cancel is pressed once, when the work has asked this many times. Negative: never.
     int cancelAfterPolls = -1;
 

@@ -30,6 +30,8 @@ public:
     void Deny(std::string pathPart) { denied_ = std::move(pathPart); }
     // Makes the directory a volume on which files may take up `capacity` bytes.
     void Mount(const std::string& directory, uint64_t capacity, bool removable = false);
+    // The directory is then on no volume of its own: a disk taken out.
+    void Unmount(const std::string& directory) { disks_.erase(directory); }
 
     int Intercept(Operation operation, const std::string& path) override;
     size_t Room(const std::string& path, uint64_t offset, size_t size) override;

@@ -9,6 +9,7 @@
 #include "app/shell/open_family_dlg.h"
 #include "corestore/korveld/records.h"
 #include "platform/file.h"
+#include "platform/private_files.h"
 #include "tests/app/shell/program_test.h"
 
 namespace marrowfen {
@@ -112,6 +113,14 @@ TEST_F(DatabaseCommandsTest, ThePreviousDatabaseReturnsWhenAnotherCannotBeOpened
     machine.Deny("Moss/indiv2.dat");
     Drive(Keys("Ctrl+O"), EnterPath(moss));
     EXPECT_THAT(host.TakeTexts(), ElementsAre(moss + "\n\nCannot open database file(s)"));
+    EXPECT_EQ(Title(), "Marrowfen - Reed Family");
+
+    machine.Deny({});
+    platform::File held = platform::OpenLockFile(moss + "/~MFLOCK.LCK");
+    ASSERT_TRUE(held.Lock());
+    Drive(Keys("Ctrl+O"), EnterPath(moss));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(moss + "\n\nCannot open database file(s)"
+                                                     "\n\nAnother program has them open."));
     EXPECT_EQ(Title(), "Marrowfen - Reed Family");
 
     machine.Deny("Empty/");

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "bench/sample/family.h"
+#include "platform/private_files.h"
 #include "tests/corestore/records/store_test.h"
 
 namespace test {
@@ -70,6 +71,19 @@ TEST_F(BackupTest, ARestoreBringsBackTheFilesCountsAndIndexes) {
     }
 }
 
+TEST_F(BackupTest, ABackupBesideTheDatabaseIsMadeOnlyWhenConfirmed) {
+    const std::string here = scratch.Path() + "/./Family";
+    host.answers = {Answer::No};
+    EXPECT_EQ(DLLBACKUPDBFILES(here.c_str(), directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("This is the database's own directory")));
+    EXPECT_THAT(FilesOf(directory, ".bak"), IsEmpty());
+
+    host.answers = {Answer::Yes};
+    EXPECT_EQ(DLLBACKUPDBFILES(here.c_str(), directory.c_str()), static_cast<int>(Answer::Ok));
+    EXPECT_EQ(host.messages.back().text, "Backup complete");
+    EXPECT_EQ(FilesOf(directory, ".bak").size(), 6u);
+}
+
 TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     const Files original = FilesOf(directory);
     machine.Mount(drive, 14000, true);
@@ -95,6 +109,48 @@ TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     EXPECT_EQ(FilesOf(directory), grown);
     Insert(1);
     EXPECT_EQ(Restore(okays), "Restore complete");
+    EXPECT_EQ(FilesOf(directory), original);
+}
+
+TEST_F(BackupTest, EachDiskMayComeInAFolderOfItsOwn) {
+    // Desktops mount each stick in a folder named after its label, and take the folder with it.
+    const auto stick = [this](int number) {
+        return PathOf("media/STICK" + std::to_string(number));
+    };
+    const auto shelf = [this](int number) { return PathOf("shelf" + std::to_string(number)); };
+    const auto plugIn = [&](int number) {
+        if (platform::DirectoryExists(shelf(number)))
+            std::filesystem::rename(shelf(number), stick(number));
+        machine.Mount(MakeDirectory("media/STICK" + std::to_string(number)), 14000, true);
+    };
+    const auto pullOut = [&](int number) {
+        machine.Unmount(stick(number));
+        std::filesystem::rename(stick(number), shelf(number));
+    };
+    host.onMessage = [&](const platform::Message& message) {
+        const size_t number = message.text.find('#');
+        if (number == std::string::npos) return;
+        pullOut(message.text[number + 1] - '1');
+        plugIn(message.text[number + 1] - '0');
+    };
+    const Files original = FilesOf(directory);
+    plugIn(1);
+    const std::string sets = MakeDirectory("media/STICK1/sets");
+
+    host.answers.assign(2, Answer::Ok);
+    DLLBACKUPDBFILES(sets.c_str(), directory.c_str());
+    EXPECT_EQ(host.messages.back().text, "Backup complete");
+    EXPECT_EQ(host.offeredFolders.front(), stick(3));
+    EXPECT_EQ(ReadFile(shelf(2) + "/name2.bak")[0], 'X');
+    EXPECT_EQ(ReadFile(stick(3) + "/notes2.bak")[0], 'X');
+
+    Grow();
+    pullOut(3);
+    plugIn(1);
+    host.answers = {Answer::Yes, Answer::Ok, Answer::Ok};
+    DLLRESTOREDBFILES(directory.c_str(), sets.c_str());
+    EXPECT_EQ(host.messages.back().text, "Restore complete");
+    EXPECT_EQ(host.offeredFolders.front(), stick(3));
     EXPECT_EQ(FilesOf(directory), original);
 }
 
@@ -134,20 +190,34 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     Reopen();
     const Files grown = FilesOf(directory);
     const std::string notes = drive + "/notes2.bak";
-    const std::pair<std::function<void()>, const char*> cases[] = {
-        {[&] { platform::RemoveFile(notes); }, "A complete backup set does not exist"},
-        {[&] { platform::RemoveFile(drive + "/reptitl2.bak"); }, "Insert disk #1"},
+    const std::string incomplete = "A complete backup set does not exist";
+    platform::File otherProgram;
+    // The reason is the last message: no other disk is asked for, and no failure follows a No.
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { platform::RemoveFile(notes); }, incomplete},
+        {[&] { platform::RemoveFile(drive + "/reptitl2.bak"); }, incomplete},
+        {[&] { Patch(notes, 0, " "); }, incomplete},
         {[&] { Patch(notes, 0, "?"); }, "Restore failed to complete"},
         {[&] { WriteFile(notes, ""); }, "Restore failed to complete"},
         {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); }, "damaged or incomplete"},
-        {[&] { machine.Mount(directory, 50000); }, "Not enough disk space to complete restore"}};
-    for (const auto& [spoil, message] : cases) {
+        {[&] { machine.Mount(directory, 50000); }, "Not enough disk space to complete restore"},
+        {[&] {
+             DLLCLOSEDBFILE();
+             otherProgram = platform::OpenLockFile(DatabaseFile("~MFLOCK.LCK"));
+             ASSERT_TRUE(otherProgram.Lock());
+         },
+         "Another program has the database in " + directory + " open."}};
+    for (const auto& [spoil, reason] : cases) {
         WriteFiles(drive, set);
         spoil();
         Restore();
-        EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(message)));
-        EXPECT_EQ(FilesOf(directory), grown) << message;
+        std::vector<std::string> texts = host.TakeTexts();
+        if (reason.starts_with("Not enough")) texts.pop_back();
+        EXPECT_THAT(texts, Not(Contains(HasSubstr("Insert disk")))) << reason;
+        EXPECT_THAT(texts.back(), HasSubstr(reason));
+        EXPECT_EQ(FilesOf(directory), grown) << reason;
         EXPECT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
+        otherProgram.Close();
         Open();
     }
 }

@@ -1,8 +1,13 @@
+#include <cerrno>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 #include "corestore/korveld/work_files.h"
 #include "corestore/shared/change_group.h"
+#include "platform/private_files.h"
 #include "tests/corestore/records/store_test.h"
+#include "tests/support/other_account.h"
 
 extern "C" int32_t AddPersonFromC(const char* surname);
 
@@ -139,20 +144,65 @@ TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a count that the length belies";
 }
 
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & ACCESSPERMS;
+}
+
 TEST_F(FilesTest, ADatabaseInUseIsNeitherOpenedNorReplaced) {
     AddPerson("Ann", "Lee", 'F');
     EXPECT_EQ(DLLFLUSHDBFILE(), 1);
-    EXPECT_FALSE(
-        platform::File::Open(DatabaseFile("indiv2.dat"), platform::File::Mode::Read).Lock());
+    const std::string lock = DatabaseFile("~MFLOCK.LCK");
+    EXPECT_FALSE(platform::OpenLockFile(lock).Lock());
     DLLCLOSEDBFILE();
 
     const Files before = FilesOf(directory, "");
-    platform::File held =
-        platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::Read);
+    platform::File held = platform::OpenLockFile(lock);
     ASSERT_TRUE(held.Lock());
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+    EXPECT_EQ(platform::LastError(), EWOULDBLOCK);
+    EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Another program has the database open.")));
     EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
     EXPECT_EQ(FilesOf(directory, ""), before);
+}
+
+TEST_F(FilesTest, NoReaderCanKeepTheUserFromTheDatabase) {
+    DLLCLOSEDBFILE();
+    std::vector<platform::File> reader;
+    reader.push_back(platform::File::OpenDirectory(directory));
+    for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat", "notes2.dat"}) {
+        reader.push_back(platform::File::Open(DatabaseFile(name), platform::File::Mode::Read));
+    }
+    for (platform::File& file : reader) ASSERT_TRUE(file.Lock());
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLCREATEDBFILE(PathOf("Family").c_str()), 0) << "open here";
+
+    const std::string lock = DatabaseFile("~MFLOCK.LCK");
+    EXPECT_EQ(PermissionsOf(lock), 0600u);
+    if (OtherAccount::IsAvailable()) {
+        for (const std::string& path : {scratch.Path(), directory}) ::chmod(path.c_str(), 0755);
+        EXPECT_TRUE(OtherAccount::CanOpen(DatabaseFile("indiv2.dat")));
+        EXPECT_FALSE(OtherAccount::CanOpen(lock));
+        EXPECT_FALSE(OtherAccount::CanCreate(DatabaseFile("~MFLOCK.NEW")));
+    }
+    // Whoever may write the records shares their lock.
+    DLLCLOSEDBFILE();
+    ::chmod(DatabaseFile("indiv2.dat").c_str(), 0664);
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(PermissionsOf(lock), 0660u);
+}
+
+TEST_F(FilesTest, WhereNoLockFileCanBeMadeTheRecordFilesAreLocked) {
+    DLLCLOSEDBFILE();
+    ASSERT_TRUE(platform::RemoveFile(DatabaseFile("~MFLOCK.LCK")));
+    machine.Deny("~MFLOCK");
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_FALSE(platform::FileExists(DatabaseFile("~MFLOCK.LCK")));
+    EXPECT_FALSE(
+        platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::Read).Lock());
+    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
 }
 
 TEST_F(FilesTest, AFailedCreateChangesNothing) {

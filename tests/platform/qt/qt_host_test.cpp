@@ -4,17 +4,24 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
+
+#include "platform/private_files.h"
 #include "platform/progress.h"
+#include "platform/qt/disk_prompt.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/text_viewer.h"
 #include "tests/qt_support/drive.h"
 #include "tests/support/database_test.h"
+#include "tests/support/other_account.h"
 
 namespace platform {
 namespace {
@@ -114,12 +121,142 @@ TEST_F(QtHostTest, ASecondInstanceOnlyTellsTheFirst) {
     {
         SingleInstance first;
         QObject::connect(&first, &SingleInstance::StartedAgain, [&] { ++starts; });
-        ASSERT_TRUE(first.Claim());
-        EXPECT_FALSE(SingleInstance().Claim());
+        ASSERT_EQ(first.Claim(), SingleInstance::Outcome::First);
+        EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told);
         Settle();
     }
     EXPECT_EQ(starts, 1);
-    EXPECT_TRUE(SingleInstance().Claim());
+    EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
+}
+
+TEST_F(QtHostTest, TheDiskPromptOffersADiskThatHasJustComeFirst) {
+    const std::string one = MakeDirectory("media/ONE");
+    machine.Mount(one, 1000, true);
+    const std::string sets = MakeDirectory("media/ONE/sets");
+    const auto ask = [&sets] {
+        return AskForDisk("Insert disk #2 and click OK to continue", "Restore", Icon::Information,
+                          sets);
+    };
+    std::optional<std::string> folder;
+    Drive([&] { folder = ask(); },
+          [&](DiskPrompt& prompt) {
+              auto* combo = prompt.findChild<QComboBox*>("folderCombo");
+              EXPECT_EQ(combo->currentText().toStdString(), sets);
+              machine.Unmount(one);
+              machine.Mount(MakeDirectory("media/TWO"), 1000, true);
+              MakeDirectory("media/TWO/sets");
+              QTest::qWait(800);  // The prompt looks at the volumes twice a second.
+              EXPECT_EQ(combo->currentText().toStdString(), PathOf("media/TWO/sets"));
+              EXPECT_EQ(combo->count(), 2);
+              Press("Return");
+          });
+    EXPECT_EQ(folder, PathOf("media/TWO/sets"));
+
+    // A folder that the user typed stays, and Cancel gives none.
+    Drive([&] { folder = ask(); },
+          [&](DiskPrompt&) {
+              Press("Alt+F");
+              Press("Ctrl+A");
+              Type(QString::fromStdString(PathOf("media/typed")));
+              machine.Mount(MakeDirectory("media/THREE"), 1000, true);
+              QTest::qWait(800);
+              Press("Return");
+          });
+    EXPECT_EQ(folder, PathOf("media/typed"));
+    Drive([&] { folder = ask(); }, Cancel);
+    EXPECT_EQ(folder, std::nullopt);
+}
+
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & ACCESSPERMS;
+}
+
+// The socket of a first instance, in the folder where a second one finds it.
+std::vector<std::string> SocketsIn(const std::string& directory) {
+    std::vector<std::string> sockets;
+    for (const DirectoryEntry& entry : ListDirectory(directory)) {
+        struct stat status {};
+        const std::string path = JoinPath(directory, entry.name);
+        if (::lstat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode))
+            sockets.push_back(path);
+    }
+    return sockets;
+}
+
+TEST_F(QtHostTest, TheInstanceLockAndSocketAreTheUsersAlone) {
+    const std::string settings = SettingsDirectory();
+    const std::string own = PathOf("run");
+    ASSERT_TRUE(MakePrivateDirectory(own));
+    const std::string shared = MakeDirectory("shared");
+    ::chmod(shared.c_str(), 0777);
+    const std::string others = MakeDirectory("others");
+    ::chmod(others.c_str(), 0700);
+    if (test::OtherAccount::IsAvailable()) test::OtherAccount::Own(others);
+    // Where a second start finds the first: the session's folder only when it is the user's.
+    const std::pair<const char*, std::string> cases[] = {
+        {nullptr, settings},
+        {own.c_str(), own},
+        {shared.c_str(), settings},
+        {others.c_str(), test::OtherAccount::IsAvailable() ? settings : others}};
+    const char* session = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> saved =
+        session ? std::optional<std::string>(session) : std::nullopt;
+    for (const auto& [runtime, expected] : cases) {
+        if (runtime) {
+            ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+        SingleInstance first;
+        ASSERT_EQ(first.Claim(), SingleInstance::Outcome::First);
+        EXPECT_EQ(PermissionsOf(settings), 0700u);
+        EXPECT_EQ(PermissionsOf(JoinPath(settings, "instance.lock")), 0600u);
+        const std::vector<std::string> sockets = SocketsIn(expected);
+        ASSERT_EQ(sockets.size(), 1u) << expected;
+        EXPECT_EQ(PermissionsOf(sockets[0]) & 077, 0u);
+        EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told) << expected;
+    }
+    if (saved) {
+        ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // A settings folder that an earlier release made open to all keeps its mode, but not its lock.
+    const std::string lock = JoinPath(settings, "instance.lock");
+    const std::string probe = JoinPath(settings, "probe");
+    WriteFile(probe, "");
+    for (const std::string& path : {scratch.Path(), PathOf("config"), settings, probe, lock}) {
+        ::chmod(path.c_str(), 0755);
+    }
+    ASSERT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
+    EXPECT_EQ(PermissionsOf(settings), 0755u);
+    EXPECT_EQ(PermissionsOf(lock), 0600u);
+    if (test::OtherAccount::IsAvailable()) {
+        EXPECT_TRUE(test::OtherAccount::CanOpen(probe));
+        EXPECT_FALSE(test::OtherAccount::CanOpen(lock));
+    }
+}
+
+TEST_F(QtHostTest, AFirstInstanceThatCannotBeReachedIsReported) {
+    ASSERT_TRUE(MakePrivateDirectory(SettingsDirectory()));
+    File held = OpenLockFile(JoinPath(SettingsDirectory(), "instance.lock"));
+    ASSERT_TRUE(held.Lock());
+    EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Unanswered);
+}
+
+TEST_F(QtHostTest, AnotherAccountsLockKeepsNobodyFromStarting) {
+    if (!test::OtherAccount::IsAvailable()) GTEST_SKIP() << "needs a second account";
+    const std::string path = JoinPath(SettingsDirectory(), "instance.lock");
+    ASSERT_TRUE(MakeDirectories(SettingsDirectory()));
+    ::chmod(SettingsDirectory().c_str(), 0777);
+    File planted = File::Open(path, File::Mode::Create);
+    ::fchmod(planted.Descriptor(), 0666);
+    test::OtherAccount::Own(path);
+    ASSERT_TRUE(planted.Lock());
+    EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
 }
 
 }  // namespace
