@@ -45,10 +45,11 @@ TEST_F(PlatformTest, AFileIsReplacedWholeOrNotAtAll) {
 
 TEST_F(PlatformTest, AWriterDoesNotFinishOnAFullDisk) {
     machine.Mount(MakeDirectory("small"), 100);
-    platform::FileWriter writer(PathOf("small/file"));
+    platform::FileWriter writer(PathOf("small/file"), platform::FileWriter::Target::Output);
     writer.Write(std::string(101, 'x'));
     EXPECT_FALSE(writer.Finish());
     EXPECT_EQ(platform::LastError(), ENOSPC);
+    EXPECT_EQ(FilesOf(PathOf("small"), ""), Files{});
 }
 
 TEST_F(PlatformTest, AWorkDirectoryIsPrivateAndGoesWithItsFiles) {
