@@ -74,7 +74,7 @@ std::string Journal::PathIn(const std::string& directory) {
 
 bool Journal::Open(const std::string& directory) {
     path_ = PathIn(directory);
-    if (!platform::FileExists(path_) && !platform::IsSymbolicLink(path_)) return true;
+    if (!platform::FileExists(path_)) return true;
     file_ = platform::File::Open(path_, platform::File::Mode::ReadWrite);
     const std::optional<std::string> sealed = file_.IsOpen() ? file_.ReadAll() : std::nullopt;
     if (!sealed) {

@@ -35,13 +35,13 @@ void ReportWriteFailure() {
 bool RecordStore::Open(const std::string& directory) {
     Close();
     directory_ = directory;
-    protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     lock_ = LockDirectory(directory_);
     return Reopen();
 }
 
 bool RecordStore::Reopen() {
     CloseFiles();
+    protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
     if (IsOpen() && FileSwap(directory_).Recover() && OpenFiles()) return true;
     Close();
