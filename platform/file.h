@@ -75,7 +75,7 @@ public:
     };
 
     // A protected file is refused, and the user told why.
-    FileWriter(std::string path, Target target);
+    explicit FileWriter(std::string path, Target target = Target::Output);
     FileWriter(FileWriter&& other) noexcept;
     FileWriter& operator=(FileWriter&& other) noexcept;
     // Without Finish, the draft goes.
