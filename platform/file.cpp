@@ -210,19 +210,12 @@ FileWriter::FileWriter(std::string path, Target target) : path_(std::move(path))
             return;
         }
     }
+    // Whatever had the draft's name goes first, a link and not what it leads to; a link that
+    // takes its place meanwhile is refused.
     const std::string draft = path_ + std::string(kDraftEnding);
-    if (!Permitted(Operation::Create, draft)) return;
-    // Whatever has the draft's name goes first: a link is removed, not followed.
-    if (::unlink(draft.c_str()) != 0 && errno != ENOENT) {
-        Fail(errno);
-        return;
-    }
-    draft_ = File(::open(draft.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666),
-                  draft);
-    if (!draft_.IsOpen()) {
-        Fail(errno);
-        return;
-    }
+    if (!RemoveFile(draft)) return;
+    draft_ = File::Open(draft, File::Mode::Create);
+    if (!draft_.IsOpen()) return;
     // At once, so that a file kept from others is never open to them.
     const std::optional<mode_t> permissions = PermissionsOf(path_);
     ok_ = !permissions || Succeeded(::fchmod(draft_.Descriptor(), *permissions));
@@ -291,9 +284,11 @@ void FileWriter::Abandon() {
     ok_ = false;
     buffer_.clear();
     if (draft_.Path().empty()) return;
+    const int error = lastError;
     draft_.Close();
-    ::unlink(draft_.Path().c_str());
+    RemoveFile(draft_.Path());
     draft_ = File();
+    lastError = error;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -55,8 +55,6 @@ public:
     bool Close();
 
 private:
-    friend class FileWriter;
-
     File(int descriptor, std::string path);
 
     int descriptor_ = -1;
