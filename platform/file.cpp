@@ -10,8 +10,11 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/host.h"
 #include "platform/path.h"
+#include "platform/protection.h"
 #include "platform/simulation.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -21,10 +24,37 @@ using Operation = Simulation::Operation;
 constexpr size_t kWriterBufferSize = 64 * 1024;
 
 int lastError = 0;
+std::string refusal;  // Why, when lastError is kRefused.
 
 bool Fail(int error) {
     lastError = error;
     return false;
+}
+
+bool Refuse(const std::string& text, std::string reason) {
+    Warn(text);
+    refusal = std::move(reason);
+    return Fail(kRefused);
+}
+
+void RefuseLink(const std::string& path) {
+    Refuse(Format("The file\n%s\nis a symbolic link. Marrowfen writes through no link, so that a "
+                  "folder from elsewhere cannot make it change other files: put the file itself "
+                  "in its place.",
+                  path.c_str()),
+           "It is a symbolic link");
+}
+
+void RefuseProtected(const std::string& path, const std::string& role) {
+    Refuse(Format("The file\n%s\nis %s, and no output may take its place. Choose another name.",
+                  path.c_str(), role.c_str()),
+           "It is " + role);
+}
+
+std::optional<mode_t> PermissionsOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & ACCESSPERMS;
 }
 
 bool Succeeded(int result) {
@@ -54,14 +84,20 @@ int LastError() {
 }
 
 std::string LastErrorText() {
-    return std::generic_category().message(lastError);
+    return lastError == kRefused ? refusal : std::generic_category().message(lastError);
 }
 
 File File::Open(const std::string& path, Mode mode) {
     if (!Permitted(mode == Mode::Create ? Operation::Create : Operation::Open, path)) return {};
+    const int noLink = mode == Mode::Read ? 0 : O_NOFOLLOW;
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
     const mode_t permissions = mode == Mode::Private ? S_IRUSR | S_IWUSR : 0666;
-    File file(::open(path.c_str(), FlagsOf(mode) | O_CLOEXEC | O_NONBLOCK, permissions), path);
+    File file(::open(path.c_str(), FlagsOf(mode) | noLink | O_CLOEXEC | O_NONBLOCK, permissions),
+              path);
+    if (!file.IsOpen() && errno == ELOOP && IsSymbolicLink(path)) {
+        RefuseLink(path);
+        return {};
+    }
     struct stat status {};
     if (!Succeeded(file.IsOpen() ? ::fstat(file.descriptor_, &status) : -1)) return {};
     if (S_ISREG(status.st_mode)) {
@@ -195,26 +231,92 @@ bool File::Close() {
     return !IsOpen() || Succeeded(::close(std::exchange(descriptor_, -1)));
 }
 
-FileWriter::FileWriter(const std::string& path)
-    : file_(File::Open(path, File::Mode::Create)), ok_(file_.IsOpen()) {}
+FileWriter::FileWriter(std::string path, Target target) : path_(std::move(path)) {
+    if (target == Target::Output) {
+        if (const std::optional<std::string> role = ProtectedRole(path_)) {
+            RefuseProtected(path_, *role);
+            return;
+        }
+    }
+    // Whatever had the draft's name goes first, a link and not what it leads to; a link that
+    // takes its place meanwhile is refused.
+    const std::string draft = path_ + std::string(kDraftEnding);
+    if (!RemoveFile(draft)) return;
+    draft_ = File::Open(draft, File::Mode::Create);
+    if (!draft_.IsOpen()) return;
+    // At once, so that a file kept from others is never open to them.
+    const std::optional<mode_t> permissions = PermissionsOf(path_);
+    ok_ = !permissions || Succeeded(::fchmod(draft_.Descriptor(), *permissions));
+    if (!ok_) Abandon();
+}
+
+FileWriter::FileWriter(FileWriter&& other) noexcept
+    : path_(std::move(other.path_)),
+      draft_(std::move(other.draft_)),
+      ok_(std::exchange(other.ok_, false)),
+      written_(other.written_),
+      buffer_(std::move(other.buffer_)) {}
+
+FileWriter& FileWriter::operator=(FileWriter&& other) noexcept {
+    if (this == &other) return *this;
+    Abandon();
+    path_ = std::move(other.path_);
+    draft_ = std::move(other.draft_);
+    ok_ = std::exchange(other.ok_, false);
+    written_ = other.written_;
+    buffer_ = std::move(other.buffer_);
+    return *this;
+}
+
+FileWriter::~FileWriter() {
+    Abandon();
+}
 
 bool FileWriter::Write(std::string_view bytes) {
     if (!ok_) return false;
     buffer_.append(bytes);
-    if (buffer_.size() >= kWriterBufferSize) Drain();
+    return buffer_.size() < kWriterBufferSize || Flush();
+}
+
+bool FileWriter::Flush() {
+    ok_ = ok_ && draft_.WriteAt(written_, buffer_);
+    written_ += buffer_.size();
+    buffer_.clear();
     return ok_;
 }
 
-bool FileWriter::Finish() {
-    Drain();
-    ok_ = ok_ && file_.Sync();
-    return file_.Close() && ok_;
+bool FileWriter::Cut(uint64_t size) {
+    if (size >= written_) {
+        buffer_.resize(std::min<uint64_t>(buffer_.size(), size - written_));
+        return ok_;
+    }
+    buffer_.clear();
+    written_ = size;
+    return ok_ = ok_ && draft_.Truncate(size);
 }
 
-void FileWriter::Drain() {
-    ok_ = ok_ && file_.WriteAt(written_, buffer_);
-    written_ += buffer_.size();
+bool FileWriter::Finish() {
+    const std::string draft = draft_.Path();
+    ok_ = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_);
+    if (!ok_) {
+        const int error = lastError;
+        Abandon();
+        return Fail(error);
+    }
+    draft_ = File();
+    ok_ = false;
+    return true;
+}
+
+void FileWriter::Abandon() {
+    ok_ = false;
     buffer_.clear();
+    if (draft_.Path().empty()) return;
+    const int error = lastError;
+    draft_.Close();
+    RemoveFile(draft_.Path());
+    draft_ = File();
+    lastError = error;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -228,19 +330,17 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + ".new";
-    if (WriteWholeFile(draft, bytes)) {
-        InheritPermissions(draft, path);
-        if (RenameFile(draft, path)) return true;
-    }
-    const int error = LastError();
-    RemoveFile(draft);
-    return Fail(error);
+    FileWriter writer(path, FileWriter::Target::OwnFile);
+    return writer.Write(bytes) && writer.Finish();
 }
 
 void InheritPermissions(const std::string& path, const std::string& replaced) {
-    struct stat status {};
-    if (::stat(replaced.c_str(), &status) == 0) ::chmod(path.c_str(), status.st_mode & ACCESSPERMS);
+    const std::optional<mode_t> permissions = PermissionsOf(replaced);
+    if (!permissions) return;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return;
+    ::fchmod(descriptor, *permissions);
+    ::close(descriptor);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

@@ -11,6 +11,8 @@ namespace platform {
 // The errno value of the last failure of a file or directory call, and its wording.
 int LastError();
 std::string LastErrorText();
+// The last failure was a refusal, of which the user has been told.
+inline constexpr int kRefused = -1;
 
 class File {
 public:
@@ -21,7 +23,9 @@ public:
         Private,  // Read and write; a new file is made for the user alone, an existing one kept.
     };
 
-    // The result is not open when the file could not be opened or is no regular file.
+    // The result is not open when the file could not be opened or is no regular file. A file is
+    // opened for writing only under its own name: a symbolic link there is refused, and the user
+    // is told which file it was.
     static File Open(const std::string& path, Mode mode);
     // A directory can only be locked and synced.
     static File OpenDirectory(const std::string& path);
@@ -58,22 +62,41 @@ private:
     std::string path_;
 };
 
-// Writes a new file from start to end, through a buffer. The first failure sticks.
+// Writes a file from start to end, through a buffer, into a draft beside it that is made afresh.
+// The draft takes the file's place only once all of it is on disk: until then whatever had the
+// name stays as it was, and a symbolic link there is replaced, never followed. The first failure
+// sticks.
 class FileWriter {
 public:
-    explicit FileWriter(const std::string& path);
+    enum class Target {
+        OwnFile,  // One of the program's own files.
+        Output,   // A file that the user named, which may not be one of the protected files.
+    };
+
+    // A protected file is refused, and the user told why.
+    explicit FileWriter(std::string path, Target target = Target::Output);
+    FileWriter(FileWriter&& other) noexcept;
+    FileWriter& operator=(FileWriter&& other) noexcept;
+    // Without Finish, the draft goes.
+    ~FileWriter();
 
     bool Ok() const { return ok_; }
+    const std::string& Path() const { return path_; }
     uint64_t Size() const { return written_ + buffer_.size(); }
     bool Write(std::string_view bytes);
-    // Writes what is buffered, syncs and closes. True only when the whole file is on disk.
+    // Writes what is buffered, so that a full disk shows now.
+    bool Flush();
+    // Takes back all but the first `size` bytes.
+    bool Cut(uint64_t size);
+    // Puts the file in place. True only when the whole file is on disk.
     [[nodiscard]] bool Finish();
+    // Leaves whatever has the name as it was.
+    void Abandon();
 
 private:
-    void Drain();
-
-    File file_;
-    bool ok_;
+    std::string path_;
+    File draft_;
+    bool ok_ = false;
     uint64_t written_ = 0;
     std::string buffer_;
 };
@@ -81,10 +104,11 @@ private:
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Creates or empties the file, writes it and syncs it.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
-// The same, but the path holds either its old content or the new one whatever happens.
+// The same, through a FileWriter: the path holds either its old content or the new one whatever
+// happens.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
-// Gives a file the permissions of the one that it is to replace, where both allow it.
+// Gives a file the permissions of the regular file that it is to replace, where both allow it.
 void InheritPermissions(const std::string& path, const std::string& replaced);
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.

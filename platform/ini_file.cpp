@@ -47,6 +47,9 @@ std::string Encode(std::string_view value) {
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    // What a link leads to is not this file's to copy, nor to replace.
+    unreadable_ = IsSymbolicLink(path_);
+    if (unreadable_) return;
     const std::optional<std::string> text = ReadWholeFile(path_);
     if (text) lines_ = SplitLines(*text);
     unreadable_ = !text && FileExists(path_);

@@ -24,7 +24,8 @@ public:
     void SetString(std::string_view section, std::string_view key, std::string_view value);
     void SetInt(std::string_view section, std::string_view key, int64_t value);
 
-    // Replaces the file atomically. Refuses to replace one that exists but could not be read.
+    // Replaces the file atomically. Refuses to replace one that exists but could not be read, or
+    // that is a symbolic link.
     [[nodiscard]] bool Save() const;
 
 private:

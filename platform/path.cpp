@@ -44,6 +44,11 @@ bool FileExists(const std::string& path) {
     return status && S_ISREG(status->st_mode);
 }
 
+bool IsSymbolicLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 bool DirectoryExists(const std::string& path) {
     const auto status = StatusOf(path);
     return status && S_ISDIR(status->st_mode);

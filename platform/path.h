@@ -16,6 +16,7 @@ std::string DirectoryOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
 
 bool FileExists(const std::string& path);
+bool IsSymbolicLink(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool IsWritableDirectory(const std::string& path);
 // Whether two paths lead to the same existing file or directory.

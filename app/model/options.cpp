@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/path.h"
 #include "platform/private_files.h"
+#include "platform/protection.h"
 #include "platform/text.h"
 
 namespace marrowfen {
@@ -237,7 +238,7 @@ bool WriteStartUpPath(const std::string& directory) {
 }
 
 std::string ProgramSettingsPath() {
-    return platform::FindFile(platform::SettingsDirectory(), "MARROWFN.INI");
+    return platform::FindFile(platform::SettingsDirectory(), platform::kSettingsFileName);
 }
 
 std::string FamilySettingsPath(const std::string& directory) {

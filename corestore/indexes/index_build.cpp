@@ -54,10 +54,15 @@ int32_t RunSortDialog(const char* title, ProgressWork work, void* context) {
 platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
     const auto sort = [&](platform::Progress& progress) { return Sort(store, build, progress); };
     if (RunUnder(build.dialog, sort)) {
-        platform::File file = platform::File::Open(
-            platform::FindFile(store.Directory(), build.fileName), platform::File::Mode::Create);
-        if (!file.IsOpen()) ReportOpenError(build.operation, build.fileLabel);
-        if (!file.IsOpen() || file.WriteAt(0, build.contents())) return file;
+        const std::string path = platform::FindFile(store.Directory(), build.fileName);
+        platform::FileWriter file(path, platform::FileWriter::Target::OwnFile);
+        if (!file.Ok()) {
+            ReportOpenError(build.operation, build.fileLabel);
+            return {};
+        }
+        if (file.Write(build.contents()) && file.Finish()) {
+            return platform::File::Open(path, platform::File::Mode::ReadWrite);
+        }
     }
     platform::Warn("Not enough room on disk", build.sortTitle);
     return {};

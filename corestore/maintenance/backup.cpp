@@ -34,9 +34,10 @@ std::optional<Sources> ReadSources(const std::string& directory) {
     for (const std::string_view name : kRecordFiles) {
         std::string path = platform::FindFile(directory, name);
         const bool optional = name == kSubmitterFile || name == kReportTitleFile;
-        std::optional<std::string> bytes = optional && !platform::FileExists(path)
-                                               ? EmptySideFile(name)
-                                               : platform::ReadWholeFile(path);
+        // What a link leads to is not the database's to copy.
+        const bool absent = !platform::FileExists(path) || platform::IsSymbolicLink(path);
+        std::optional<std::string> bytes =
+            optional && absent ? EmptySideFile(name) : platform::ReadWholeFile(path);
         if (!bytes) return std::nullopt;
         sources.push_back({name, std::move(path), std::move(*bytes)});
     }

@@ -11,12 +11,6 @@
 namespace korveld {
 namespace {
 
-bool IsRecordFile(const std::string& path, const std::string& directory) {
-    return std::ranges::any_of(kRecordFiles, [&](std::string_view name) {
-        return platform::SameFile(path, platform::FindFile(directory, name));
-    });
-}
-
 bool ReportUnwritable() {
     platform::Warn("Not enough disk space to complete report.", kCheckFailedTitle);
     return false;
@@ -25,10 +19,11 @@ bool ReportUnwritable() {
 }  // namespace
 
 bool CheckReport::Create(const std::string& path, const std::string& directory) {
-    if (!IsRecordFile(path, directory))
-        file_ = platform::File::Open(path, platform::File::Mode::Create);
-    if (!file_.IsOpen()) {
-        platform::Warn("Could not create report file", kCheckFailedTitle);
+    if (!file_.emplace(path, platform::FileWriter::Target::Output).Ok()) {
+        if (platform::LastError() != platform::kRefused) {
+            platform::Warn("Could not create report file", kCheckFailedTitle);
+        }
+        file_.reset();
         return false;
     }
     const std::string date = platform::PaddedDate(platform::Now());
@@ -61,14 +56,18 @@ bool CheckReport::WriteTotals(bool repair) {
 }
 
 bool CheckReport::Close() {
-    if (!file_.IsOpen()) return true;
+    if (!file_) return true;
+    platform::FileWriter file = std::move(*file_);
+    file_.reset();
+    // The user has been told of the write that failed.
+    if (!file.Ok()) return false;
+    // No report is left behind, not even an earlier one.
     if (IsEmpty()) {
-        file_.Close();
-        platform::RemoveFile(file_.Path());
+        platform::RemoveFile(file.Path());
         return true;
     }
-    // What lies beyond was withdrawn, or written only in part.
-    return (file_.Truncate(written_.bytes) && file_.Sync() && file_.Close()) || ReportUnwritable();
+    // What lies beyond was withdrawn.
+    return (file.Cut(written_.bytes) && file.Finish()) || ReportUnwritable();
 }
 
 bool CheckReport::WriteReportText(std::string_view text) {
@@ -77,7 +76,9 @@ bool CheckReport::WriteReportText(std::string_view text) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    if (!file_.WriteAt(written_.bytes, bytes)) return ReportUnwritable();
+    if (!file_->Cut(written_.bytes) || !file_->Write(bytes) || !file_->Flush()) {
+        return ReportUnwritable();
+    }
     written_.bytes += bytes.size();
     return true;
 }

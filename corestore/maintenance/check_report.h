@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ private:
 
     bool WriteReportText(std::string_view text);
 
-    platform::File file_;
+    std::optional<platform::FileWriter> file_;
     Extent written_;
     Extent beforeLastAdd_;
 };

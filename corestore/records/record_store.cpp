@@ -1,6 +1,8 @@
 #include "corestore/records/record_store.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "corestore/records/file_swap.h"
 #include "platform/host.h"
@@ -8,6 +10,16 @@
 
 namespace korveld {
 namespace {
+
+// The journal and the work files of a swap begin with "~MF".
+std::vector<std::string> DatabaseFileNames() {
+    std::vector<std::string> names(std::begin(kRecordFiles), std::end(kRecordFiles));
+    for (const std::string_view name : {kAlphaFile, kMatchFile, kFamilySettingsFile}) {
+        names.emplace_back(name);
+    }
+    names.emplace_back("~MF*");
+    return names;
+}
 
 std::string WriteFailureText() {
     return "The database could not be written: " + platform::LastErrorText() +
@@ -36,6 +48,7 @@ bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
 
 bool RecordStore::Reopen() {
     CloseFiles();
+    protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
     if (IsOpen() && FileSwap(directory_).Recover() && OpenFiles()) return true;
     Close();
@@ -68,6 +81,7 @@ void RecordStore::CloseFiles() {
 void RecordStore::Close() {
     CloseFiles();
     lock_.file.Close();
+    protection_.reset();
 }
 
 bool RecordStore::SizesMatchHeaders() const {

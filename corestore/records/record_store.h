@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,13 +9,15 @@
 #include "corestore/records/journal.h"
 #include "corestore/records/layouts.h"
 #include "corestore/records/record_file.h"
+#include "platform/protection.h"
 
 namespace korveld {
 
 // Tells the user that the database could not be written, and the system's reason.
 void ReportWriteFailure();
 
-// The four main files of one directory, locked and in memory, whatever state they are in.
+// The four main files of one directory, locked and in memory, whatever state they are in. While
+// they are open, no output may take the place of any file of the database.
 class RecordStore {
 public:
     RecordStore() = default;
@@ -64,6 +67,7 @@ private:
     Journal journal_{files_};
     std::string directory_;
     DirectoryLock lock_;
+    std::optional<platform::ProtectedFolder> protection_;
     std::string_view failedFile_;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
 };

@@ -29,7 +29,8 @@ Replacement::Replacement(std::string directory) : directory_(std::move(directory
 bool Replacement::LockFiles() {
     for (const std::string_view name : kRecordFiles) {
         const std::string path = platform::FindFile(directory_, name);
-        if (!platform::FileSize(path)) continue;
+        // A link is set aside with the files, and what it leads to is left alone.
+        if (!platform::FileSize(path) || platform::IsSymbolicLink(path)) continue;
         locks_.push_back(platform::File::Open(path, platform::File::Mode::ReadWrite));
         if (!locks_.back().IsOpen()) return false;
         if (!locks_.back().Lock()) {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kRecordSize = sizeof(SubmitterFileRecord);
 
+// A link in its place leads to no submitter, but to a file that is not the database's to pass on.
 std::string ReadFile(const std::string& path) {
+    if (platform::IsSymbolicLink(path)) return EmptySideFile(kSubmitterFile);
     const std::string bytes = platform::ReadWholeFile(path).value_or("");
     return bytes.size() >= 2 * kRecordSize ? bytes : EmptySideFile(kSubmitterFile);
 }

@@ -32,6 +32,7 @@ std::string UsableDirectory(uint64_t neededBytes) {
 }
 
 void ReportOpenError(const char* operation, const char* fileLabel) {
+    if (platform::LastError() == platform::kRefused) return;
     const auto* known = std::ranges::find(kErrorCodes, platform::LastError(), &ErrorCode::system);
     FILEERROROUT(known != std::end(kErrorCodes) ? known->code : kGeneralFailure, operation,
                  fileLabel);

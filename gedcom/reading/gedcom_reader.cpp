@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/file.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
@@ -43,6 +44,7 @@ std::unique_ptr<GedcomReader> GedcomReader::Open(const std::string& path,
         if (log.Ok()) {
             return std::make_unique<GedcomReader>(std::move(source), std::move(log), options);
         }
+        if (platform::LastError() == platform::kRefused) return nullptr;
     }
     WarnOfFailure("Could not create list file.");
     return nullptr;

@@ -31,9 +31,8 @@ bool LineOutput::WriteLine(std::initializer_list<std::string_view> pieces) {
     line_ += "\r\n";
 
     if (file_->Size() + line_.size() > freeBytes_) {
-        if (!Finish()) return false;
         if (!removable_ || whenFull_ == WhenFull::Stop) return Fail(ENOSPC);
-        if (!ContinueOnNextDisk(line_.size())) return false;
+        if (!Finish() || !ContinueOnNextDisk(line_.size())) return false;
     }
     return file_->Write(line_) || Fail(platform::LastError());
 }
@@ -45,9 +44,14 @@ bool LineOutput::Finish() {
     return true;
 }
 
+void LineOutput::Withdraw() {
+    file_.reset();
+    if (volume_ > kFirstVolume) platform::RemoveFile(path_);
+}
+
 bool LineOutput::Create(std::string path) {
     volumePath_ = std::move(path);
-    if (!file_.emplace(volumePath_).Ok()) file_.reset();
+    if (!file_.emplace(volumePath_, platform::FileWriter::Target::Output).Ok()) file_.reset();
     return Ok();
 }
 
@@ -71,7 +75,7 @@ bool LineOutput::Fail(int error) {
     file_.reset();
     if (error == ENOSPC || error == EDQUOT) {
         platform::Warn("Not enough disk space to complete.");
-    } else {
+    } else if (error != platform::kRefused) {
         platform::Warn("Could not write file:\n\n" + platform::FileNameOf(volumePath_) + "\n\n" +
                        std::generic_category().message(error));
     }

@@ -11,8 +11,9 @@
 
 namespace trelox {
 
-// A new text file with CR LF line ends, which never takes more than its disk has free. The first
-// failure is told to the user, and sticks.
+// A new text file with CR LF line ends, which never takes more than its disk has free. Each volume
+// takes its place when it is finished, and not before. The first failure is told to the user, and
+// sticks.
 class LineOutput {
 public:
     // What happens when a removable disk is full.
@@ -28,8 +29,10 @@ public:
     bool WriteLine(std::initializer_list<std::string_view> pieces);
     // True when every line is on disk.
     bool Finish();
-    // Closes the file without the lines that are still buffered.
+    // Gives up the volume that is being written, which leaves whatever had its name as it was.
     void Abandon() { file_.reset(); }
+    // The same, and the first volume goes too when it is already in place.
+    void Withdraw();
 
 private:
     bool Create(std::string path);

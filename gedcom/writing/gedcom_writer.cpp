@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/file.h"
 #include "platform/text.h"
 
 namespace trelox {
@@ -39,7 +40,9 @@ std::unique_ptr<GedcomWriter> GedcomWriter::Open(const std::string& path,
                                                  const TransferOptions& options) {
     LineOutput output(path, LineOutput::WhenFull::AskForNextDisk);
     if (output.Ok()) return std::make_unique<GedcomWriter>(std::move(output), options);
-    platform::Warn("Could not create GEDCOM file.", "EXPORT FAILED");
+    if (platform::LastError() != platform::kRefused) {
+        platform::Warn("Could not create GEDCOM file.", "EXPORT FAILED");
+    }
     return nullptr;
 }
 
@@ -121,11 +124,14 @@ bool GedcomWriter::WriteFamily(GedcomMarrRecord& family, std::string_view xref) 
 
 bool GedcomWriter::WriteTrailer() {
     WriteLine("0 TRLR", {});
-    return output_.Ok();
+    complete_ = output_.Ok();
+    return complete_;
 }
 
 bool GedcomWriter::Close() {
     dialog_.reset();
+    // Without its trailer, the file would pass for all that was asked for.
+    if (!complete_) output_.Abandon();
     if (!output_.Finish()) return quit_;
     if (options_.exportType == EXPTYPE_CORBALT) {
         platform::Inform(platform::Format("%d Individuals Exported\n%d Marriages Exported",
@@ -148,8 +154,7 @@ bool GedcomWriter::BeginRecord(std::string_view xref, std::string_view tag) {
         dialog_->ShowMarriages(0);
     }
     if (output_.Ok() && dialog_->UserQuits()) {
-        output_.Abandon();
-        platform::RemoveFile(output_.Path());
+        output_.Withdraw();
         quit_ = true;
     }
     return output_.WriteLine({"0 @", xref, "@ ", tag});

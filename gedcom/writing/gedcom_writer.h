@@ -36,7 +36,8 @@ public:
 
     // Writes no more, after a record that broke off.
     void Abandon() { output_.Abandon(); }
-    // False when the file is left incomplete. One that the user quit is deleted, not incomplete.
+    // Puts the file in place when its trailer was written; false when it was not. One that the
+    // user quit is deleted, not incomplete.
     bool Close();
 
 private:
@@ -65,6 +66,7 @@ private:
     SelectionMarks selection_;
     int32_t individualCount_ = 0;
     int32_t familyCount_ = 0;
+    bool complete_ = false;
     bool quit_ = false;
 };
 

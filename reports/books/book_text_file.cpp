@@ -142,7 +142,7 @@ bool WriteBookTextFile(const std::string& path, ReportKind kind, int32_t startRi
         platform::Warn(text::kNothingToReport);
         return false;
     }
-    platform::FileWriter file(path);
+    platform::FileWriter file(path, platform::FileWriter::Target::Output);
     if (!file.Ok()) {
         korveld::ReportOpenError(BookName(kind), text::kBookTextFile);
         return false;

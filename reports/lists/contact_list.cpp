@@ -103,7 +103,7 @@ std::string EntryFor(const CIndividual& person, const AppOptions& options) {
 }
 
 bool WriteEntries(const std::string& path, const AppOptions& options) {
-    platform::FileWriter file(path);
+    platform::FileWriter file(path, platform::FileWriter::Target::Output);
     if (!file.Ok()) {
         korveld::ReportOpenError(text::list::kContactListTitle, text::list::kContactListFile);
         return false;
@@ -115,9 +115,8 @@ bool WriteEntries(const std::string& path, const AppOptions& options) {
     }
     if (file.Finish()) return true;
 
-    // Part of a list would pass for all of it.
+    // Part of a list would pass for all of it, so the file that was there stays.
     const std::string reason = platform::LastErrorText();
-    platform::RemoveFile(path);
     platform::Warn(
         platform::Format(text::list::kContactListNotWritten, path.c_str(), reason.c_str()),
         text::list::kContactListTitle);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/gedcom/transfer_test.h"
 
 namespace {
@@ -304,6 +306,17 @@ TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
     test::WriteFile(path, start + std::string(65535 - start.size(), 'x') + "\r\n1 OCCU\r\n0 TRLR");
     ReadAll();
     EXPECT_EQ(ListedLines(), Lines{4});
+}
+
+TEST_F(ReaderTest, TheListingReplacesALinkAtItsName) {
+    const std::string victim = PathOf("victim");
+    test::WriteFile(victim, "mine");
+    std::filesystem::create_symlink(victim, DatabaseFile("tree.lst"));
+    WriteRecords("0 @I1@ INDI\n1 OCCU Smith\n");
+    ReadAll();
+    EXPECT_EQ(test::ReadFile(victim), "mine");
+    EXPECT_FALSE(platform::IsSymbolicLink(DatabaseFile("tree.lst")));
+    EXPECT_EQ(ListedLines(), Lines{3});
 }
 
 TEST_F(ReaderTest, SaysWhyAnImportCannotStart) {

@@ -12,9 +12,15 @@ class WriterTest : public test::TransferTest {
 protected:
     void Open() { ASSERT_TRUE(TRELOXOPENFILE(path.c_str(), directory.c_str(), 0)); }
 
+    // Ends the file with its trailer, which puts it in place, and returns what stands before that.
     std::string Close() {
+        EXPECT_TRUE(TRELOXSETTRAILERRECORD());
         EXPECT_TRUE(TRELOXCLOSEFILE());
-        return ReadText(path);
+        std::string text = ReadText(path);
+        constexpr std::string_view kTrailer = "0 TRLR\n";
+        EXPECT_TRUE(text.ends_with(kTrailer)) << text;
+        text.resize(text.size() - std::min(text.size(), kTrailer.size()));
+        return text;
     }
 
     static bool WritePerson(GedcomIndivRecord person = {}) {
@@ -49,7 +55,7 @@ TEST_F(WriterTest, WritesEveryKindOfLine) {
     EXPECT_TRUE(TRELOXSETHEADERRECORD(&header) && TRELOXSETSUBMITRECORD(&submitter) &&
                 TRELOXSETINDIVRECORD(&person, "I1") && TRELOXSETINDIVREL("F1", 1) &&
                 TRELOXSETINDIVREL("F2", 0) && TRELOXSETMARRRECORD(&family, "F1") &&
-                TRELOXSETMARRRECORD(&empty, "F2") && TRELOXSETTRAILERRECORD());
+                TRELOXSETMARRRECORD(&empty, "F2"));
     EXPECT_EQ(
         Close(),
         "0 HEAD\n1 SOUR ID\n2 VERS 1.0\n2 NAME Product\n1 DEST There\n1 DATE today\n"
@@ -61,7 +67,7 @@ TEST_F(WriterTest, WritesEveryKindOfLine) {
             "1 SLGC\n2 DATE BIC\n1 REFN 7\n1 FAMS @F1@\n1 FAMC @F2@\n"
             "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 CHIL @I4@\n"
             "1 MARR\n2 DATE 1 MAY 1850\n2 PLAC Town\n1 DIV N\n1 SLGS\n2 DATE DONE\n2 TEMP SL\n"
-            "0 @F2@ FAM\n0 TRLR\n");
+            "0 @F2@ FAM\n");
     EXPECT_THAT(host.progress.back().values, ElementsAre("1", "2", "Type: Standard"));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }

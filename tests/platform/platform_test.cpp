@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/file.h"
 #include "platform/ini_file.h"
+#include "platform/protection.h"
 #include "platform/text.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hard_use.h"
@@ -10,6 +15,8 @@ namespace test {
 namespace {
 
 using PlatformTest = MachineTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(PlatformTest, SettingsKeepWhatTheyDoNotKnow) {
     const std::string path = PathOf("some.ini");
@@ -45,10 +52,113 @@ TEST_F(PlatformTest, AFileIsReplacedWholeOrNotAtAll) {
 
 TEST_F(PlatformTest, AWriterDoesNotFinishOnAFullDisk) {
     machine.Mount(MakeDirectory("small"), 100);
-    platform::FileWriter writer(PathOf("small/file"));
+    platform::FileWriter writer(PathOf("small/file"), platform::FileWriter::Target::Output);
     writer.Write(std::string(101, 'x'));
     EXPECT_FALSE(writer.Finish());
     EXPECT_EQ(platform::LastError(), ENOSPC);
+    EXPECT_EQ(FilesOf(PathOf("small"), ""), Files{});
+}
+
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+}
+
+TEST_F(PlatformTest, NothingIsWrittenThroughALink) {
+    const std::string victim = PathOf("victim");
+    const std::string link = PathOf("link");
+    const auto plant = [&](const std::string& at) {
+        WriteFile(victim, "mine");
+        ::chmod(victim.c_str(), 0600);
+        std::filesystem::remove(at);
+        std::filesystem::create_symlink(victim, at);
+    };
+    const auto expectVictimUntouched = [&] {
+        EXPECT_EQ(ReadFile(victim), "mine");
+        EXPECT_EQ(PermissionsOf(victim), 0600u);
+    };
+
+    // A file opened in place is refused, and the user told which.
+    for (const auto mode : {platform::File::Mode::ReadWrite, platform::File::Mode::Create}) {
+        plant(link);
+        platform::File file = platform::File::Open(link, mode);
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(platform::LastError(), platform::kRefused);
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(link + "\nis a symbolic link")));
+        expectVictimUntouched();
+    }
+    EXPECT_TRUE(platform::File::Open(link, platform::File::Mode::Read).IsOpen());
+
+    // A file written whole replaces a link at its name or at its draft's, and follows neither.
+    for (const std::string& at : {link, link + ".new"}) {
+        plant(at);
+        ASSERT_TRUE(platform::ReplaceFile(link, "new"));
+        EXPECT_FALSE(platform::IsSymbolicLink(link));
+        EXPECT_EQ(ReadFile(link), "new");
+        EXPECT_FALSE(platform::FileExists(link + ".new"));
+        expectVictimUntouched();
+    }
+
+    // Settings behind a link are neither copied nor replaced.
+    plant(link);
+    platform::IniFile settings(link);
+    settings.SetString("Options", "Key", "1");
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(settings.GetString("Options", "Key"), "1");
+    expectVictimUntouched();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre());
+}
+
+TEST_F(PlatformTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
+    const std::string path = PathOf("private");
+    WriteFile(path, "old");
+    ::chmod(path.c_str(), 0640);
+    platform::FileWriter writer(path, platform::FileWriter::Target::Output);
+    EXPECT_EQ(PermissionsOf(path + ".new"), 0640u) << "the draft is as private at once";
+    ASSERT_TRUE(writer.Write("new") && writer.Finish());
+    EXPECT_EQ(PermissionsOf(path), 0640u);
+    EXPECT_EQ(ReadFile(path), "new");
+
+    platform::FileWriter abandoned(path, platform::FileWriter::Target::Output);
+    abandoned.Write("newer");
+    abandoned.Abandon();
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_FALSE(platform::FileExists(path + ".new"));
+}
+
+TEST_F(PlatformTest, AProtectedFolderRefusesOutputsForAsLongAsItLives) {
+    const std::string folder = MakeDirectory("db");
+    WriteFile(folder + "/kept.dat", "kept");
+    const auto refused = [](const std::string& path) {
+        return platform::ProtectedRole(path).value_or("");
+    };
+    {
+        const platform::ProtectedFolder protection(folder, {"kept.dat", "~W*"}, "ours");
+        EXPECT_EQ(refused(folder + "/KEPT.DAT"), "ours");
+        EXPECT_EQ(refused(folder + "/kept.dat.NEW"), "ours") << "its draft";
+        EXPECT_EQ(refused(folder + "/~wORK.TMP"), "ours") << "a name that begins so";
+        EXPECT_EQ(refused(folder + "/absent.dat/../kept.dat"), "") << "no such folder";
+        EXPECT_EQ(refused(folder + "/other.dat"), "");
+        EXPECT_EQ(refused(folder + "/kept.dat.old"), "");
+
+        // Another name for the file itself.
+        ASSERT_EQ(::link((folder + "/kept.dat").c_str(), PathOf("hard").c_str()), 0);
+        EXPECT_EQ(refused(PathOf("hard")), "ours");
+
+        platform::FileWriter writer(folder + "/Kept.dat", platform::FileWriter::Target::Output);
+        EXPECT_FALSE(writer.Ok());
+        EXPECT_EQ(platform::LastError(), platform::kRefused);
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre("The file\n" + folder +
+                                "/Kept.dat\nis ours, and no output may take its place. "
+                                "Choose another name."));
+        EXPECT_TRUE(
+            platform::FileWriter(folder + "/Kept.dat", platform::FileWriter::Target::OwnFile).Ok());
+    }
+    EXPECT_EQ(refused(folder + "/kept.dat"), "");
+    MakeDirectory("config/marrowfen");
+    EXPECT_EQ(refused(PathOf("config/marrowfen/Marrowfn.ini")), "the program's settings file");
 }
 
 TEST_F(PlatformTest, AWorkDirectoryIsPrivateAndGoesWithItsFiles) {

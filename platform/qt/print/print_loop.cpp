@@ -81,9 +81,12 @@ bool WritePdf(PagedDocument& document, const Paper& paper, const std::vector<int
     QPainter painter(&writer);
     const Outcome outcome = DrawPages(document, paper, pages, writer, painter);
     if (outcome == Outcome::Cancelled) return false;
-    if (outcome == Outcome::Done && painter.end() &&
-        ReplaceFile(path, std::string_view(bytes.constData(), bytes.size()))) {
-        return true;
+    if (outcome == Outcome::Done && painter.end()) {
+        FileWriter file(path, FileWriter::Target::Output);
+        if (file.Write(std::string_view(bytes.constData(), bytes.size())) && file.Finish()) {
+            return true;
+        }
+        if (LastError() == kRefused) return false;
     }
     Warn(Format("Unable to write the file\n%s\n\n%s", path.c_str(), LastErrorText().c_str()));
     return false;

@@ -84,6 +84,27 @@ TEST_F(BackupTest, ABackupBesideTheDatabaseIsMadeOnlyWhenConfirmed) {
     EXPECT_EQ(FilesOf(directory, ".bak").size(), 6u);
 }
 
+TEST_F(BackupTest, LinksInTheFolderOrTheSetLeadNowhere) {
+    const std::string victim = PathOf("victim");
+    WriteFile(victim, std::string(448, 'v'));
+    const auto plant = [&](const std::string& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(victim, path);
+    };
+    plant(DatabaseFile("namadd2.dat"));
+    for (const char* name : {"indiv2.bak", "~MBMARR.TMP", "~MBSWAP.TMP"}) plant(drive + "/" + name);
+    const std::string noSubmitter = Padded(" 1         0          ", 448);
+    EXPECT_EQ(BackUp(), "Backup complete");
+    EXPECT_EQ(ReadFile(drive + "/namadd2.bak"), "X" + noSubmitter);
+    EXPECT_FALSE(platform::IsSymbolicLink(drive + "/indiv2.bak"));
+
+    for (const char* name : {"namadd2.dat", "reptitl2.dat", "~MFNOTES.TMP"})
+        plant(DatabaseFile(name));
+    EXPECT_EQ(Restore(), "Restore complete");
+    EXPECT_EQ(ReadFile(DatabaseFile("namadd2.dat")), noSubmitter);
+    EXPECT_EQ(ReadFile(victim), std::string(448, 'v'));
+}
+
 TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     const Files original = FilesOf(directory);
     machine.Mount(drive, 14000, true);

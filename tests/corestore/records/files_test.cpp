@@ -15,6 +15,7 @@ namespace test {
 namespace {
 
 using FilesTest = StoreTest;
+using testing::Contains;
 
 std::string Node(char left, const char* text, char right) {
     return std::string{left, 0} + Padded(text, 17) + std::string{right, 0};
@@ -203,6 +204,63 @@ TEST_F(FilesTest, WhereNoLockFileCanBeMadeTheRecordFilesAreLocked) {
     EXPECT_FALSE(
         platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::Read).Lock());
     EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
+}
+
+// A folder received from elsewhere may hold links that lead out of it, to the user's own files.
+TEST_F(FilesTest, NoLinkInTheFolderIsWrittenThrough) {
+    AddPerson("Ann", "Lee", 'F');
+    DLLCLOSEDBFILE();
+    const std::string victim = PathOf("victim");
+    WriteFile(victim, "mine");
+    ::chmod(victim.c_str(), 0600);
+    const auto plant = [&](const std::string& name) {
+        std::filesystem::remove(DatabaseFile(name));
+        std::filesystem::create_symlink(victim, DatabaseFile(name));
+    };
+    const auto expectVictimUntouched = [&] {
+        EXPECT_EQ(ReadFile(victim), "mine");
+        EXPECT_EQ(std::filesystem::status(victim).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    };
+
+    for (const std::string name :
+         {"indiv2.dat", "MARR2.DAT", "name2.dat", "notes2.dat", "~MFUNDO.TMP"}) {
+        SCOPED_TRACE(name);
+        const std::string path = platform::FindFile(directory, name);
+        const bool exists = platform::FileExists(path);
+        if (exists) std::filesystem::rename(path, PathOf("kept"));
+        plant(name);
+        EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+        EXPECT_THAT(host.TakeTexts(),
+                    Contains(HasSubstr(DatabaseFile(name) + "\nis a symbolic link")));
+        expectVictimUntouched();
+        std::filesystem::remove(DatabaseFile(name));
+        if (exists) std::filesystem::rename(PathOf("kept"), path);
+    }
+
+    // These the store makes afresh, or leaves alone.
+    for (const std::string name : {"alpha.dat", "merge.dat", "namadd2.dat", "family.ini",
+                                   "family.ini.new", "namadd2.dat.new"}) {
+        SCOPED_TRACE(name);
+        plant(name);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_NE(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
+        EXPECT_GE(DLLGETMATCHRIN(1, 0), 0);
+        SubmitterRecord submitter = {"Ann"};
+        EXPECT_EQ(DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0), 1);
+        EXPECT_EQ(DLLCLOSEDBFILE(), 1);
+        expectVictimUntouched();
+        host.TakeTexts();
+    }
+
+    // New replaces links, and the work files of its swap are made afresh.
+    for (const std::string name : {"indiv2.dat", "reptitl2.dat", "~MFNAME.TMP", "~MFSWAP.TMP"}) {
+        plant(name);
+    }
+    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 1);
+    expectVictimUntouched();
+    EXPECT_FALSE(platform::IsSymbolicLink(DatabaseFile("indiv2.dat")));
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
 }
 
 TEST_F(FilesTest, AFailedCreateChangesNothing) {

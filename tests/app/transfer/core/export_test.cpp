@@ -194,6 +194,8 @@ TEST_F(ExportTest, AWriteThatFailsAtAnyPointIsReported) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre("Could not create GEDCOM file."));
     machine.Deny("");
 
+    // The file of an earlier export stays as it was, and nothing else is left.
+    test::WriteFile(path, "earlier");
     int point = 1;
     for (;; ++point) {
         machine.FailAfter(point, test::SimulatedMachine::Fault::Once, "tree.ged");
@@ -202,7 +204,10 @@ TEST_F(ExportTest, AWriteThatFailsAtAnyPointIsReported) {
         if (exported) break;
         EXPECT_THAT(host.TakeTexts(),
                     ElementsAre(HasSubstr("Could not write file"), "Export failed to complete"));
+        EXPECT_EQ(test::FilesOf(scratch.Path(), ".ged"), (test::Files{{"tree.ged", "earlier"}}));
+        EXPECT_FALSE(platform::FileExists(path + ".new"));
     }
+    EXPECT_THAT(test::ReadFile(path), testing::EndsWith("0 TRLR\r\n"));
     EXPECT_GT(point, 3) << "no write failed in the middle of the records";
 }
 

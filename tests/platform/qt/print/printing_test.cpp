@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <filesystem>
 #include <set>
 
 #include "platform/file.h"
@@ -106,6 +107,15 @@ TEST_F(PrintingTest, AFailedOrCancelledFileLeavesTheOldOne) {
     EXPECT_EQ(PrintToPdf(document, path), 0);
     EXPECT_THAT(host.TakeTexts(), ElementsAre());
     EXPECT_EQ(ReadFile(path), "old");
+
+    // A link at the draft's name leads nowhere.
+    host.cancelAfterPolls = -1;
+    const std::string victim = PathOf("victim");
+    WriteFile(victim, "mine");
+    std::filesystem::create_symlink(victim, path + ".new");
+    EXPECT_GT(PrintToPdf(document, path), 0);
+    EXPECT_EQ(ReadFile(victim), "mine");
+    EXPECT_THAT(ReadFile(path), testing::StartsWith("%PDF"));
 }
 
 TEST_F(PrintingTest, APrinterGetsThePagesOrItsFailureIsReported) {
