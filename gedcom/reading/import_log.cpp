@@ -57,12 +57,19 @@ void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view 
 }
 
 void GedcomImportLog::Write(const LogEntry& entry) {
+    leftOut_ = true;
     output_.WriteLine({Heading(entry.line, entry.record)});
     output_.WriteLine({Quotation(entry), " "});
     output_.WriteLine({});
 }
 
+void GedcomImportLog::WriteText(std::string_view text) {
+    leftOut_ = true;
+    output_.WriteLine({text});
+}
+
 void GedcomImportLog::Show() {
+    if (!leftOut_) output_.WriteLine({"Nothing was left out."});
     output_.Finish();
     platform::CurrentHost().ShowTextFile(output_.Path());
 }

@@ -66,7 +66,7 @@ bool GedcomWriter::WriteHeader(const GedcomHeaderRecord& header) {
 }
 
 bool GedcomWriter::WriteSubmitter(const GedcomSubmitRecord& submitter) {
-    WriteLine("1 SUBM", "@S1@");
+    WritePointerIfAny("1 SUBM", "S1");
     WriteLine("0 @S1@ SUBM", {});
     WriteLineIfAny("1 NAME", FieldText(submitter.name));
     WriteLineIfAny("1 ADDR", FieldText(submitter.address[0]));
@@ -152,11 +152,22 @@ bool GedcomWriter::BeginRecord(std::string_view xref, std::string_view tag) {
         platform::RemoveFile(output_.Path());
         quit_ = true;
     }
-    return output_.WriteLine({"0 @", xref, "@ ", tag});
+    return Emit({"0 @", xref, "@ ", tag});
 }
 
+// A value that begins with "@" would be read as a pointer to a record: "@@" is its escape.
 void GedcomWriter::WriteLine(std::string_view levelAndTag, std::string_view value) {
-    output_.WriteLine({levelAndTag, value.empty() ? "" : " ", value});
+    Emit({levelAndTag, value.empty() ? "" : value.starts_with('@') ? " @" : " ", value});
+}
+
+// A line end or a NUL inside a value would begin a line of its own in the reader: each becomes a
+// blank. Only a damaged or crafted database holds one.
+bool GedcomWriter::Emit(std::initializer_list<std::string_view> pieces) {
+    line_.clear();
+    for (const std::string_view piece : pieces) line_ += piece;
+    std::ranges::replace_if(
+        line_, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    return output_.WriteLine({line_});
 }
 
 void GedcomWriter::WriteLineIfAny(std::string_view levelAndTag, std::string_view value) {
@@ -164,14 +175,14 @@ void GedcomWriter::WriteLineIfAny(std::string_view levelAndTag, std::string_view
 }
 
 void GedcomWriter::WritePointerIfAny(std::string_view levelAndTag, std::string_view xref) {
-    if (!xref.empty()) output_.WriteLine({levelAndTag, " @", xref, "@"});
+    if (!xref.empty()) Emit({levelAndTag, " @", xref, "@"});
 }
 
 // An empty given name keeps its blank, so that each is read back into the place it came from.
 void GedcomWriter::WriteName(GedcomIndivRecord& individual) {
     auto& [first, second, third] = individual.given;
-    output_.WriteLine({"1 NAME ", Underscored(first), " ", Underscored(second), " ",
-                       Underscored(third), "/", Underscored(individual.surname), "/"});
+    Emit({"1 NAME ", Underscored(first), " ", Underscored(second), " ", Underscored(third), "/",
+          Underscored(individual.surname), "/"});
 }
 
 template <typename Event>
