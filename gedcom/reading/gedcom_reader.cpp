@@ -146,21 +146,24 @@ void GedcomReader::Close() {
 // The name of the program that wrote the file or, failing that, its identifier; and the character
 // set, which a byte-order mark decides.
 std::string GedcomReader::ReadHeaderFacts() {
-    GedcomHeaderRecord header = {};
+    std::string system;
+    std::string product;
     CharacterSet set = CharacterSet::Bytes;
     while (source_.AdvanceInVolume() && !source_.Line().BeginsRecord()) {
         const GedcomLine& line = source_.Line();
-        if (line.tag == "SOUR" && !header.system[0]) platform::SetField(header.system, line.value);
-        if (line.tag == "NAME" && !header.product[0])
-            platform::SetField(header.product, line.value);
+        if (line.tag == "SOUR" && system.empty()) system = line.value;
+        if (line.tag == "NAME" && product.empty()) product = line.value;
         if (line.tag == "CHAR" && line.level == 1) set = CharacterSetNamed(line.value);
     }
     if (source_.HadByteOrderMark()) set = CharacterSet::Utf8;
     source_.SetCharacterSet(set);
     noteRecords_.SetCharacterSet(set);
+    // Cut only once it is in stored characters, so that none is cut in two.
     std::string name;
-    ToStored(set, header.product[0] ? header.product : header.system, name);
-    return name;
+    ToStored(set, product.empty() ? system : product, name);
+    GedcomHeaderRecord header = {};
+    platform::SetField(header.product, name);
+    return header.product;
 }
 
 void GedcomReader::ListUnknownHeaderLines() {

@@ -1,5 +1,6 @@
 #include "gedcom/reading/gedcom_source.h"
 
+#include <optional>
 #include <utility>
 
 #include "gedcom/shared/status_dialog.h"
@@ -25,6 +26,11 @@ bool AskForDisk(const std::string& name) {
 
 void WarnOfFile(const char* problem, const std::string& path) {
     platform::Warn(problem + platform::FileNameOf(path), TitleOf(Direction::Import));
+}
+
+// Most lines are not, which this tells without taking them apart.
+bool MayContinue(std::string_view text) {
+    return text.size() >= 6 && text.substr(2, 4) == "CONC";
 }
 
 // GEDCOM puts CONC one level below the line that it continues, which may be a CONT.
@@ -110,15 +116,16 @@ bool GedcomSource::ReadAhead() {
 // The listing quotes each of the joined lines on a line of its own.
 void GedcomSource::JoinContinuations() {
     joined_.clear();
-    const GedcomLine line = ParseLine(0, text_);
-    while (ReadAhead()) {
+    std::optional<GedcomLine> line;
+    while (ReadAhead() && MayContinue(next_)) {
+        if (!line) line = ParseLine(0, text_);
         const GedcomLine next = ParseLine(0, next_);
-        if (!Continues(next, line)) return;
+        if (!Continues(next, *line)) return;
         if (joined_.empty()) {
             joined_ = text_;
             listed_ = text_;
             // A line with no value yet needs the blank that ends its tag.
-            if (line.value.empty() && !text_.ends_with(' ')) joined_ += ' ';
+            if (line->value.empty() && !text_.ends_with(' ')) joined_ += ' ';
         }
         joined_ += next.value;
         listed_.append("\r\n  ").append(next_);

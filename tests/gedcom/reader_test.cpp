@@ -311,6 +311,12 @@ TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
     EXPECT_THAT(ReadAll(), ElementsAre("given=?ukasz surname=\xDC"
                                        "ber"));
     EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () 1 NAME \u0141ukasz /\u00DCber/ \n"));
+
+    // Notes hold stored text only.
+    TRELOXSETNOTESOPT(1, NOTESOPT_LOGTONOTES);
+    WriteRecords("1 CHAR UTF-8\n0 @I1@ INDI\n1 TITL \u0141\n");
+    EXPECT_THAT(ReadAll(), ElementsAre("title=? notes=[GEDCOM line 4 not recognizable or too "
+                                       "long:\n  () 1 TITL ?\n]"));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 

@@ -20,7 +20,7 @@ using ImportTest = test::ExchangeTest;
 TEST_F(ImportTest, StoresFactsLinksAndNotes) {
     WriteRecords(test::kSmallFamily);
     ASSERT_TRUE(Import());
-    EXPECT_THAT(ListedLines(), IsEmpty());
+    EXPECT_THAT(Listing(), testing::EndsWith("to the database files:\n\nNothing was left out.\n"));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
     Reopen();
 
