@@ -13,6 +13,7 @@ bool IsDigit(char c) {
 
 // "@N1@"; "@@" stands for a text "@".
 std::string_view PointerIn(std::string_view value) {
+    if (value.empty() || (value.front() != '@' && value.front() != ' ')) return {};
     value = platform::Trim(value);
     const bool framed = value.size() > 2 && value.front() == '@' && value.back() == '@';
     const std::string_view xref = framed ? value.substr(1, value.size() - 2) : std::string_view();

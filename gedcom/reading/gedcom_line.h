@@ -36,18 +36,23 @@ inline GedcomLine ParseLine(int64_t number, std::string_view text) {
 class KeptLine {
 public:
     explicit KeptLine(const GedcomLine& line)
-        : number_(line.number), text_(line.text), stored_(line.stored), lossy_(line.lossy) {}
+        : number_(line.number), text_(line.text), storedAt_(text_.size()), lossy_(line.lossy) {
+        if (line.stored.data() != line.text.data()) text_ += line.stored;
+    }
 
     GedcomLine Line() const {
-        GedcomLine line = ParseLine(number_, stored_, text_);
+        const std::string_view text = std::string_view(text_).substr(0, storedAt_);
+        const std::string_view stored =
+            storedAt_ < text_.size() ? std::string_view(text_).substr(storedAt_) : text;
+        GedcomLine line = ParseLine(number_, stored, text);
         line.lossy = lossy_;
         return line;
     }
 
 private:
     int64_t number_;
-    std::string text_;
-    std::string stored_;
+    std::string text_;  // Followed by the stored text, when that differs.
+    uint32_t storedAt_;
     bool lossy_;
 };
 

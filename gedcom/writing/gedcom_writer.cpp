@@ -37,7 +37,7 @@ std::string_view Capitalised(char (&date)[N]) {
 
 std::unique_ptr<GedcomWriter> GedcomWriter::Open(const std::string& path,
                                                  const TransferOptions& options) {
-    LineOutput output(path, LineOutput::WhenFull::AskForNextDisk);
+    LineOutput output(path, LineOutput::WhenFull::AskForNextDisk, LineOutput::Breaks::AsBlanks);
     if (output.Ok()) return std::make_unique<GedcomWriter>(std::move(output), options);
     platform::Warn("Could not create GEDCOM file.", "EXPORT FAILED");
     return nullptr;
@@ -152,22 +152,16 @@ bool GedcomWriter::BeginRecord(std::string_view xref, std::string_view tag) {
         platform::RemoveFile(output_.Path());
         quit_ = true;
     }
-    return Emit({"0 @", xref, "@ ", tag});
+    return output_.WriteLine({"0 @", xref, "@ ", tag});
 }
 
 // A value that begins with "@" would be read as a pointer to a record: "@@" is its escape.
 void GedcomWriter::WriteLine(std::string_view levelAndTag, std::string_view value) {
-    Emit({levelAndTag, value.empty() ? "" : value.starts_with('@') ? " @" : " ", value});
-}
-
-// A line end or a NUL inside a value would begin a line of its own in the reader: each becomes a
-// blank. Only a damaged or crafted database holds one.
-bool GedcomWriter::Emit(std::initializer_list<std::string_view> pieces) {
-    line_.clear();
-    for (const std::string_view piece : pieces) line_ += piece;
-    std::ranges::replace_if(
-        line_, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
-    return output_.WriteLine({line_});
+    output_.WriteLine({levelAndTag,
+                       value.empty()            ? ""
+                       : value.starts_with('@') ? " @"
+                                                : " ",
+                       value});
 }
 
 void GedcomWriter::WriteLineIfAny(std::string_view levelAndTag, std::string_view value) {
@@ -175,14 +169,14 @@ void GedcomWriter::WriteLineIfAny(std::string_view levelAndTag, std::string_view
 }
 
 void GedcomWriter::WritePointerIfAny(std::string_view levelAndTag, std::string_view xref) {
-    if (!xref.empty()) Emit({levelAndTag, " @", xref, "@"});
+    if (!xref.empty()) output_.WriteLine({levelAndTag, " @", xref, "@"});
 }
 
 // An empty given name keeps its blank, so that each is read back into the place it came from.
 void GedcomWriter::WriteName(GedcomIndivRecord& individual) {
     auto& [first, second, third] = individual.given;
-    Emit({"1 NAME ", Underscored(first), " ", Underscored(second), " ", Underscored(third), "/",
-          Underscored(individual.surname), "/"});
+    output_.WriteLine({"1 NAME ", Underscored(first), " ", Underscored(second), " ",
+                       Underscored(third), "/", Underscored(individual.surname), "/"});
 }
 
 template <typename Event>

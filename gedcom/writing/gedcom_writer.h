@@ -44,8 +44,6 @@ private:
 
     void ShowType();
     bool BeginRecord(std::string_view xref, std::string_view tag);
-    // Every line goes out through here.
-    bool Emit(std::initializer_list<std::string_view> pieces);
     void WriteLine(std::string_view levelAndTag, std::string_view value);
     void WriteLineIfAny(std::string_view levelAndTag, std::string_view value);
     void WritePointerIfAny(std::string_view levelAndTag, std::string_view xref);
@@ -68,7 +66,6 @@ private:
     int32_t individualCount_ = 0;
     int32_t familyCount_ = 0;
     bool quit_ = false;
-    std::string line_;
 };
 
 }  // namespace trelox
