@@ -180,6 +180,21 @@ TEST_F(ImportTest, StopsWhenTheIndividualsFileIsFull) {
     EXPECT_FALSE(marrowfen::HasRoomForImport());
 }
 
+TEST_F(ImportTest, StopsAtTheFamilyForWhichTheMarriagesFileHasNoRoom) {
+    ASSERT_TRUE(korveld::ChangeTogether([] {
+        while (DLLPEEKADDRECORD(STORE_MARR) < MAX_RECORD_NUMBER) DLLADDRECORD(STORE_MARR);
+        return true;
+    }));
+    WriteRecords(std::string(test::kSmallFamily) + "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W@\n");
+    EXPECT_FALSE(Import());
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("maximum number of marriages"),
+                                              HasSubstr("at the family @F2@ on line 41 ")));
+    EXPECT_THAT(Listing(), HasSubstr("at the family @F2@ on line 41.\n\nNot stored: family @F2@ on "
+                                     "line 41; links not made: husband @H@, wife @W@\n\n"));
+    EXPECT_EQ(Individuals(), 3);
+    EXPECT_EQ(CoupleOf(MAX_RECORD_NUMBER).husband, 1);
+}
+
 TEST_F(ImportTest, AFullNamesFileStopsTheImportAndTheListingNamesWhatWasLeftOut) {
     ASSERT_TRUE(korveld::ChangeTogether([] {
         for (uint32_t i = 0; DLLGETMAXRECORDCOUNT(STORE_NAMES) < MAX_RECORD_NUMBER - 3; ++i) {
