@@ -1,5 +1,6 @@
 #include "gedcom/trelox.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -110,6 +111,18 @@ const GedcomIndivRecord* TRELOXGETINDIVRECORD(int32_t nextRin) {
 const GedcomMarrRecord* TRELOXGETMARRRECORD(int32_t nextMrin) {
     if (!State().reader) return nullptr;
     return Guarded(nullptr, [&] { return State().reader->NextFamily(nextMrin); });
+}
+
+void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size) {
+    if (!stoppedAt || size <= 0) return;
+    *stoppedAt = 0;
+    if (!State().reader) return;
+    Guarded(false, [&] {
+        const std::string where = State().reader->StopStoring();
+        where.copy(stoppedAt, size - 1);
+        stoppedAt[std::min<size_t>(where.size(), size - 1)] = 0;
+        return true;
+    });
 }
 
 int16_t TRELOXSETHEADERRECORD(const GedcomHeaderRecord* header) {

@@ -1,8 +1,8 @@
 /* TRELOX, the GEDCOM exchange library: one import or export at a time, from TRELOXOPENFILE to
    TRELOXCLOSEFILE.
 
-   Callable from C, on one thread. Texts are Windows-1252 and are never converted; paths are
-   UTF-8. A call that fails has already told the user why. */
+   Callable from C, on one thread. Texts are Windows-1252, into which an import turns a file in
+   UTF-8 or ANSEL; paths are UTF-8. A call that fails has already told the user why. */
 #pragma once
 
 #include "exchange_records.h"
@@ -47,6 +47,11 @@ LIBRARY_EXPORT int32_t STATUSDIALOGPROC(ProgressWork work, void* context);
 
 LIBRARY_EXPORT const GedcomIndivRecord* TRELOXGETINDIVRECORD(int32_t nextRin);
 LIBRARY_EXPORT const GedcomMarrRecord* TRELOXGETMARRRECORD(int32_t nextMrin);
+
+/* The record handed out last could not be stored, and no more will be taken. The listing names it
+   and every record after it, and the links that are not made. `stoppedAt` receives, NUL-ended
+   and cut to `size`, where it stopped: "individual @I7@ on line 57". */
+LIBRARY_EXPORT void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size);
 
 /* Export, in this order. 1: written; 0: a write failed or the user quit.
 

@@ -18,6 +18,7 @@ std::optional<std::string> AskForGedcomFile(const Workspace& workspace, CDatabas
                                             const char* title, int helpContext) {
     return CDatabaseFileDlg(mode, {.title = title,
                                    .directory = workspace.Directory(),
+                                   .fileName = "*.GED",
                                    .filter = text::kGedcomFilter,
                                    .defaultExtension = "GED",
                                    .helpContext = helpContext})

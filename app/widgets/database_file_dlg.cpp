@@ -100,6 +100,12 @@ QPushButton* CDatabaseFileDlg::AddButton(const QString& label) {
 }
 
 void CDatabaseFileDlg::accept() {
+    // A pattern, such as the "*.GED" that a dialog may propose, chooses the files listed.
+    const QString typed = pathEdit_->text().trimmed();
+    if (mode_ != Mode::Directory && (typed.contains('*') || typed.contains('?'))) {
+        setNameFilter(typed);
+        return;
+    }
     const QString path = EnteredPath();
     if (path.isEmpty()) return;
     if (mode_ != Mode::Directory && QFileInfo(path).isDir()) {

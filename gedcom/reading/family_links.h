@@ -19,6 +19,8 @@ public:
 
     void Claim(int32_t rin, Role role, const GedcomLine& line);
     void Confirm(int32_t rin, Role role, std::string_view familyXref);
+    // Of somebody who was not stored after all.
+    void Forget(int32_t rin);
     // Lists those that no family has confirmed, and forgets them.
     void ListUnconfirmed(GedcomImportLog& log);
 

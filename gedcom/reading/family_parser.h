@@ -12,11 +12,9 @@ namespace trelox {
 
 class FamilyParser : public RecordParser {
 public:
-    FamilyParser(int32_t mrin, std::string_view xref, KnownIndividuals& known, GedcomImportLog& log,
-                 const TransferOptions& options)
-        : RecordParser({RecordNumber::Kind::Family, mrin}, log, options),
-          xref_(xref),
-          known_(known) {}
+    FamilyParser(int32_t mrin, std::string_view xref, KnownIndividuals& known,
+                 const Context& context)
+        : RecordParser({RecordNumber::Kind::Family, mrin}, context), xref_(xref), known_(known) {}
 
     // Call it once, after the last line.
     const GedcomMarrRecord* Finish();

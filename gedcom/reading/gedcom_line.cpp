@@ -11,9 +11,21 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// "@N1@"; "@@" stands for a text "@".
+std::string_view PointerIn(std::string_view value) {
+    if (value.empty() || (value.front() != '@' && value.front() != ' ')) return {};
+    value = platform::Trim(value);
+    const bool framed = value.size() > 2 && value.front() == '@' && value.back() == '@';
+    const std::string_view xref = framed ? value.substr(1, value.size() - 2) : std::string_view();
+    return xref.find('@') == std::string_view::npos ? xref : std::string_view();
+}
+
 void SplitTagAndValue(std::string_view rest, GedcomLine& line) {
     line.tag = rest.substr(0, rest.find_first_of(" \t"));
     line.value = rest.substr(std::min(line.tag.size() + 1, rest.size()));
+    line.pointer = PointerIn(line.value);
+    // What a CONC line holds goes on in the middle of a value, where an "@" stands for itself.
+    if (line.value.starts_with("@@") && line.tag != "CONC") line.value.remove_prefix(1);
 }
 
 // Its spacing is not held against such a line: to miss one would run two records together.
@@ -30,15 +42,15 @@ void SplitRecordLine(std::string_view rest, GedcomLine& line) {
 
 }  // namespace
 
-GedcomLine ParseLine(int64_t number, std::string_view text) {
-    GedcomLine line = {number, text};
-    if (text.size() < 2 || !IsDigit(text[0]) || IsDigit(text[1])) return line;
-    if (text[0] == '0') {
-        SplitRecordLine(text.substr(1), line);
-    } else if (text[1] == ' ') {
-        line.level = text[0] - '0';
+GedcomLine ParseLine(int64_t number, std::string_view stored, std::string_view text) {
+    GedcomLine line = {.number = number, .text = text, .stored = stored};
+    if (stored.size() < 2 || !IsDigit(stored[0]) || IsDigit(stored[1])) return line;
+    if (stored[0] == '0') {
+        SplitRecordLine(stored.substr(1), line);
+    } else if (stored[1] == ' ') {
+        line.level = stored[0] - '0';
         // A NUL would end the value early without anybody knowing; with no tag, the line is listed.
-        if (text.find('\0') == std::string_view::npos) SplitTagAndValue(text.substr(2), line);
+        if (stored.find('\0') == std::string_view::npos) SplitTagAndValue(stored.substr(2), line);
     }
     return line;
 }

@@ -27,6 +27,26 @@ void WarnOfFailure(const char* text) {
     platform::Warn(text, "IMPORT FAILED");
 }
 
+constexpr std::string_view kNotStored = "Not stored: ";
+
+// "individual @I7@ on line 57"
+std::string Describe(const GedcomLine& record) {
+    std::string text = record.tag == "FAM" ? "family " : "individual ";
+    if (record.xref.empty()) {
+        text += "without a cross-reference";
+    } else {
+        text.append("@").append(record.xref).append("@");
+    }
+    return text + " on line " + std::to_string(record.number);
+}
+
+struct Member {
+    std::string_view tag;
+    std::string_view role;
+};
+
+constexpr Member kMembers[] = {{"HUSB", "husband"}, {"WIFE", "wife"}, {"CHIL", "child"}};
+
 }  // namespace
 
 std::unique_ptr<GedcomReader> GedcomReader::Open(const std::string& path,
@@ -51,7 +71,7 @@ std::unique_ptr<GedcomReader> GedcomReader::Open(const std::string& path,
 }
 
 GedcomReader::GedcomReader(GedcomSource source, GedcomImportLog log, const TransferOptions& options)
-    : source_(std::move(source)), log_(std::move(log)), options_(options) {}
+    : source_(std::move(source)), log_(std::move(log)), options_(options), noteRecords_(source_) {}
 
 bool GedcomReader::ReadHeader() {
     if (!source_.ReadHead()) {
@@ -59,7 +79,7 @@ bool GedcomReader::ReadHeader() {
         return false;
     }
     const GedcomSource::Position head = source_.LinePosition();
-    const std::string sourceName = ReadSourceName();
+    const std::string sourceName = ReadHeaderFacts();
     log_.WriteHeader(platform::FileNameOf(source_.Path()), sourceName);
     source_.Seek(head);
     ListUnknownHeaderLines();
@@ -72,7 +92,9 @@ bool GedcomReader::ReadHeader() {
 
 const GedcomIndivRecord* GedcomReader::NextIndividual(int32_t rin) {
     if (readingFamilies_ || !MayGoOn() || !SkipToIndividual()) return nullptr;
-    individual_.emplace(rin, individuals_, log_, options_);
+    lastRecord_ = source_.LinePosition();
+    lastRin_ = rin;
+    individual_.emplace(rin, individuals_, RecordParser::Context{log_, noteRecords_, options_});
     if (!ReadRecord(*individual_, individuals_.xrefs, rin)) return nullptr;
     dialog_->ShowIndividuals(++individualCount_);
     return individual_->Finish();
@@ -82,13 +104,39 @@ const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
     if (!MayGoOn()) return nullptr;
     if (firstFamily_ && !std::exchange(readingFamilies_, true)) source_.Seek(*firstFamily_);
     if (!firstFamily_ || !SkipToFamily()) {
-        if (!source_.Stopped()) individuals_.links.ListUnconfirmed(log_);
+        if (!source_.Stopped()) {
+            individuals_.links.ListUnconfirmed(log_);
+            noteRecords_.ListUnused(log_);
+        }
         return nullptr;
     }
-    family_.emplace(mrin, source_.Line().xref, individuals_, log_, options_);
+    lastRecord_ = source_.LinePosition();
+    family_.emplace(mrin, source_.Line().xref, individuals_,
+                    RecordParser::Context{log_, noteRecords_, options_});
     if (!ReadRecord(*family_, families_, mrin)) return nullptr;
     dialog_->ShowMarriages(++familyCount_);
     return family_->Finish();
+}
+
+std::string GedcomReader::StopStoring() {
+    if (!lastRecord_ || source_.Stopped()) return {};
+    source_.Seek(*lastRecord_);
+    if (!source_.Advance()) return {};
+    const std::string where = Describe(source_.Line());
+    source_.Unread();
+    log_.WriteText("The import stopped part-way, at the " + where + ".");
+    log_.WriteText({});
+    if (!readingFamilies_) {
+        individuals_.links.Forget(lastRin_);
+        ListIndividualsNotStored();
+        if (firstFamily_) source_.Seek(*firstFamily_);
+    }
+    if (firstFamily_) ListFamiliesNotStored();
+    log_.WriteText({});
+    individuals_.links.ListUnconfirmed(log_);
+    noteRecords_.ListUnused(log_);
+    source_.Stop();
+    return where;
 }
 
 void GedcomReader::Close() {
@@ -97,16 +145,27 @@ void GedcomReader::Close() {
     log_.Show();
 }
 
-// The name of the program that wrote the file or, failing that, its identifier.
-std::string GedcomReader::ReadSourceName() {
-    GedcomHeaderRecord header = {};
+// The name of the program that wrote the file or, failing that, its identifier; and the character
+// set, which a byte-order mark decides.
+std::string GedcomReader::ReadHeaderFacts() {
+    std::string system;
+    std::string product;
+    CharacterSet set = CharacterSet::Bytes;
     while (source_.AdvanceInVolume() && !source_.Line().BeginsRecord()) {
         const GedcomLine& line = source_.Line();
-        if (line.tag == "SOUR" && !header.system[0]) platform::SetField(header.system, line.value);
-        if (line.tag == "NAME" && !header.product[0])
-            platform::SetField(header.product, line.value);
+        if (line.tag == "SOUR" && system.empty()) system = line.value;
+        if (line.tag == "NAME" && product.empty()) product = line.value;
+        if (line.tag == "CHAR" && line.level == 1) set = CharacterSetNamed(line.value);
     }
-    return header.product[0] ? header.product : header.system;
+    if (source_.HadByteOrderMark()) set = CharacterSet::Utf8;
+    source_.SetCharacterSet(set);
+    noteRecords_.SetCharacterSet(set);
+    // Cut only once it is in stored characters, so that none is cut in two.
+    std::string name;
+    ToStored(set, product.empty() ? system : product, name);
+    GedcomHeaderRecord header = {};
+    platform::SetField(header.product, name);
+    return header.product;
 }
 
 void GedcomReader::ListUnknownHeaderLines() {
@@ -126,17 +185,23 @@ bool GedcomReader::MayGoOn() {
     return !source_.Stopped();
 }
 
-// The families are left for the second pass, and every other record on the way is listed.
+// The families are left for the second pass, and every other record on the way is listed. Of a
+// note record, only what its users do not take.
 bool GedcomReader::SkipToIndividual() {
     bool inFamily = false;
+    bool inNote = false;
     while (log_.Ok() && source_.Advance()) {
         const GedcomLine& line = source_.Line();
         if (line.BeginsRecord()) {
             if (line.tag == "INDI") return true;
             inFamily = line.tag == "FAM";
             if (inFamily && !firstFamily_) firstFamily_ = source_.LinePosition();
+            inNote = line.tag == "NOTE" && !line.xref.empty();
+            if (inNote) noteRecords_.Add(line.xref, source_.LinePosition());
         }
-        if (!inFamily && !line.IsTrailer()) log_.Write({line});
+        const bool noteText =
+            inNote && (line.BeginsRecord() || (line.level == 1 && line.tag == "CONT"));
+        if (!inFamily && !noteText && !line.IsTrailer()) log_.Write({line});
     }
     return false;
 }
@@ -146,6 +211,44 @@ bool GedcomReader::SkipToFamily() {
         if (source_.Line().BeginsRecord() && source_.Line().tag == "FAM") return true;
     }
     return false;
+}
+
+void GedcomReader::ListIndividualsNotStored() {
+    while (log_.Ok() && source_.Advance()) {
+        const GedcomLine& line = source_.Line();
+        if (!line.BeginsRecord()) continue;
+        if (line.tag == "INDI") log_.WriteText(std::string(kNotStored) + Describe(line));
+        if (line.tag == "FAM" && !firstFamily_) firstFamily_ = source_.LinePosition();
+    }
+}
+
+// With the links that each would have made.
+void GedcomReader::ListFamiliesNotStored() {
+    std::string entry;
+    bool hasLinks = false;
+    const auto writeEntry = [&] {
+        if (!entry.empty()) log_.WriteText(entry);
+        entry.clear();
+    };
+    while (log_.Ok() && source_.Advance()) {
+        const GedcomLine& line = source_.Line();
+        if (line.BeginsRecord()) {
+            writeEntry();
+            if (line.tag == "FAM") entry = std::string(kNotStored) + Describe(line);
+            hasLinks = false;
+            continue;
+        }
+        if (entry.empty() || line.level != 1) continue;
+        for (const auto& [tag, role] : kMembers) {
+            if (line.tag != tag) continue;
+            entry.append(std::exchange(hasLinks, true) ? ", " : "; links not made: ")
+                .append(role)
+                .append(" @")
+                .append(XrefIn(line.value))
+                .append("@");
+        }
+    }
+    writeEntry();
 }
 
 // False when the import stopped before the end of the record, which is then not to be stored.

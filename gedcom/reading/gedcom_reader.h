@@ -8,6 +8,7 @@
 #include "gedcom/reading/gedcom_source.h"
 #include "gedcom/reading/import_log.h"
 #include "gedcom/reading/individual_parser.h"
+#include "gedcom/reading/note_records.h"
 #include "gedcom/reading/xref_index.h"
 #include "gedcom/shared/status_dialog.h"
 
@@ -28,26 +29,35 @@ public:
     bool ReadHeader();
     const GedcomIndivRecord* NextIndividual(int32_t rin);
     const GedcomMarrRecord* NextFamily(int32_t mrin);
+    // The record handed out last was not stored, and no more will be. Lists what is left out and
+    // returns where the import stopped; empty when it had not begun.
+    std::string StopStoring();
     // Shows the listing.
     void Close();
 
 private:
-    std::string ReadSourceName();
+    // The name of the program that wrote the file, in stored characters.
+    std::string ReadHeaderFacts();
     void ListUnknownHeaderLines();
     bool MayGoOn();
     bool SkipToIndividual();
     bool SkipToFamily();
     bool ReadRecord(RecordParser& parser, XrefIndex& index, int32_t number);
+    void ListIndividualsNotStored();
+    void ListFamiliesNotStored();
 
     GedcomSource source_;
     GedcomImportLog log_;
     const TransferOptions& options_;
+    NoteRecords noteRecords_;
     std::optional<StatusDialog> dialog_;
     KnownIndividuals individuals_;
     XrefIndex families_;
     int32_t individualCount_ = 0;
     int32_t familyCount_ = 0;
     std::optional<GedcomSource::Position> firstFamily_;
+    std::optional<GedcomSource::Position> lastRecord_;  // Of the record handed out last.
+    int32_t lastRin_ = 0;
     bool readingFamilies_ = false;
     std::optional<IndividualParser> individual_;
     std::optional<FamilyParser> family_;

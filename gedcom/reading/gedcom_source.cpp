@@ -1,5 +1,6 @@
 #include "gedcom/reading/gedcom_source.h"
 
+#include <optional>
 #include <utility>
 
 #include "gedcom/shared/status_dialog.h"
@@ -27,9 +28,26 @@ void WarnOfFile(const char* problem, const std::string& path) {
     platform::Warn(problem + platform::FileNameOf(path), TitleOf(Direction::Import));
 }
 
+// Most lines are not, which this tells without taking them apart.
+bool MayContinue(std::string_view text) {
+    return text.size() >= 6 && text.substr(2, 4) == "CONC";
+}
+
+// GEDCOM puts CONC one level below the line that it continues, which may be a CONT.
+bool Continues(const GedcomLine& next, const GedcomLine& line) {
+    return next.tag == "CONC" && line.level != GedcomLine::kNoLevel &&
+           (next.level == line.level + 1 || (line.tag == "CONT" && next.level == line.level));
+}
+
 }  // namespace
 
 GedcomSource::GedcomSource(std::string path) : path_(std::move(path)), input_(path_) {}
+
+GedcomSource::GedcomSource(std::string path, int volume, size_t bufferSize)
+    : path_(std::move(path)),
+      input_(VolumePath(path_, volume), bufferSize),
+      volume_(volume),
+      asksForVolumes_(false) {}
 
 bool GedcomSource::ReadHead() {
     return AdvanceInVolume() && line_.BeginsRecord() && line_.tag == "HEAD";
@@ -38,7 +56,7 @@ bool GedcomSource::ReadHead() {
 bool GedcomSource::Advance() {
     while (!stopped_) {
         if (std::exchange(unread_, false) || AdvanceInVolume()) return true;
-        if (stopped_ || afterTrailer_) break;
+        if (stopped_ || afterTrailer_ || !asksForVolumes_) break;
         AskForVolume(volume_ + 1);
     }
     return false;
@@ -47,6 +65,7 @@ bool GedcomSource::Advance() {
 void GedcomSource::Seek(Position position) {
     if (stopped_) return;
     unread_ = false;
+    hasNext_ = false;
     afterTrailer_ = false;
     lineCount_ = position.linesBefore;
     if (position.volume != volume_) AskForVolume(position.volume);
@@ -54,24 +73,70 @@ void GedcomSource::Seek(Position position) {
 }
 
 bool GedcomSource::AdvanceInVolume() {
+    if (!TakeNextLine()) return false;
+    JoinContinuations();
+    const std::string& whole = joined_.empty() ? text_ : joined_;
+    std::string_view stored = whole;
+    bool lossy = false;
+    if (characterSet_ != CharacterSet::Bytes) {
+        lossy = !ToStored(characterSet_, whole, stored_);
+        stored = stored_;
+    }
+    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined_.empty() ? text_ : listed_);
+    line_.lossy = lossy;
+    if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();
+    return true;
+}
+
+bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
     do {
-        linePosition_ = {volume_, input_.Offset(), lineCount_};
-        if (!input_.ReadLine(text_)) {
+        position = {volume_, input_.Offset(), lineCount_};
+        if (!input_.ReadLine(text)) {
             stopped_ = input_.Failed();
             if (stopped_) WarnOfFile("Could not read file:\n\n", VolumePath(path_, volume_));
             return false;
         }
         ++lineCount_;
-    } while (IsBlank(text_));
-
-    line_ = ParseLine(lineCount_, text_);
-    if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();
+    } while (IsBlank(text));
     return true;
+}
+
+bool GedcomSource::TakeNextLine() {
+    if (!std::exchange(hasNext_, false)) return ReadNonBlank(text_, linePosition_);
+    std::swap(text_, next_);
+    linePosition_ = nextPosition_;
+    return true;
+}
+
+bool GedcomSource::ReadAhead() {
+    if (!hasNext_ && !stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
+    return hasNext_;
+}
+
+// The listing quotes each of the joined lines on a line of its own.
+void GedcomSource::JoinContinuations() {
+    joined_.clear();
+    std::optional<GedcomLine> line;
+    while (ReadAhead() && MayContinue(next_)) {
+        if (!line) line = ParseLine(0, text_);
+        const GedcomLine next = ParseLine(0, next_);
+        if (!Continues(next, *line)) return;
+        if (joined_.empty()) {
+            joined_ = text_;
+            listed_ = text_;
+            // A line with no value yet needs the blank that ends its tag.
+            if (line->value.empty() && !text_.ends_with(' ')) joined_ += ' ';
+        }
+        joined_ += next.value;
+        listed_.append("\r\n  ").append(next_);
+        hasNext_ = false;
+    }
 }
 
 void GedcomSource::AskForVolume(int volume) {
     // A disk cannot be taken out while a file on it is open.
     input_ = {};
+    hasNext_ = false;
     for (int cancelled = 0; cancelled < kMaxCancelledRequests;) {
         if (!AskForDisk(platform::FileNameOf(VolumePath(path_, volume)))) {
             if (ConfirmQuit(Direction::Import)) break;

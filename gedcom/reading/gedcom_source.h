@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gedcom/reading/character_set.h"
 #include "gedcom/reading/gedcom_line.h"
 #include "gedcom/reading/line_input.h"
 #include "gedcom/shared/volumes.h"
@@ -10,7 +11,7 @@
 namespace trelox {
 
 // The lines of a GEDCOM file through all of its volumes, which the user is asked for. Blank lines
-// are counted and passed over.
+// are counted and passed over, and a CONC line is joined to the line that it continues.
 class GedcomSource {
 public:
     struct Position {
@@ -20,9 +21,14 @@ public:
     };
 
     explicit GedcomSource(std::string path);
+    // Reads that volume only, and asks for no other. A small buffer suits reads here and there.
+    GedcomSource(std::string path, int volume, size_t bufferSize);
 
     bool IsOpen() const { return input_.IsOpen(); }
     const std::string& Path() const { return path_; }
+    bool HadByteOrderMark() const { return input_.HadByteOrderMark(); }
+    // From the next line read on.
+    void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
 
     // Reads the first line. False unless it is the start of a header.
     bool ReadHead();
@@ -43,15 +49,28 @@ public:
     bool Stopped() const { return stopped_; }
 
 private:
+    bool ReadNonBlank(std::string& text, Position& position);
+    bool TakeNextLine();
+    bool ReadAhead();
+    void JoinContinuations();
     void AskForVolume(int volume);
 
     std::string path_;
     LineInput input_;
     int volume_ = kFirstVolume;
+    bool asksForVolumes_ = true;
+    CharacterSet characterSet_ = CharacterSet::Bytes;
     int64_t lineCount_ = 0;
     std::string text_;
+    std::string joined_;  // With its continuations: as stored, and as listed.
+    std::string listed_;
+    std::string stored_;
     GedcomLine line_;
     Position linePosition_;
+    // The line after, read to see whether it continues this one.
+    std::string next_;
+    Position nextPosition_;
+    bool hasNext_ = false;
     bool unread_ = false;
     bool afterTrailer_ = false;
     bool stopped_ = false;

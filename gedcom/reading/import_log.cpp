@@ -22,10 +22,11 @@ std::string Heading(const GedcomLine& line, RecordNumber record) {
     return text + ':';
 }
 
-std::string Quotation(const LogEntry& entry) {
+// The listing quotes the line as the file has it; notes take it in stored characters.
+std::string Quotation(const LogEntry& entry, std::string_view line) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
-    text += entry.line.text;
+    text += line;
     std::ranges::replace(text, '\0', ' ');
     return text;
 }
@@ -35,7 +36,7 @@ std::string Quotation(const LogEntry& entry) {
 std::string LogEntry::AsNote() const {
     // A family's notes end up among a partner's, so they say which family they are about.
     const RecordNumber named = record.kind == Kind::Family ? record : RecordNumber{};
-    return Heading(line, named) + "\r\n" + Quotation(*this) + "\r\n";
+    return Heading(line, named) + "\r\n" + Quotation(*this, line.stored) + "\r\n";
 }
 
 std::string GedcomImportLog::PathFor(const std::string& gedcomPath, const std::string& directory) {
@@ -57,12 +58,19 @@ void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view 
 }
 
 void GedcomImportLog::Write(const LogEntry& entry) {
+    leftOut_ = true;
     output_.WriteLine({Heading(entry.line, entry.record)});
-    output_.WriteLine({Quotation(entry), " "});
+    output_.WriteLine({Quotation(entry, entry.line.text), " "});
     output_.WriteLine({});
 }
 
+void GedcomImportLog::WriteText(std::string_view text) {
+    leftOut_ = true;
+    output_.WriteLine({text});
+}
+
 void GedcomImportLog::Show() {
+    if (!leftOut_) output_.WriteLine({"Nothing was left out."});
     output_.Finish();
     platform::CurrentHost().ShowTextFile(output_.Path());
 }

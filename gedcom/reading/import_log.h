@@ -40,11 +40,14 @@ public:
 
     void WriteHeader(std::string_view gedcomName, std::string_view source);
     void Write(const LogEntry& entry);
+    // A line of the listing's own.
+    void WriteText(std::string_view text);
     // Finishes the file and opens the text viewer on it.
     void Show();
 
 private:
     LineOutput output_;
+    bool leftOut_ = false;
 };
 
 }  // namespace trelox

@@ -7,11 +7,8 @@ namespace trelox {
 
 class IndividualParser : public RecordParser {
 public:
-    IndividualParser(int32_t rin, KnownIndividuals& known, GedcomImportLog& log,
-                     const TransferOptions& options)
-        : RecordParser({RecordNumber::Kind::Individual, rin}, log, options),
-          rin_(rin),
-          known_(known) {}
+    IndividualParser(int32_t rin, KnownIndividuals& known, const Context& context)
+        : RecordParser({RecordNumber::Kind::Individual, rin}, context), rin_(rin), known_(known) {}
 
     // Call it once, after the last line.
     const GedcomIndivRecord* Finish();

@@ -6,17 +6,23 @@
 namespace trelox {
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-LineInput::LineInput(const std::string& path)
-    : file_(platform::File::Open(path, platform::File::Mode::Read)) {
-    if (IsOpen()) Skip(kByteOrderMark);
+LineInput::LineInput(const std::string& path, size_t bufferSize)
+    : file_(platform::File::Open(path, platform::File::Mode::Read)), bufferSize_(bufferSize) {
+    if (IsOpen() && Pending().starts_with(kByteOrderMark)) {
+        position_ += kByteOrderMark.size();
+        byteOrderMark_ = true;
+    }
 }
 
 void LineInput::Seek(uint64_t offset) {
+    if (offset >= bufferOffset_ && offset - bufferOffset_ <= buffer_.size()) {
+        position_ = offset - bufferOffset_;
+        return;
+    }
     buffer_.clear();
     bufferOffset_ = offset;
     position_ = 0;
@@ -43,9 +49,9 @@ std::string_view LineInput::Pending() {
     if (position_ == buffer_.size() && !failed_) {
         bufferOffset_ += position_;
         position_ = 0;
-        buffer_.resize(kBufferSize);
+        buffer_.resize(bufferSize_);
         const std::optional<size_t> count =
-            file_.ReadAt(bufferOffset_, buffer_.data(), kBufferSize);
+            file_.ReadAt(bufferOffset_, buffer_.data(), bufferSize_);
         buffer_.resize(count.value_or(0));
         failed_ = !count;
     }

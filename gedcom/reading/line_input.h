@@ -14,11 +14,14 @@ public:
     // More than the notes file can hold. The rest of a longer line is passed over.
     static constexpr size_t kMaxLineLength = size_t{16} << 20;
 
+    static constexpr size_t kBufferSize = 64 * 1024;
+
     LineInput() = default;
     // Starts after the byte-order mark, if there is one.
-    explicit LineInput(const std::string& path);
+    explicit LineInput(const std::string& path, size_t bufferSize = kBufferSize);
 
     bool IsOpen() const { return file_.IsOpen(); }
+    bool HadByteOrderMark() const { return byteOrderMark_; }
     // Where the next line starts.
     uint64_t Offset() const { return bufferOffset_ + position_; }
     void Seek(uint64_t offset);
@@ -33,6 +36,8 @@ private:
     void Skip(std::string_view expected);
 
     platform::File file_;
+    size_t bufferSize_ = kBufferSize;
+    bool byteOrderMark_ = false;
     std::string buffer_;
     uint64_t bufferOffset_ = 0;
     size_t position_ = 0;

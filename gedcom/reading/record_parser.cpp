@@ -10,11 +10,15 @@ void RecordParser::Take(const GedcomLine& line) {
     CloseWhatEndsAt(line);
     const bool refused = event_ && event_->Refused();
     if (refused || !(TakeOwnTag(line) || TakeEventDetail(line) || TakeNoteLine(line))) {
-        List(line, Context());
+        List(line, ContextTag());
+    } else if (line.lossy && lastListed_ != line.number) {
+        // Taken, but with "?" for what has no stored byte.
+        List(line, ContextTag());
     }
 }
 
 void RecordParser::List(const GedcomLine& line, std::optional<std::string_view> context) {
+    lastListed_ = line.number;
     const LogEntry entry = {line, record_, context};
     log_.Write(entry);
     if (options_.logToNotes) paragraphs_.push_back(entry.AsNote());
@@ -87,6 +91,8 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
     if (options_.notes == NOTESEL_NONE) return false;
     const bool source = line.tag == "SOUR" && (note_ || event_);
     if (source || line.tag == "NOTE") {
+        // A source record holds nothing that a note could keep.
+        if (!line.pointer.empty()) return !source && TakeNoteRecord(line);
         std::string& text = paragraphs_.emplace_back();
         if (source) text.append(note_ ? "!NOTE:" : event_->kind->noteTag).append(" ");
         note_ = Note{line.level, paragraphs_.size() - 1};
@@ -99,7 +105,18 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
     return true;
 }
 
-std::string_view RecordParser::Context() const {
+// The record's text stands in the place of the line that points to it.
+bool RecordParser::TakeNoteRecord(const GedcomLine& line) {
+    std::optional<NoteRecords::Text> text = noteRecords_.TextOf(line.pointer);
+    if (!text) return false;
+    paragraphs_.push_back(std::move(text->lines));
+    note_ = Note{line.level, paragraphs_.size() - 1};
+    OnNoteLine(line);
+    for (const KeptLine& lossy : text->lossyLines) List(lossy.Line(), "NOTE");
+    return true;
+}
+
+std::string_view RecordParser::ContextTag() const {
     if (note_) return "NOTE";
     return event_ && event_->kind ? event_->kind->tag : "";
 }

@@ -7,6 +7,7 @@
 
 #include "gedcom/reading/gedcom_line.h"
 #include "gedcom/reading/import_log.h"
+#include "gedcom/reading/note_records.h"
 #include "gedcom/shared/event_tags.h"
 #include "gedcom/shared/transfer_options.h"
 
@@ -16,8 +17,17 @@ namespace trelox {
 // listing of every line that cannot be taken. An object builds one record and owns its chains.
 class RecordParser {
 public:
-    RecordParser(RecordNumber record, GedcomImportLog& log, const TransferOptions& options)
-        : record_(record), log_(log), options_(options) {}
+    struct Context {
+        GedcomImportLog& log;
+        NoteRecords& noteRecords;
+        const TransferOptions& options;
+    };
+
+    RecordParser(RecordNumber record, const Context& context)
+        : record_(record),
+          log_(context.log),
+          noteRecords_(context.noteRecords),
+          options_(context.options) {}
     RecordParser(const RecordParser&) = delete;
     RecordParser& operator=(const RecordParser&) = delete;
     virtual ~RecordParser() = default;
@@ -64,11 +74,14 @@ private:
     void ListBareEvent();
     bool TakeEventDetail(const GedcomLine& line);
     bool TakeNoteLine(const GedcomLine& line);
-    std::string_view Context() const;
+    bool TakeNoteRecord(const GedcomLine& line);
+    std::string_view ContextTag() const;
 
     RecordNumber record_;
     GedcomImportLog& log_;
+    NoteRecords& noteRecords_;
     const TransferOptions& options_;
+    int64_t lastListed_ = 0;  // The number of the line listed last.
     std::string levelOneTag_;
     std::optional<Event> event_;
     // "1 DEAT Y", while nothing stands under it. No field can say only that an event took place.

@@ -1,6 +1,9 @@
 #include "gedcom/shared/line_output.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +15,22 @@
 namespace trelox {
 namespace {
 
+// Whether it holds a byte below 14, as CR, LF and NUL are. Eight bytes at a time: this runs over
+// every byte of an export.
+bool MayHoldLineBreak(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    constexpr uint64_t kAfterCarriageReturn = 0x0E;
+    size_t at = 0;
+    for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word - kOnes * kAfterCarriageReturn) & ~word & kHighBits) return true;
+    }
+    return std::ranges::any_of(text.substr(at), [](char c) {
+        return static_cast<unsigned char>(c) < kAfterCarriageReturn;
+    });
+}
+
 bool AskForNewDisk() {
     return platform::MayProceed("This disk is full.\nInsert a new disk and click OK to continue.",
                                 platform::Icon::Information, TitleOf(Direction::Export));
@@ -19,8 +38,8 @@ bool AskForNewDisk() {
 
 }  // namespace
 
-LineOutput::LineOutput(std::string path, WhenFull whenFull)
-    : path_(std::move(path)), whenFull_(whenFull) {
+LineOutput::LineOutput(std::string path, WhenFull whenFull, Breaks breaks)
+    : path_(std::move(path)), whenFull_(whenFull), breaks_(breaks) {
     if (Create(path_)) MeasureFreeSpace();
 }
 
@@ -28,6 +47,10 @@ bool LineOutput::WriteLine(std::initializer_list<std::string_view> pieces) {
     if (!Ok()) return false;
     line_.clear();
     for (const std::string_view piece : pieces) line_ += piece;
+    if (breaks_ == Breaks::AsBlanks && MayHoldLineBreak(line_)) {
+        std::ranges::replace_if(
+            line_, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    }
     line_ += "\r\n";
 
     if (file_->Size() + line_.size() > freeBytes_) {

@@ -19,8 +19,12 @@ public:
     // What happens when a removable disk is full.
     enum class WhenFull { Stop, AskForNextDisk };
 
+    // What a CR, LF or NUL inside a line becomes. In a GEDCOM file it would begin a line of its
+    // own, as only a damaged or crafted database could want: there each is a blank.
+    enum class Breaks { AsTheyAre, AsBlanks };
+
     // The caller tells the user when the result is not Ok.
-    LineOutput(std::string path, WhenFull whenFull);
+    LineOutput(std::string path, WhenFull whenFull, Breaks breaks = Breaks::AsTheyAre);
 
     bool Ok() const { return file_.has_value(); }
     const std::string& Path() const { return path_; }
@@ -42,6 +46,7 @@ private:
 
     std::string path_;
     WhenFull whenFull_;
+    Breaks breaks_;
     int volume_ = kFirstVolume;
     std::string volumePath_;
     std::optional<platform::FileWriter> file_;

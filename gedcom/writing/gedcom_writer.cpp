@@ -38,7 +38,7 @@ std::string_view Capitalised(char (&date)[N]) {
 
 std::unique_ptr<GedcomWriter> GedcomWriter::Open(const std::string& path,
                                                  const TransferOptions& options) {
-    LineOutput output(path, LineOutput::WhenFull::AskForNextDisk);
+    LineOutput output(path, LineOutput::WhenFull::AskForNextDisk, LineOutput::Breaks::AsBlanks);
     if (output.Ok()) return std::make_unique<GedcomWriter>(std::move(output), options);
     if (platform::LastError() != platform::kRefused) {
         platform::Warn("Could not create GEDCOM file.", "EXPORT FAILED");
@@ -69,7 +69,7 @@ bool GedcomWriter::WriteHeader(const GedcomHeaderRecord& header) {
 }
 
 bool GedcomWriter::WriteSubmitter(const GedcomSubmitRecord& submitter) {
-    WriteLine("1 SUBM", "@S1@");
+    WritePointerIfAny("1 SUBM", "S1");
     WriteLine("0 @S1@ SUBM", {});
     WriteLineIfAny("1 NAME", FieldText(submitter.name));
     WriteLineIfAny("1 ADDR", FieldText(submitter.address[0]));
@@ -160,8 +160,13 @@ bool GedcomWriter::BeginRecord(std::string_view xref, std::string_view tag) {
     return output_.WriteLine({"0 @", xref, "@ ", tag});
 }
 
+// A value that begins with "@" would be read as a pointer to a record: "@@" is its escape.
 void GedcomWriter::WriteLine(std::string_view levelAndTag, std::string_view value) {
-    output_.WriteLine({levelAndTag, value.empty() ? "" : " ", value});
+    output_.WriteLine({levelAndTag,
+                       value.empty()            ? ""
+                       : value.starts_with('@') ? " @"
+                                                : " ",
+                       value});
 }
 
 void GedcomWriter::WriteLineIfAny(std::string_view levelAndTag, std::string_view value) {

@@ -19,6 +19,12 @@ inline constexpr char kNoMarriageToExport[] = "There are no marriages for this i
 
 inline constexpr char kGrennockDestination[] = "GRENNOCK";
 inline constexpr char kCorbaltDestination[] = "Corbalt";
+inline constexpr char kImportStopped[] =
+    "The import stopped part-way, at the %s of the GEDCOM file.\n\n"
+    "What was stored before it stays. The listing names every individual and family that was not "
+    "stored, and every link that was not made.\n\n"
+    "A database holds at most 65,535 individuals, as many marriages and as many different names "
+    "and places. Import the file into a new database, or make room and import what is missing.";
 inline constexpr char kExportFailed[] = "Export failed to complete";
 inline constexpr char kOfferTempleInstructions[] =
     "Would you like to view instructions on submitting names to the temple?";

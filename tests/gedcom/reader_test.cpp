@@ -143,7 +143,8 @@ TEST_F(ReaderTest, TakesALineByItsOwnTagAndPlace) {
         {"1 CHRA\n2 DATE 1900\n1 SEXY M\n1 name x", "", {1, 2, 3, 4}},
         {"1 BIRT\n2 TEMP SLAKE\n1 BAPL\n2 PLAC Here\n1 DATE 1900", "", {2, 4, 5}},
         {"1 FAMC @F2@\n2 SLGC\n3 DATE BIC\n2 PEDI birth", "sealing=BIC", {4, 1}},
-        {"1 SEX F\n0 @N1@ NOTE INDIAN\n1 SEX M\n0 @S1@ SOUR FAMILY", "sex=F", {2, 3, 4}},
+        // A note record that nobody points to is listed last.
+        {"1 SEX F\n0 @N1@ NOTE INDIAN\n1 SEX M\n0 @S1@ SOUR FAMILY", "sex=F", {3, 4, 2}},
         {"1 SEX D\n1 SEX U", "", {1}},
         {"007 was here\n1 SEX M", "sex=M", {1}},
     });
@@ -202,7 +203,7 @@ TEST_F(ReaderTest, ReadsNotesAndSourcesAsParagraphs) {
     // Cut after 200 characters, this line would go on with a record.
     const std::string longNote = std::string(193, 'x') + "0 @I2@ INDI" + std::string(70000, 'y');
     ExpectIndividuals({
-        {"1 NOTE One\n2 CONC lost\n2 CONT Two\n1 NOTE Three", "notes=[One\nTwo\n][Three\n]", {2}},
+        {"1 NOTE On\n2 CONC e\n2 CONT Tw\n2 CONC o \n1 NOTE Three", "notes=[One\nTwo \n][Three\n]"},
         {"1 DEAT\n2 SOUR A\n3 CONT a\n2 SOUR B\n2 CONT b",
          "notes=[!DEATH: A\na\n][!DEATH: B\nb\n]"},
         {"1 NOTE A\n2 SOUR B\n1 SOUR C\n2 CONT c", "notes=[A\n][!NOTE: B\n]", {3, 4}},
@@ -211,14 +212,114 @@ TEST_F(ReaderTest, ReadsNotesAndSourcesAsParagraphs) {
     });
 
     TRELOXSETNOTESOPT(1, NOTESOPT_LOGTONOTES);
-    ExpectIndividuals({{"1 NOTE A\n2 CONC b\n2 CONT c",
+    ExpectIndividuals({{"1 NOTE A\n2 OCCU b\n2 CONT c",
                         "notes=[A\nc\n][GEDCOM line 4 not recognizable or too long:\n"
-                        "  (NOTE) 2 CONC b\n]",
+                        "  (NOTE) 2 OCCU b\n]",
                         {2}}});
 
     TRELOXSETNOTESOPT(0, NOTESOPT_LOGTONOTES);
     TRELOXSETNOTESOPT(0, NOTESOPT_NOTES);
     ExpectIndividuals({{"1 NOTE A\n2 CONT a\n1 BIRT\n2 SOUR B", "", {1, 2, 4}}});
+}
+
+TEST_F(ReaderTest, TakesNoteRecordsWhereverTheyStandAndListsWhatTheyLack) {
+    sample::AddPerson("A", "B", 'M');
+    WriteRecords(
+        "0 @N1@ NOTE Before\n1 CONT its us\n1 CONC e\n1 CHAN\n2 DATE 1 JAN 2000\n"  // 2-6
+        "0 @I1@ INDI\n1 NOTE @N1@\n1 BIRT\n2 NOTE @N2@\n2 SOUR @S3@\n3 PAGE 12\n"   // 7-12
+        "1 NOTE @N9@\n"                                                             // 13
+        "0 @I2@ INDI\n1 NOTE @N2@\n1 NOTE @@home@\n2 CONT @@ at @@\n"               // 14-17
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 NOTE @N2@\n"                                    // 18-20
+        "0 @N2@ NOTE After\n0 @N3@ NOTE Nobody's\n1 CONT line\n");                  // 21-23
+    EXPECT_THAT(ReadAll(),
+                ElementsAre("notes=[Before\nits use\n][After\n]",
+                            "notes=[After\n][@home@\n@ at @@\n]", "husband=1 notes=[After\n]"));
+    EXPECT_EQ(ListedLines(), (Lines{5, 6, 11, 12, 13, 22, 23}));
+    EXPECT_THAT(Listing(), HasSubstr("line 13 not recognizable or too long for RIN 1:\n"
+                                     "  () 1 NOTE @N9@ \n"));
+}
+
+TEST_F(ReaderTest, JoinsConcToTheValueThatItContinues) {
+    ExpectIndividuals({
+        {"1 NAME Jo/Re\n2 CONC ed/\n1 TITL D\n2 CONC r", "given=Jo surname=Reed title=Dr"},
+        {"1 NAME /Abcdefgh\n2 CONC ijklmnopq/", "surname=Abcdefghijklmnop", {1}},
+        {"1 BIRT\n2 PLAC Le\n3 CONC eds\n2 CONC x", "birth=|Leeds", {4}},
+        {"1 NOTE Air\n2 CONC  \n2 CONC port\n2 CONT\n2 CONC z", "notes=[Air port\nz\n]"},
+    });
+}
+
+TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
+    const struct {
+        std::string header;
+        std::string lines;
+        std::string record;
+        Lines listed;
+    } kCases[] = {
+        {"1 CHAR UTF-8", "1 NAME J\u00FCrgen /\u0160imek/",
+         "given=J\xFC"
+         "rgen surname=\x8Aimek"},
+        {"1 CHAR UNICODE", "1 NAME Zoe\u0308 /Ba\u0301n \u20AC/",
+         "given=Zo\xEB surname=B\xE1n \x80"},
+        {"1 CHAR UTF-8",
+         "1 NAME \u0141ukasz /Dvo\u0159\u00E1k/",
+         "given=?ukasz surname=Dvo?\xE1k",
+         {1}},
+        {"1 CHAR UTF-8", "1 NOTE A\u0151\n2 CONT b", "notes=[A?\nb\n]", {1}},
+        // No character is cut in two at the end of a field.
+        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmno\u00FC/", "surname=Abcdefghijklmno\xFC"},
+        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmnop\u00FC/", "surname=Abcdefghijklmnop", {1}},
+        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmno\n2 CONC \u00FC/", "surname=Abcdefghijklmno\xFC"},
+        // A byte that begins no UTF-8 sequence stands for itself.
+        {"1 CHAR UTF-8",
+         "1 NAME J\xFC"
+         "rgen",
+         "given=J\xFC"
+         "rgen"},
+        {"1 CHAR ANSEL",
+         "1 NAME J\xE8urgen /\xE2"
+         "Eb\xF0"
+         "c\xA5/",
+         "given=J\xFC"
+         "rgen surname=\xC9"
+         "b\xE7\xC6"},
+        {"1 CHAR ANSEL", "1 NAME \xA1od\xE9z\xCF /X\xE8/", "given=?od\x9E\xDF surname=X?", {1}},
+        {"1 CHAR ANSI",
+         "1 NAME J\xFC"
+         "rgen",
+         "given=J\xFC"
+         "rgen"},
+        {"1 CHAR ASCII", "1 NAME J\u00FCrgen",
+         "given=J\xC3\xBC"
+         "rgen"},
+        {"1 SOUR X",
+         "1 NAME J\xFC"
+         "rgen",
+         "given=J\xFC"
+         "rgen"},
+    };
+    for (const auto& one : kCases) {
+        SCOPED_TRACE(one.header + " " + one.lines);
+        WriteRecords(one.header + "\n0 @I1@ INDI\n" + one.lines + "\n");
+        EXPECT_THAT(ReadAll(), ElementsAre(one.record));
+        Lines listed = one.listed;
+        for (int& line : listed) line += 3;
+        EXPECT_EQ(ListedLines(), listed);
+    }
+
+    // The listing quotes the line as the file has it; a mark says that the file is UTF-8.
+    test::WriteFile(path,
+                    "\xEF\xBB\xBF"
+                    "0 HEAD\n0 @I1@ INDI\n1 NAME \u0141ukasz /\u00DCber/\n0 TRLR\n");
+    EXPECT_THAT(ReadAll(), ElementsAre("given=?ukasz surname=\xDC"
+                                       "ber"));
+    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () 1 NAME \u0141ukasz /\u00DCber/ \n"));
+
+    // Notes hold stored text only.
+    TRELOXSETNOTESOPT(1, NOTESOPT_LOGTONOTES);
+    WriteRecords("1 CHAR UTF-8\n0 @I1@ INDI\n1 TITL \u0141\n");
+    EXPECT_THAT(ReadAll(), ElementsAre("title=? notes=[GEDCOM line 4 not recognizable or too "
+                                       "long:\n  () 1 TITL ?\n]"));
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 
 TEST_F(ReaderTest, ResolvesAndChecksTheMembersOfAFamily) {

@@ -107,6 +107,18 @@ TEST_F(WriterTest, WritesTheNotesThatTheOptionsSelect) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre("1 Individuals Exported\n1 Marriages Exported"));
 }
 
+// Only a damaged or crafted database holds a line end in a field.
+TEST_F(WriterTest, WritesNoValueThatAReaderWouldTakeForAPointerOrANewLine) {
+    sample::SetNotes(sample::AddPerson("A", "B", 'M'), "@N1@\r\n@ home\r\n\r\n!BIRTH: @S1@");
+    TRELOXSETEXPTYPE(1, EXPOPT_TAGGEDNOTES);
+    Open();
+    EXPECT_TRUE(WritePerson(
+        {.surname = "Evil\r\n0 @X@ INDI", .title = "@T@", .birth = {"1850", {"A\nB", "C\rD"}}}));
+    EXPECT_EQ(Close(),
+              "0 @I1@ INDI\n1 NAME   /Evil  0_@X@_INDI/\n1 TITL @@T@\n1 BIRT\n2 DATE 1850\n"
+              "2 PLAC A B,C D\n2 SOUR @@S1@\n1 NOTE @@N1@\n2 CONT @@ home\n");
+}
+
 TEST_F(WriterTest, FailsOnNotesThatLoop) {
     sample::SetNotes(sample::AddPerson("A", "B", 'M'), "Round");
     auto notes = platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::ReadWrite);

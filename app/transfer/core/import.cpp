@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/model/capacity.h"
 #include "app/model/workspace.h"
@@ -13,6 +14,9 @@
 #include "corestore/korveld/relations.h"
 #include "corestore/shared/change_group.h"
 #include "corestore/shared/queries.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "res/strings/transfer.h"
 
 namespace marrowfen {
 namespace {
@@ -63,12 +67,27 @@ bool StoreFamily(const GedcomMarrRecord& family) {
     return SaveFamilyNotes(couple, family.notes);
 }
 
-bool ImportGedcomRecords() {
+// Where the import stopped, or empty; the listing names what was left out.
+std::string StopPartWay() {
+    constexpr int16_t kPlaceSize = 80;
+    char place[kPlaceSize] = {};
+    TRELOXSTOPIMPORT(place, kPlaceSize);
+    return place;
+}
+
+// False when a record could not be stored: then `stoppedAt` says where.
+bool ImportGedcomRecords(std::string& stoppedAt) {
     while (const auto* individual = TRELOXGETINDIVRECORD(DLLPEEKADDRECORD(STORE_INDIV))) {
-        if (!StoreIndividual(*individual)) return false;
+        if (!StoreIndividual(*individual)) {
+            stoppedAt = StopPartWay();
+            return false;
+        }
     }
     while (const auto* family = TRELOXGETMARRRECORD(DLLPEEKADDRECORD(STORE_MARR))) {
-        if (!StoreFamily(*family)) return false;
+        if (!StoreFamily(*family)) {
+            stoppedAt = StopPartWay();
+            return false;
+        }
     }
     return true;
 }
@@ -89,8 +108,11 @@ bool ImportGedcomFile(Workspace& workspace, const std::string& path, ImportOptio
 
     // Building the index once afterwards is far quicker than keeping it up record by record.
     if (workspace.options.AlphaMnt) DLLSETALPHASYNC(0);
-    const bool stored = korveld::ChangeTogether(ImportGedcomRecords);
+    std::string stoppedAt;
+    const bool stored = korveld::ChangeTogether([&] { return ImportGedcomRecords(stoppedAt); });
     if (workspace.options.AlphaMnt) DLLSETALPHASYNC(1);
+    if (!stoppedAt.empty())
+        platform::Warn(platform::Format(text::kImportStopped, stoppedAt.c_str()));
     if (wasEmpty) workspace.Send(UM_GOTORIN{.rin = 1, .resetHistory = true});
     return stored;
 }

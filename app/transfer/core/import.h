@@ -15,9 +15,11 @@ struct ImportOptions {
 bool HasRoomForImport();
 
 // Adds the individuals and families of a GEDCOM file to the open database, and shows the listing
-// of what could not be taken. When it is cancelled or a store file fills up, what was read until
-// then stays. The records reach the disk together at the end, all or none. False when the file
-// was not accepted or the store refused something.
+// of what could not be taken. When it is cancelled or a record cannot be stored, what was stored
+// until then stays; for a record that the store refused, the user is told where the import
+// stopped, and the listing names every record and link left out. The records reach the disk
+// together at the end, all or none. False when the file was not accepted or the store refused
+// something.
 bool ImportGedcomFile(Workspace& workspace, const std::string& path, ImportOptions options = {});
 
 }  // namespace marrowfen

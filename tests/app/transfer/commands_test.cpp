@@ -26,7 +26,10 @@ protected:
 
 TEST_F(ImportCommandTest, ImportsWithTheChosenOptionsAndShowsTheListing) {
     WriteRecords("0 @I1@ INDI\n1 NAME Ann /Reed/\n1 NOTE Weaver\n");
-    Drive(command, Cancel);
+    Drive(command, [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "fileNameEdit"), "*.GED");
+        Cancel(dialog);
+    });
     Drive(command, EnterPath(path), Cancel);
     EXPECT_EQ(Individuals(), 0);
 

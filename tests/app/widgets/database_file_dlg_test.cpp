@@ -55,6 +55,23 @@ TEST_F(FileDialogTest, OpeningTakesOnlyWhatExists) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Cannot find this directory")));
 }
 
+TEST_F(FileDialogTest, APatternChoosesWhatIsListedAndIsNeverTakenForAName) {
+    WriteFile(PathOf("Tree.GED"), "x");
+    EXPECT_EQ(Ask(Mode::OpenFile, {"*.GED", "Tre?.GED", "Tree.GED"}), PathOf("Tree.GED"));
+    EXPECT_EQ(Ask(Mode::SaveFile, {"*.GED", "New"}), PathOf("New.ged"));
+    EXPECT_THAT(host.TakeTexts(), testing::IsEmpty());
+
+    // A name typed over the proposed one takes its place.
+    FileRequest proposing = request;
+    proposing.fileName = "*.GED";
+    CDatabaseFileDlg dialog(Mode::SaveFile, proposing);
+    Drive([&] { EXPECT_EQ(dialog.Ask(), PathOf("Typed.ged")); },
+          [](QDialog&) {
+              Type("Typed");
+              Press("Return");
+          });
+}
+
 TEST_F(FileDialogTest, TheDirectoryFieldFollowsTheList) {
     const std::string inner = MakeDirectory("Outer/Inner");
     CDatabaseFileDlg dialog(Mode::Directory, {.directory = PathOf("Outer")});

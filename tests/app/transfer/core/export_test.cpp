@@ -134,7 +134,7 @@ TEST_F(ExportTest, WhatIsExportedImportsAsTheSame) {
     AddMarriage(husband, wife, {}, sample::Event(Date(1875)));
     sample::SetNotes(husband,
                      "!BIRTH: One\r\n\r\nPlain\r\n  indented\r\n\r\n!BIRTH:\r\nTwo\r\n\r\n"
-                     "!MARRIAGE: Banns\r\n\r\n0 @I1@ INDI\r\n\r\n" +
+                     "!MARRIAGE: Banns\r\n\r\n0 @I1@ INDI\r\n\r\n@N1@\r\n@@\r\n\r\n" +
                          std::string(200, 'x'));
     sample::SetNotes(wife, "!MARRIAGE: Her diary\r\n\r\nTELEPHONE: 555");
 

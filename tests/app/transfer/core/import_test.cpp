@@ -20,7 +20,7 @@ using ImportTest = test::ExchangeTest;
 TEST_F(ImportTest, StoresFactsLinksAndNotes) {
     WriteRecords(test::kSmallFamily);
     ASSERT_TRUE(Import());
-    EXPECT_THAT(ListedLines(), IsEmpty());
+    EXPECT_THAT(Listing(), testing::EndsWith("to the database files:\n\nNothing was left out.\n"));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
     Reopen();
 
@@ -127,6 +127,37 @@ TEST_F(ImportTest, WhatWasReadBeforeCancelStays) {
     EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
+// As a current program writes it: UTF-8 with a byte-order mark, shared note records, CONC.
+constexpr char kSharedNotes[] =
+    "\xEF\xBB\xBF"
+    "0 HEAD\n1 SOUR Other\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
+    "0 @N1@ NOTE Came from K\u00F6ln in 18\n1 CONC 52.\n1 CONT @@home\n"
+    "0 @I1@ INDI\n1 NAME J\u00FCrgen /M\u00FCller/\n1 SEX M\n1 NOTE @N1@\n1 FAMS @F1@\n"
+    "1 BIRT\n2 DATE 1830\n2 NOTE @N2@\n"
+    "0 @I2@ INDI\n1 NAME Zo\u00EB /\u0141uk/\n1 SEX F\n1 NOTE @N1@\n1 FAMS @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NOTE @N2@\n1 NOTE @N7@\n"
+    "0 @N2@ NOTE Bapti\n1 CONC sed twice\n0 TRLR\n";
+
+TEST_F(ImportTest, TakesNoteRecordsAndCharacterSetsAndExportsThemBackTheSame) {
+    test::WriteFile(path, kSharedNotes);
+    ASSERT_TRUE(Import());
+    EXPECT_EQ(ListedLines(), (std::vector<int>{19, 27}));
+    EXPECT_STREQ(ReadIndividual(1).value().surname, "M\xFCller");
+    EXPECT_STREQ(ReadIndividual(2).value().surname, "?uk");
+    const std::string shared = "Came from K\xF6ln in 1852.\r\n@home";
+    EXPECT_EQ(NotesOf(1), shared + "\r\n\r\nBaptised twice\r\n\r\nBaptised twice");
+    EXPECT_EQ(NotesOf(2), shared);
+
+    const std::string first = Export();
+    EXPECT_THAT(first, HasSubstr("1 NOTE Came from K\xF6ln in 1852.\n2 CONT @@home\n"));
+    EmptyDatabase();
+    ASSERT_TRUE(Import());
+    EXPECT_THAT(ListedLines(), IsEmpty());
+    EXPECT_EQ(Export(), first);
+    EXPECT_EQ(NotesOf(2), shared);
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+}
+
 TEST_F(ImportTest, StopsWhenTheIndividualsFileIsFull) {
     DLLSETALPHASYNC(0);
     ASSERT_TRUE(korveld::ChangeTogether([] {
@@ -136,22 +167,56 @@ TEST_F(ImportTest, StopsWhenTheIndividualsFileIsFull) {
     WriteRecords(test::kSmallFamily);
     EXPECT_TRUE(marrowfen::HasRoomForImport());
     EXPECT_FALSE(Import());
-    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("maximum number of individuals")));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr("maximum number of individuals"),
+                            HasSubstr("stopped part-way, at the individual @W@ on line 28 ")));
+    EXPECT_THAT(Listing(), HasSubstr("Not stored: individual @W@ on line 28\n"
+                                     "Not stored: individual @C@ on line 36\n"
+                                     "Not stored: family @F@ on line 16; links not made: "
+                                     "husband @H@, wife @W@, child @C@\n"));
+    EXPECT_EQ(ListedLines(), std::vector<int>{15});
     EXPECT_STREQ(ReadIndividual(MAX_RECORD_NUMBER).value().surname, "Reed");
     EXPECT_EQ(Marriages(), 0);
     EXPECT_FALSE(marrowfen::HasRoomForImport());
 }
 
-TEST_F(ImportTest, LeavesNoEmptyPersonBehindWhenTheNamesFileIsFull) {
+TEST_F(ImportTest, StopsAtTheFamilyForWhichTheMarriagesFileHasNoRoom) {
+    ASSERT_TRUE(korveld::ChangeTogether([] {
+        while (DLLPEEKADDRECORD(STORE_MARR) < MAX_RECORD_NUMBER) DLLADDRECORD(STORE_MARR);
+        return true;
+    }));
+    WriteRecords(std::string(test::kSmallFamily) + "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W@\n");
+    EXPECT_FALSE(Import());
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("maximum number of marriages"),
+                                              HasSubstr("at the family @F2@ on line 41 ")));
+    EXPECT_THAT(Listing(), HasSubstr("at the family @F2@ on line 41.\n\nNot stored: family @F2@ on "
+                                     "line 41; links not made: husband @H@, wife @W@\n\n"));
+    EXPECT_EQ(Individuals(), 3);
+    EXPECT_EQ(CoupleOf(MAX_RECORD_NUMBER).husband, 1);
+}
+
+TEST_F(ImportTest, AFullNamesFileStopsTheImportAndTheListingNamesWhatWasLeftOut) {
     ASSERT_TRUE(korveld::ChangeTogether([] {
         for (uint32_t i = 0; DLLGETMAXRECORDCOUNT(STORE_NAMES) < MAX_RECORD_NUMBER - 3; ++i) {
             DLLSETNAME(std::to_string(i * 2654435761u).c_str(), 0);
         }
         return true;
     }));
-    WriteRecords("0 INDI\n1 NAME A /B/\n0 INDI\n1 NAME C /D/\n0 INDI\n1 NAME A /B/\n0 FAM\n");
+    WriteRecords(
+        "0 @A@ INDI\n1 NAME A /B/\n1 FAMS @F1@\n0 @C@ INDI\n1 NAME C /D/\n"
+        "0 INDI\n1 NAME A /B/\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @A@\n1 CHIL @E@\n0 FAM\n");
     EXPECT_FALSE(Import());
-    EXPECT_EQ(host.TakeTexts().size(), 1u);
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr("The database is full"),
+                            HasSubstr("at the individual @C@ on line 5 of the GEDCOM file")));
+    EXPECT_THAT(Listing(),
+                HasSubstr("The import stopped part-way, at the individual @C@ on line 5.\n\n"
+                          "Not stored: individual @C@ on line 5\n"
+                          "Not stored: individual without a cross-reference on line 7\n"
+                          "Not stored: family @F1@ on line 10; links not made: husband @A@, "
+                          "child @E@\n"
+                          "Not stored: family without a cross-reference on line 13\n\n"));
+    EXPECT_EQ(ListedLines(), std::vector<int>{4});
     Reopen();
     EXPECT_EQ(Individuals(), 1);
     EXPECT_EQ(Marriages(), 0);
