@@ -23,11 +23,21 @@ bool IsBehind(const QWidget* window, const QWidget& dialog) {
     return false;
 }
 
-// A list or a text shows more of itself in a larger window; fields and buttons do not.
+bool GrowsBothWays(const QWidget& widget) {
+    const QSizePolicy policy = widget.sizePolicy();
+    return policy.horizontalPolicy() & QSizePolicy::ExpandFlag &&
+           policy.verticalPolicy() & QSizePolicy::ExpandFlag &&
+           widget.maximumWidth() > widget.minimumWidth() &&
+           widget.maximumHeight() > widget.minimumHeight();
+}
+
+// A list or a text shows more of itself in a larger window; fields and buttons do not, and
+// neither does a list of a fixed width.
 bool GainsFromRoom(const QWidget& dialog) {
     const auto areas = dialog.findChildren<QAbstractScrollArea*>();
-    return std::ranges::any_of(areas,
-                               [&](const QWidget* area) { return area->isVisibleTo(&dialog); });
+    return std::ranges::any_of(areas, [&](const QWidget* area) {
+        return area->isVisibleTo(&dialog) && GrowsBothWays(*area);
+    });
 }
 
 }  // namespace
