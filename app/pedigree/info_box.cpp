@@ -176,7 +176,7 @@ void CInfoBox::FillLines() {
     const platform::ScreenTextMeasurer measurer(font());
     TextFit fit{kMaxLineLength, &measurer, ui_->marriageLine->width()};
     ShowLine(BirthLineOf(*person_, fit), *ui_->birthLabel, *ui_->birthLine);
-    ui_->marriageLine->setText(marriage_ ? FromStored(marriage_->GetDatePlaceText(options_, fit))
+    ui_->marriageLine->setText(marriage_ ? FromStored(MarriageLineOf(*marriage_, options_, fit))
                                          : QString());
     if (options_.ShowVesk) {
         const std::string letters = OrdinanceLettersOf(*person_, marriage_.get());

@@ -56,7 +56,7 @@ Menu ToolsMenu() {
           Individuals, &CThessaApp::OnMerge}},
         {{"preferences", "&Preferences...", "Ctrl+P", "Change the settings and the submitter",
           Database, &CThessaApp::OnPreferences}},
-        {{"check_repair", "Database Check/Repair", "", "Find and mend damage in a database",
+        {{"check_repair", "Database &Check/Repair", "", "Find and mend damage in a database",
           Nothing, &CThessaApp::OnCheckRepair}}}};
 }
 

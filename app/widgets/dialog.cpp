@@ -1,10 +1,13 @@
 #include "app/widgets/dialog.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/front_window.h"
 #include "platform/qt/help.h"
@@ -18,6 +21,23 @@ bool IsBehind(const QWidget* window, const QWidget& dialog) {
         if (owner == window) return true;
     }
     return false;
+}
+
+bool GrowsBothWays(const QWidget& widget) {
+    const QSizePolicy policy = widget.sizePolicy();
+    return policy.horizontalPolicy() & QSizePolicy::ExpandFlag &&
+           policy.verticalPolicy() & QSizePolicy::ExpandFlag &&
+           widget.maximumWidth() > widget.minimumWidth() &&
+           widget.maximumHeight() > widget.minimumHeight();
+}
+
+// A list or a text shows more of itself in a larger window; fields and buttons do not, and
+// neither does a list of a fixed width.
+bool GainsFromRoom(const QWidget& dialog) {
+    const auto areas = dialog.findChildren<QAbstractScrollArea*>();
+    return std::ranges::any_of(areas, [&](const QWidget* area) {
+        return area->isVisibleTo(&dialog) && GrowsBothWays(*area);
+    });
 }
 
 }  // namespace
@@ -49,6 +69,17 @@ void Dialog::ConnectButtons() {
     if (!help) return;
     help->setText(text::kHelpButton);
     connect(help, &QPushButton::clicked, this, &Dialog::ShowHelp);
+}
+
+// A window of a fixed size has no edge to drag and cannot be maximized. It still follows its form
+// when a group is hidden or shown.
+void Dialog::showEvent(QShowEvent* event) {
+    if (layout() && !GainsFromRoom(*this)) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Before the window manager first sees the window, which is next.
+        layout()->activate();
+    }
+    QDialog::showEvent(event);
 }
 
 void Dialog::ShowHelp() {

@@ -29,6 +29,8 @@ protected:
     void SetHelpContext(int context) { helpContext_ = context; }
     virtual void ShowHelp();
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ConnectButtons();
 

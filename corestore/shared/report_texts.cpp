@@ -56,7 +56,7 @@ std::string FormatBookName(const IndivRecord& person, NameSuffix suffix, bool ca
     std::string text;
     for (const auto& given : person.given) AppendPart(text, FieldText(given));
     const std::string surname(FieldText(person.surname));
-    AppendPart(text, capitalSurname ? platform::AsciiUpper(surname) : surname);
+    AppendPart(text, capitalSurname ? platform::StoredUpper(surname) : surname);
     AppendPart(text, FieldText(person.title));
     if (suffix == NameSuffix::Rin) text += "-" + std::to_string(int64_t{person.rin} + baseRin - 1);
     if (suffix == NameSuffix::Id) text.append("-").append(FieldText(person.id));

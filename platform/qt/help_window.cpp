@@ -72,7 +72,8 @@ void HelpWindow::ShowContext(int context) {
     const HelpTopic* topic = TopicOfContext(context);
     ui_->searchEdit->clear();
     Visit(topic ? topic : TopicOfContext(kHelpContents));
-    ui_->topicBrowser->setFocus();
+    // What is typed next is most likely a word to look for.
+    ui_->searchEdit->setFocus();
 }
 
 void HelpWindow::StartSearch() {

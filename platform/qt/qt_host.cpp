@@ -1,8 +1,10 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -70,6 +72,24 @@ void PlaceOver(QWidget& window, const QWidget* owner) {
     window.move(place.topLeft());
 }
 
+// Room for the caption of a fixed window, in the title bar that the window manager draws: the
+// caption in bold, and beside it an icon and up to three buttons.
+int CaptionWidth(const QWidget& window) {
+    constexpr int kTitleBarExtras = 8;  // Text heights.
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarExtras * metrics.height();
+}
+
+// The box sizes itself to its text when it is shown, and a row across it sets a least width.
+void KeepCaptionWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Answer QtHost::Show(const Message& message) {
@@ -83,6 +103,7 @@ Answer QtHost::Show(const Message& message) {
     const QList<QMessageBox::StandardButton> buttons = ButtonsOf(message.buttons);
     for (const QMessageBox::StandardButton button : buttons) box.addButton(button);
     box.setDefaultButton(buttons.value(message.defaultsToNo ? 1 : 0, buttons.first()));
+    KeepCaptionWhole(box);
 
     // Work that shows the busy pointer is waiting for the user now.
     QApplication::setOverrideCursor(Qt::ArrowCursor);

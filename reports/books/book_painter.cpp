@@ -1,5 +1,6 @@
 #include "reports/books/book_painter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "reports/books/book_request.h"
@@ -32,6 +33,7 @@ constexpr int kChildMarkLeft = 1100;
 constexpr int kChildNumberRight = 1700;
 constexpr int kChildSexLeft = 1750;
 constexpr int kChildOrdinalRight = 2300;
+constexpr int kChildColumnGap = 50;  // The least room between two of them.
 
 constexpr int kIndexColumnGap = 100;
 constexpr int kLeaderDrop = 132;
@@ -113,10 +115,18 @@ private:
         dc_.DrawText(kLeft + line.indent, y, wording_.TextOf(line));
     }
 
+    // A numeral too long for its column moves the columns before it to the left, as far as it must.
     void DrawChildColumns(const ChildColumns& child, int y) {
-        dc_.DrawText(kChildMarkLeft, y, child.mark);
-        dc_.DrawTextRight(kChildNumberRight, y, child.number);
-        dc_.DrawText(kChildSexLeft, y, child.sex);
+        const int ordinalLeft = kChildOrdinalRight - dc_.TextWidth(child.ordinal);
+        const int sexLeft =
+            std::min(kChildSexLeft, ordinalLeft - kChildColumnGap - dc_.TextWidth(child.sex));
+        const int numberRight = std::min(kChildNumberRight, sexLeft - kChildColumnGap);
+        const int numberLeft = numberRight - dc_.TextWidth(child.number);
+        const int markLeft =
+            std::min(kChildMarkLeft, numberLeft - kChildColumnGap - dc_.TextWidth(child.mark));
+        dc_.DrawText(markLeft, y, child.mark);
+        dc_.DrawTextRight(numberRight, y, child.number);
+        dc_.DrawText(sexLeft, y, child.sex);
         dc_.DrawTextRight(kChildOrdinalRight, y, child.ordinal);
     }
 

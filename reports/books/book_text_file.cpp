@@ -64,15 +64,20 @@ private:
         if (line.isFirst) WriteEmptyLines(std::min(passage.gapBefore, 1));
         std::string margin;
         if (line.isFirst && passage.label) margin = LabelOf(passage);
-        const size_t indent = line.indent / kColumnWidth;
-        if (margin.size() > indent) WriteLine(std::exchange(margin, {}));
-        margin.resize(indent, ' ');
+        // A label longer than the indent pushes the first line to the right.
+        margin.resize(std::max<size_t>(margin.size(), line.indent / kColumnWidth), ' ');
         WriteLine(margin + text);
     }
 
+    // "+     2 M     ii. ": a long numeral takes what the ID number leaves unused.
     static std::string LabelOf(const korveld::Passage& passage) {
+        constexpr int kNumberColumns = 6;
+        constexpr int kOrdinalColumns = 6;
         const ChildColumns child = ChildColumnsOf(passage.rin, *passage.label);
-        return Format("%1s%6s %1s%7s ", child.mark.c_str(), child.number.c_str(), child.sex.c_str(),
+        const int excess =
+            std::clamp<int>(child.ordinal.size() - kOrdinalColumns, 0, kNumberColumns);
+        return Format("%1s%*s %1s %*s ", child.mark.c_str(), kNumberColumns - excess,
+                      child.number.c_str(), child.sex.c_str(), kOrdinalColumns,
                       child.ordinal.c_str());
     }
 

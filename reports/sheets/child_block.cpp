@@ -62,7 +62,7 @@ private:
     }
 
     void DrawInSexColumn(const FormRow& row, std::string_view letter) const {
-        const int y = form_.BeginText(kFormBodyFont, row);
+        const int y = form_.BeginText(metrics_.FactFont(row), row);
         form_.dc.DrawTextCentered(metrics_.left, metrics_.sexColumn, y, letter);
     }
 
@@ -83,7 +83,7 @@ private:
         const int32_t spouse = korveld::CoupleOf(marriage.mrin).PartnerOf(person_.rin);
         form_.Label(metrics_.sexColumn, Row(kSpouse), sheet::kSpouse);
         const int x = metrics_.sexColumn + kSpouseNameIndent;
-        const int y = form_.BeginText(kFormBodyFont, Row(kSpouse));
+        const int y = form_.BeginText(metrics_.FactFont(Row(kSpouse)), Row(kSpouse));
         form_.dc.DrawText(x, y, form_.names.Of(spouse, metrics_.ordColumn - x));
         form_.dc.DrawText(metrics_.ordColumn + kLabelIndent, y, form_.MrinText(marriage.mrin));
         form_.EventCells(Row(kMarried), sheet::kMarried, marriage.marriage);

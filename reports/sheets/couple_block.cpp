@@ -126,7 +126,7 @@ private:
     // Returns where the names have to end.
     int DrawParentsMrin(const FormRow& row, int32_t mrin) const {
         const std::string text = form_.MrinText(mrin);
-        const int y = form_.BeginText(kFormBodyFont, row);
+        const int y = form_.BeginText(metrics_.FactFont(row), row);
         const int width = form_.dc.TextWidth(text);
         const int x =
             metrics_.ByLayout(metrics_.ordColumn, metrics_.templeColumn - 4 * kLabelIndent - width,
@@ -148,7 +148,7 @@ private:
                     int32_t rin) const {
         form_.Label(column, row, label);
         const int x = column + kParentNameIndent;
-        const int y = form_.BeginText(kFormBodyFont, row);
+        const int y = form_.BeginText(metrics_.FactFont(row), row);
         form_.dc.DrawText(x, y, form_.names.Of(rin, end - kLabelIndent - x));
     }
 

@@ -19,14 +19,15 @@ constexpr int kOrdinanceHeadingIndent = 120;
 // Where labels and data share a line.
 constexpr int kPlaceLabelWidth = 300;
 constexpr int kOneLineBoxShift = 500;
+constexpr int kExpandedLabelRise = 10;
 
 int BaselineOf(const platform::Font& font) {
     return font.height * 9 / 10;
 }
 
-// To the foot of its descenders, which may just touch a rule.
+// To the foot of its descenders, and a pen's width more, so that they stay clear of a rule.
 int DepthOf(const platform::Font& font) {
-    return font.height * 21 / 20;
+    return font.height * 6 / 5;
 }
 
 std::string Joined(std::string_view first, std::string_view second) {
@@ -132,7 +133,7 @@ void FormCanvas::EventCells(const FormRow& row, std::string_view label, const CE
     const int x =
         metrics.placeColumn + kLabelIndent + (metrics.IsExpanded() ? 0 : kPlaceLabelWidth);
     const int end = (options.ShowVesk ? metrics.ordColumn : metrics.right) - 2 * kLabelIndent;
-    const int y = BeginText(kFormBodyFont, row);
+    const int y = BeginText(metrics.FactFont(row), row);
     dc.DrawText(x, y, FitDatePlace(event, FitWidth(dc, end - x)));
 }
 
@@ -142,7 +143,7 @@ void FormCanvas::OrdinanceCells(const FormRow& row, const COrdinance& ordinance)
     DateCell(row, metrics.ordColumn, metrics.templeColumn, OrdinanceLabel(ordinance.kind),
              ordinance.date);
     const int x = metrics.templeColumn + kLabelIndent;
-    const int y = BeginText(kFormBodyFont, row);
+    const int y = BeginText(metrics.FactFont(row), row);
     DrawWithin(dc, x, metrics.right - kThickPen, x, y, ordinance.temple);
 }
 
@@ -176,17 +177,20 @@ void FormCanvas::DateCell(const FormRow& row, int column, int nextColumn, std::s
     Label(column, row, label);
     const int labelWidth = metrics.IsExpanded() ? 0 : dc.TextWidth(label) + kLabelIndent;
     const int end = nextColumn - (metrics.IsExpanded() ? 2 : 1) * kLabelIndent;
-    const int y = BeginText(kFormBodyFont, row);
+    const int y = BeginText(metrics.FactFont(row), row);
     DrawWithin(dc, column + kLabelIndent + labelWidth, end, end, y, FormatDate(date));
 }
 
 int FormCanvas::CentredY(const platform::Font& font, const FormRow& row) const {
-    return row.top + metrics.lineGap - row.height / 2 + font.height * 3 / 5;
+    // The ink, from an accent over a capital to the foot of a descender, has its middle there.
+    return row.top + metrics.lineGap - row.height / 2 + font.height * 23 / 40;
 }
 
 int FormCanvas::LabelY(const FormRow& row) const {
-    if (metrics.IsExpanded()) return row.top + metrics.lineGap / 2;
-    return CentredY(kFormBodyFont, row) - BaselineOf(kFormBodyFont) + BaselineOf(kFormLabelFont);
+    // Its capitals begin just below the rule, which leaves the most room for the text under it.
+    if (metrics.IsExpanded()) return row.top + metrics.lineGap / 2 + kExpandedLabelRise;
+    const platform::Font facts = metrics.FactFont(row);
+    return CentredY(facts, row) - BaselineOf(facts) + BaselineOf(kFormLabelFont);
 }
 
 platform::Rect FormCanvas::BoxBefore(int column, const FormRow& row) const {

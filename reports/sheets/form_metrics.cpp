@@ -30,7 +30,13 @@ FormMetrics::FormMetrics(int fgrLayout, bool withSubmitter, platform::Size page)
 }
 
 platform::Font FormMetrics::NameFont() const {
-    return {platform::Face::TimesNewRoman, ByLayout(160, 160, 145), 600};
+    return {platform::Face::TimesNewRoman, ByLayout(160, 160, 135), 600};
+}
+
+platform::Font FormMetrics::FactFont(const FormRow& row) const {
+    constexpr platform::Font kSmallFactFont = {kFormBodyFont.face, 108, kFormBodyFont.weight};
+    const bool isLow = IsCondensed() || (IsExpanded() && row.height < rowUnit);
+    return isLow ? kSmallFactFont : kFormBodyFont;
 }
 
 korveld::SectionRoom FormMetrics::SectionRoom() const {

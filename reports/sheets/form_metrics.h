@@ -46,6 +46,9 @@ struct FormMetrics {
     }
 
     platform::Font NameFont() const;
+    // Of the facts in a row: the body font, unless the row is too low for its accents over
+    // capitals, its descenders and, in Expanded, the label over them.
+    platform::Font FactFont(const FormRow& row) const;
     korveld::SectionRoom SectionRoom() const;
     // The place of child row `index`, from 0, on a first page and on a later one.
     FormRow FirstPageRow(int index) const;

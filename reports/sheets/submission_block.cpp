@@ -80,7 +80,7 @@ void DrawAnswer(const FormCanvas& form, const FormRow& row, int end, std::string
     const FormMetrics& metrics = form.metrics;
     const int x =
         metrics.nameSplit + 3 * kLabelIndent + (metrics.IsExpanded() ? 0 : kNameLabelWidth);
-    const int y = form.BeginText(kFormBodyFont, row);
+    const int y = form.BeginText(form.metrics.FactFont(row), row);
     DrawWithin(form.dc, x, end - kLabelIndent, x, y, answer);
 }
 
@@ -98,7 +98,7 @@ void DrawPhoneRow(const FormCanvas& form, const FormRow& row, std::string_view p
     }
     form.Divider(metrics.ordColumn, row.top, row.Bottom());
     form.Label(metrics.ordColumn, row, sheet::kDatePrepared);
-    const int y = form.BeginText(kFormBodyFont, row);
+    const int y = form.BeginText(form.metrics.FactFont(row), row);
     form.dc.DrawTextCentered(metrics.ordColumn + labelWidth, metrics.right + labelWidth, y,
                              datePrepared);
 }

@@ -4,8 +4,9 @@
 namespace marrowfen::text {
 
 inline constexpr char kMarriageButton[] = "&Marriage";
-inline constexpr char kParentsMarriageButton[] = "Marr&iage";
-inline constexpr char kEditButton[] = "&Edit";
+inline constexpr char kParentsMarriageButton[] = "Marria&ge";
+inline constexpr char kEditButton[] = "Ed&it";
+// Only where there is no primary, and so no "&Add Spouse" either.
 inline constexpr char kAddButton[] = "&Add";
 inline constexpr char kUseButton[] = "&Use";
 

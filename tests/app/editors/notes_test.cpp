@@ -46,12 +46,16 @@ protected:
 TEST_F(NotesTest, TheEditorSavesCancelsAndDeletes) {
     EXPECT_TRUE(EditNotes(ann, [](CNotesDlg& editor) {
         EXPECT_EQ(editor.windowTitle(), "  Notes for Ann REED-1");
-        Type("Café\n\nTwo\t\n");
+        // Return breaks the line, so the keys of Save and Cancel are their mnemonics.
+        Type("Café\n\nTwo");
+        Press("Alt+S");
     }));
-    EXPECT_FALSE(EditNotes(ann, [](CNotesDlg&) {
-        Type("lost");
-        Press("Esc");
-    }));
+    for (const char* dismissal : {"Esc", "Alt+C"}) {
+        EXPECT_FALSE(EditNotes(ann, [dismissal](CNotesDlg&) {
+            Type("lost");
+            Press(dismissal);
+        }));
+    }
     EXPECT_EQ(NotesOf(ann), "Caf\xE9\r\n\r\nTwo");
 
     host.answers = {Answer::Cancel, Answer::Ok};

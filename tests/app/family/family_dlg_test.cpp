@@ -289,7 +289,7 @@ TEST_F(KnownFamilyTest, AMarriageWithoutPartnersIsShownAloneUntilOneWithASexIsAd
 
 TEST_F(KnownFamilyTest, EditingAChildKeepsItSelected) {
     Open(john);
-    Drive(Keys("Alt+N Down Alt+E"), Typing<CIndividualDlg>("\tSusan\n"));
+    Drive(Keys("Alt+N Down Alt+I"), Typing<CIndividualDlg>("\tSusan\n"));
     EXPECT_EQ(RowsOf(ChildList())[1], " \tSusan REED-4\t");
     Press("Return");
     EXPECT_EQ(Primary(), "Susan REED-4");

@@ -20,7 +20,7 @@ protected:
     InfoBoxTest() {
         AddChild(1, sibling);
         AddMarriage(2, stepmother, {halfSibling}, Event(Date(1999), "Ely"));
-        AddMarriage(2, 0);
+        AddMarriage(2, 0, {}, Event(Date(2005), ""));
         AddMarriage(0, 1, {AddPerson("Zoe", "Reed", 'F')});
     }
 
@@ -38,7 +38,7 @@ TEST_F(InfoBoxTest, TheRestingMouseShowsTheDatesAndTakesTheFocusAlong) {
     MoveMouse(In(4));
     EXPECT_FALSE(InfoBox().isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return InfoBox().isVisible(); }));
-    EXPECT_EQ(Text("birthLine"), "1995 - ");
+    EXPECT_EQ(Text("birthLine"), "1995");
     EXPECT_FALSE(Spouses().isVisible());
     EXPECT_EQ(workspace.CurrentRin(), 5);
 
@@ -46,7 +46,7 @@ TEST_F(InfoBoxTest, TheRestingMouseShowsTheDatesAndTakesTheFocusAlong) {
     options.InfoTimeOut = 0;
     Press("Down");
     MoveMouse(In(4));
-    EXPECT_EQ(Text("birthLine"), "1994 - ");
+    EXPECT_EQ(Text("birthLine"), "1994");
     MoveMouse(kNowhere);
     EXPECT_FALSE(InfoBox().isVisible());
 
@@ -139,6 +139,9 @@ TEST_F(InfoBoxTest, TheMarriageLineTheLettersAndTheChildrenFollowTheChosenSpouse
     EXPECT_EQ(Text("ordinanceLetters"), " - ");
     EXPECT_THAT(test::RowsOf(Children()), ElementsAre(" \tHal REED-66"));
     EXPECT_EQ(panes[2], "C: 1");
+    // No dash is left hanging where the place is missing.
+    Press("Down");
+    EXPECT_EQ(Text("marriageLine"), "2005 -- 33");
 }
 
 TEST_F(InfoBoxTest, TabGoesRoundTheViewTheSpousesAndTheChildren) {

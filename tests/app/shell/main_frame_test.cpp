@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <set>
 
 #include "app/editors/individual_dlg.h"
@@ -52,6 +54,23 @@ TEST_F(MainFrameTest, CommandsComeAliveWithTheDatabaseAndItsFirstIndividual) {
 
     Press("Alt+F C");
     EXPECT_EQ(EnabledCommands(), always);
+}
+
+// Each menu, and the bar above them, gives every item an Alt key of its own.
+TEST_F(MainFrameTest, EveryMenuItemHasItsOwnKey) {
+    Start();
+    const auto expectOwnKeys = [](const QList<QAction*>& items) {
+        std::set<QString> keys;
+        for (const QAction* item : items) {
+            if (item->isSeparator()) continue;
+            const QString key = QKeySequence::mnemonic(item->text()).toString();
+            EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
+            EXPECT_TRUE(keys.insert(key).second) << item->text().toStdString();
+        }
+    };
+    const QList<QAction*> menus = app->frame().menuBar()->actions();
+    expectOwnKeys(menus);
+    for (const QAction* menu : menus) expectOwnKeys(menu->menu()->actions());
 }
 
 TEST_F(MainFrameTest, EditingActsOnTheFocusedBoxAndSearchMovesThePedigree) {

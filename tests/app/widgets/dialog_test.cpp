@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -45,6 +46,18 @@ TEST(DialogTest, TheKeyboardReturnsToADialogAfterAnInnerOne) {
         Type("b\n");
     }));
     EXPECT_EQ(outer.form.edit->text(), "ab");
+}
+
+// Fields and buttons gain nothing from a larger window, a list does.
+TEST(DialogTest, OnlyADialogWithAListCanBeResized) {
+    for (const bool hasList : {false, true}) {
+        SampleDlg dialog;
+        if (hasList) dialog.layout()->addWidget(new QListWidget);
+        RunDialog(dialog, [&](SampleDlg&) {
+            EXPECT_EQ(dialog.minimumSize() == dialog.maximumSize(), !hasList);
+            Press("Esc");
+        });
+    }
 }
 
 TEST(DialogTest, ABlockedWindowCannotKeepTheKeyboard) {

@@ -30,7 +30,8 @@ TEST(ReportTexts, LeavesOutMissingPartsOfNamesAndPlaces) {
     EXPECT_EQ(FormatBookName(anna, NameSuffix::Rin, true, 101), "Anna Maria BERG-157");
     EXPECT_EQ(FormatBookName(anna, NameSuffix::Id, false, 1), "Anna Maria Berg-");
     const IndivRecord doctor{.surname = "Sj\xF6", .title = "Dr", .id = "A7"};
-    EXPECT_EQ(FormatBookName(doctor, NameSuffix::Id, true, 1), "SJ\xF6 Dr-A7");
+    // The capitals are those of the index and the charts: "SJÖ", never "SJö".
+    EXPECT_EQ(FormatBookName(doctor, NameSuffix::Id, true, 1), "SJ\xD6 Dr-A7");
     EXPECT_EQ(JoinPlaceParts({.place = {"", "Lund", "", "Sweden"}}, ", "), "Lund, Sweden");
 }
 

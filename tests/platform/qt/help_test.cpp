@@ -124,6 +124,8 @@ TEST(HelpTest, TheWindowSearchesFollowsLinksAndGoesBack) {
 
     ShowHelp(-1);
     EXPECT_THAT(TextOf(help, "topicBrowser"), StartsWith("Contents"));
+    Type("restore\n");
+    EXPECT_THAT(TextOf(help, "topicBrowser"), StartsWith("Restoring a Backup"));
 }
 
 }  // namespace

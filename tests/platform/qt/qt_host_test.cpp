@@ -66,6 +66,23 @@ TEST_F(QtHostTest, KeysGiveTheAnswersOfAMessageBox) {
     }
 }
 
+// A window manager cuts a caption that the title bar has no room for, and a box that can be
+// resized gets a frame to drag and a maximize button.
+TEST_F(QtHostTest, AMessageBoxIsFixedAndWideEnoughForItsCaption) {
+    const Message message{"Ok?", "Insert disk with file: GEDCOM Import", Icon::Warning};
+    Drive([&] { CurrentHost().Show(message); },
+          [](QMessageBox& box) {
+              QFont bold = box.font();
+              bold.setBold(true);
+              const QFontMetrics caption(bold);
+              const int titleBarButtons = 6 * caption.height();
+              EXPECT_GE(box.width(),
+                        caption.horizontalAdvance(box.windowTitle()) + titleBarButtons);
+              EXPECT_EQ(box.minimumSize(), box.maximumSize());
+              Press("Return");
+          });
+}
+
 TEST_F(QtHostTest, WorkThatNeverReportsShowsNoProgressDialog) {
     const auto display = realHost.OpenProgress({.labels = {"Records:"}});
     QThread::msleep(500);

@@ -8,6 +8,7 @@ using namespace sample;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 using BookPainter = test::CousinsBookTest;
@@ -131,6 +132,8 @@ TEST_F(BookPainter, LongNotesAndLargeFamiliesAreToldWhole) {
     }
     EXPECT_EQ(next, kParagraphs);
     EXPECT_EQ(test::PagesContaining(book, "Kid Holm.").size(), size_t{kChildren});
+    // Numerals as long as "cclxxxviii." leave the sex letter and the ID number clear.
+    for (const test::RecordedPage& page : book) EXPECT_THAT(page.OverlappingTexts(), IsEmpty());
     const int page = test::PagesContaining(book, "married (1) Last Wife").at(0);
     EXPECT_THAT(book.back().Rows(), Contains("Last Wife 301 S 2 " + std::to_string(page)));
 }

@@ -87,6 +87,16 @@ TEST_F(BookTextFile, WrapsLongTextAndRefersByNumber) {
     EXPECT_THAT(text, HasSubstr("\n14.  Adam Berg is printed as #8.\n"));
 }
 
+TEST_F(BookTextFile, KeepsALongNumeralApartAndTheChildOnItsLine) {
+    const int32_t father = sample::AddPerson("Gus", "Holm", 'M');
+    const int32_t mrin = sample::AddMarriage(father, 0);
+    for (int i = 0; i < 290; ++i) sample::AddChild(mrin, sample::AddPerson("Kid", "Holm", 'M'));
+    const std::string text = Write(RPT_MODIFIED_REGISTER, father);
+    EXPECT_THAT(text, HasSubstr("\n      8 M   vii. Kid Holm.\n"));
+    EXPECT_THAT(text, HasSubstr("\n   39 M xxxviii. Kid Holm.\n"));
+    EXPECT_THAT(text, HasSubstr("\n 289 M cclxxxviii. Kid Holm.\n"));
+}
+
 TEST_F(BookTextFile, AFailureIsToldAndLeavesNoBookBehind) {
     const std::string disk = MakeDirectory("disk");
     machine.Mount(disk, 100);

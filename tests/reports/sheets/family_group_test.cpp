@@ -223,6 +223,36 @@ TEST_P(FormLayouts, TheBlankFormHasThreePagesAndNineChildren) {
     });
 }
 
+// A child's facts keep clear of the rules around their row, from the dots over a capital down to
+// the foot of a "y", as thick as the rules are drawn.
+TEST_P(FormLayouts, AChildsFactsKeepClearOfTheRules) {
+    const EventValue place = Event(Date(1890, 1, 1),
+                                   "\xC5"
+                                   "by, Yppy");
+    IndivRecord child = sample::Person("Gy",
+                                       "\xD6"
+                                       "berg",
+                                       'F');
+    child.birth = child.death = place;
+    params.mrin = AddMarriage(AddPerson("Jon", "Reed", 'M'), AddPerson("Eva", "Reed", 'F'));
+    const int32_t rin = AddPerson(child);
+    sample::AddChild(params.mrin, rin);
+    AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin);
+
+    const RecordedReport report = Print();
+    const auto touches = [](const DrawnText& drawn, const DrawnLine& rule) {
+        const int em = drawn.font.height, halfPen = rule.width / 2;
+        const int inkTop = drawn.box.top - em / 20, inkFoot = drawn.box.top - em * 11 / 10;
+        return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < drawn.box.right &&
+               std::max(rule.from.x, rule.to.x) > drawn.box.left &&
+               rule.from.y - halfPen < inkTop && rule.from.y + halfPen > inkFoot;
+    };
+    for (const DrawnText& drawn : report[0].texts) {
+        if (drawn.text.find_first_of("\xC5\xD6") == std::string::npos) continue;
+        for (const DrawnLine& rule : report[0].lines) EXPECT_FALSE(touches(drawn, rule)) << drawn;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, FormLayouts, testing::Range(0, 3));
 
 }  // namespace
