@@ -28,6 +28,10 @@ void WarnOfFile(const char* problem, const std::string& path) {
     platform::Warn(problem + platform::FileNameOf(path), TitleOf(Direction::Import));
 }
 
+bool IsTrailer(std::string_view text) {
+    return ParseLine(0, text).IsTrailer();
+}
+
 // Most lines are not, which this tells without taking them apart.
 bool MayContinue(std::string_view text) {
     return text.size() >= 6 && text.substr(2, 4) == "CONC";
@@ -110,6 +114,12 @@ bool GedcomSource::TakeNextLine() {
 
 bool GedcomSource::ReadAhead() {
     if (!hasNext_ && !stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
+    // An export that fills a disk goes on on the next one, where a CONC may stand first.
+    if (hasNext_ || stopped_ || afterTrailer_ || !asksForVolumes_ || IsTrailer(text_)) {
+        return hasNext_;
+    }
+    AskForVolume(volume_ + 1);
+    if (!stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
     return hasNext_;
 }
 

@@ -34,7 +34,8 @@ public:
     bool ReadHead();
     // Moves to the next line. False after the trailer, and when the import has stopped.
     bool Advance();
-    // The same, but false at the end of the volume.
+    // The same, but false at the end of the volume; unless, to see whether a CONC stands at the top
+    // of the next, the line before has gone on into it.
     bool AdvanceInVolume();
     // Makes the next Advance stay on this line.
     void Unread() { unread_ = true; }

@@ -443,15 +443,16 @@ TEST_F(ReaderTest, SaysWhyAnImportCannotStart) {
 }
 
 TEST_F(ReaderTest, AsksForEachVolumeOfBothPasses) {
-    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n1 DIV Y\n0 @I1@ INDI\n1 BIRT\n");
-    test::WriteFile(PathOf("TREE.g00"), "2 DATE 1900\n0 @F2@ FAM\n1 ODD\n");
+    // A CONC at the top of a volume continues the line at the end of the one before.
+    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n1 DIV Y\n0 @I1@ INDI\n1 NOTE Air\n");
+    test::WriteFile(PathOf("TREE.g00"), "2 CONC port\n1 BIRT\n2 DATE 1900\n0 @F2@ FAM\n1 ODD\n");
     host.onMessage = [&](const platform::Message& message) {
         if (message.text.starts_with("Could not")) test::WriteFile(PathOf("tree.G01"), "0 TRLR\n");
     };
     host.answers.assign(6, Answer::Ok);
 
-    EXPECT_THAT(ReadAll(), ElementsAre("birth=1900", "divorced=Y", ""));
-    EXPECT_EQ(ListedLines(), Lines{8});
+    EXPECT_THAT(ReadAll(), ElementsAre("birth=1900 notes=[Airport\n]", "divorced=Y", ""));
+    EXPECT_EQ(ListedLines(), Lines{10});
     const std::string insert = "Insert disk with file:\n\n";
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(insert + "TREE.g00", insert + "tree.G01",
