@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gedcom/reading/character_set.h"
 #include "gedcom/reading/gedcom_line.h"
@@ -76,5 +78,9 @@ private:
     bool afterTrailer_ = false;
     bool stopped_ = false;
 };
+
+// The values of the lines that a line was joined from: its own, then each continuation's. Where a
+// character set has changed their lengths, the whole value alone.
+std::vector<std::string_view> JoinedValues(const GedcomLine& line);
 
 }  // namespace trelox

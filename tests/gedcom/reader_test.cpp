@@ -248,6 +248,22 @@ TEST_F(ReaderTest, JoinsConcToTheValueThatItContinues) {
     });
 }
 
+// Our own export writes a paragraph of notes in the lines in which it was stored.
+TEST_F(ReaderTest, ReadsNotesOfOurOwnFilesAsTheStoreReadsItsLines) {
+    const std::string wrapped = "The parish register of St. Mary gives the name in two spellings,";
+    ExpectCases("1 SOUR QZV\n0 @I1@ INDI\n",
+                {
+                    {"1 NOTE " + wrapped + "\n2 CONT a third\n2 CONT Leeds",
+                     "notes=[" + wrapped + " a third\nLeeds]"},
+                    {"1 NOTE See \n2 CONC www.\n2 CONC example.org\n2 CONT ok",
+                     "notes=[See www.example.org\nok]"},
+                    {"1 NOTE @@home\n2 CONC @x\n2 CONC", "notes=[@home@x]"},
+                    {"1 NOTE a\n2 CONT\n2 CONT b\n2 CONT\n2 CONT", "notes=[a\n\nb]"},
+                    {"1 BIRT\n2 DATE 1900\n2 SOUR\n3 CONT Leeds\n2 SOUR \n3 CONC York",
+                     "birth=1900 notes=[!BIRTH:\nLeeds][!BIRTH: York]"},
+                });
+}
+
 TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
     const struct {
         std::string header;
