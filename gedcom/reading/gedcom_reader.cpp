@@ -27,6 +27,9 @@ void WarnOfFailure(const char* text) {
     platform::Warn(text, "IMPORT FAILED");
 }
 
+// Our own export names this system in the header.
+constexpr std::string_view kOwnSystem = "QZV";
+
 constexpr std::string_view kNotStored = "Not stored: ";
 
 // "individual @I7@ on line 57"
@@ -94,7 +97,8 @@ const GedcomIndivRecord* GedcomReader::NextIndividual(int32_t rin) {
     if (readingFamilies_ || !MayGoOn() || !SkipToIndividual()) return nullptr;
     lastRecord_ = source_.LinePosition();
     lastRin_ = rin;
-    individual_.emplace(rin, individuals_, RecordParser::Context{log_, noteRecords_, options_});
+    individual_.emplace(rin, individuals_,
+                        RecordParser::Context{log_, noteRecords_, options_, fromOwnExport_});
     if (!ReadRecord(*individual_, individuals_.xrefs, rin)) return nullptr;
     dialog_->ShowIndividuals(++individualCount_);
     return individual_->Finish();
@@ -112,7 +116,7 @@ const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
     }
     lastRecord_ = source_.LinePosition();
     family_.emplace(mrin, source_.Line().xref, individuals_,
-                    RecordParser::Context{log_, noteRecords_, options_});
+                    RecordParser::Context{log_, noteRecords_, options_, fromOwnExport_});
     if (!ReadRecord(*family_, families_, mrin)) return nullptr;
     dialog_->ShowMarriages(++familyCount_);
     return family_->Finish();
@@ -145,8 +149,8 @@ void GedcomReader::Close() {
     log_.Show();
 }
 
-// The name of the program that wrote the file or, failing that, its identifier; and the character
-// set, which a byte-order mark decides.
+// The name of the program that wrote the file or, failing that, its identifier; whether that is
+// ours; and the character set, which a byte-order mark decides.
 std::string GedcomReader::ReadHeaderFacts() {
     std::string system;
     std::string product;
@@ -157,6 +161,7 @@ std::string GedcomReader::ReadHeaderFacts() {
         if (line.tag == "NAME" && product.empty()) product = line.value;
         if (line.tag == "CHAR" && line.level == 1) set = CharacterSetNamed(line.value);
     }
+    fromOwnExport_ = platform::Trim(system) == kOwnSystem;
     if (source_.HadByteOrderMark()) set = CharacterSet::Utf8;
     source_.SetCharacterSet(set);
     noteRecords_.SetCharacterSet(set);

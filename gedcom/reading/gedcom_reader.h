@@ -59,6 +59,7 @@ private:
     std::optional<GedcomSource::Position> lastRecord_;  // Of the record handed out last.
     int32_t lastRin_ = 0;
     bool readingFamilies_ = false;
+    bool fromOwnExport_ = false;
     std::optional<IndividualParser> individual_;
     std::optional<FamilyParser> family_;
 };

@@ -28,6 +28,13 @@ void WarnOfFile(const char* problem, const std::string& path) {
     platform::Warn(problem + platform::FileNameOf(path), TitleOf(Direction::Import));
 }
 
+// Between the lines that the listing quotes for a joined line.
+constexpr std::string_view kListedJoin = "\r\n  ";
+
+bool IsTrailer(std::string_view text) {
+    return ParseLine(0, text).IsTrailer();
+}
+
 // Most lines are not, which this tells without taking them apart.
 bool MayContinue(std::string_view text) {
     return text.size() >= 6 && text.substr(2, 4) == "CONC";
@@ -110,6 +117,12 @@ bool GedcomSource::TakeNextLine() {
 
 bool GedcomSource::ReadAhead() {
     if (!hasNext_ && !stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
+    // An export that fills a disk goes on on the next one, where a CONC may stand first.
+    if (hasNext_ || stopped_ || afterTrailer_ || !asksForVolumes_ || IsTrailer(text_)) {
+        return hasNext_;
+    }
+    AskForVolume(volume_ + 1);
+    if (!stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
     return hasNext_;
 }
 
@@ -128,9 +141,29 @@ void GedcomSource::JoinContinuations() {
             if (line->value.empty() && !text_.ends_with(' ')) joined_ += ' ';
         }
         joined_ += next.value;
-        listed_.append("\r\n  ").append(next_);
+        listed_.append(kListedJoin).append(next_);
         hasNext_ = false;
     }
+}
+
+std::vector<std::string_view> JoinedValues(const GedcomLine& line) {
+    std::vector<size_t> lengths;
+    size_t total = 0;
+    for (std::string_view rest = line.text;;) {
+        const size_t end = rest.find(kListedJoin);
+        lengths.push_back(ParseLine(0, rest.substr(0, end)).value.size());
+        total += lengths.back();
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + kListedJoin.size());
+    }
+    if (total != line.value.size()) return {line.value};
+    std::vector<std::string_view> values;
+    std::string_view value = line.value;
+    for (const size_t length : lengths) {
+        values.push_back(value.substr(0, length));
+        value.remove_prefix(length);
+    }
+    return values;
 }
 
 void GedcomSource::AskForVolume(int volume) {

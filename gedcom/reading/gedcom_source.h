@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gedcom/reading/character_set.h"
 #include "gedcom/reading/gedcom_line.h"
@@ -34,7 +36,8 @@ public:
     bool ReadHead();
     // Moves to the next line. False after the trailer, and when the import has stopped.
     bool Advance();
-    // The same, but false at the end of the volume.
+    // The same, but false at the end of the volume; unless, to see whether a CONC stands at the top
+    // of the next, the line before has gone on into it.
     bool AdvanceInVolume();
     // Makes the next Advance stay on this line.
     void Unread() { unread_ = true; }
@@ -75,5 +78,9 @@ private:
     bool afterTrailer_ = false;
     bool stopped_ = false;
 };
+
+// The values of the lines that a line was joined from: its own, then each continuation's. Where a
+// character set has changed their lengths, the whole value alone.
+std::vector<std::string_view> JoinedValues(const GedcomLine& line);
 
 }  // namespace trelox

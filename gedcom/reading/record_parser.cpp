@@ -1,10 +1,23 @@
 #include "gedcom/reading/record_parser.h"
 
+#include <utility>
+
+#include "corestore/shared/notes_stream.h"
 #include "gedcom/reading/field_values.h"
+#include "gedcom/reading/gedcom_source.h"
 #include "gedcom/shared/chain.h"
 #include "platform/text.h"
 
 namespace trelox {
+namespace {
+
+// The flag byte that begins the first line of a paragraph in the notes stream.
+constexpr char kStartsParagraph = 1;
+// Stands before a paragraph that is not the first of the notes: the store counts the indent of
+// any other paragraph's first line.
+constexpr std::string_view kParagraphBefore("\1.\0", 3);
+
+}  // namespace
 
 void RecordParser::Take(const GedcomLine& line) {
     CloseWhatEndsAt(line);
@@ -54,6 +67,9 @@ void RecordParser::Refuse(const GedcomLine& line, const EventKind* kind) {
 
 const GedcomNoteNode* RecordParser::EndRecord() {
     ListBareEvent();
+    for (const StoredParagraph& stored : storedParagraphs_) {
+        paragraphs_[stored.paragraph] = TextOf(stored);
+    }
     for (const std::string& text : paragraphs_) {
         noteNodes_.push_back({text.c_str(), static_cast<uint32_t>(text.size())});
     }
@@ -96,11 +112,18 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
         std::string& text = paragraphs_.emplace_back();
         if (source) text.append(note_ ? "!NOTE:" : event_->kind->noteTag).append(" ");
         note_ = Note{line.level, paragraphs_.size() - 1};
+        if (holdsStoredLines_) {
+            storedParagraphs_.push_back({note_->paragraph, paragraphs_.size() == 1});
+        }
     } else if (line.tag != "CONT" || !note_ || line.level > note_->level + 1) {
         // A deeper one continues something under the note, such as the text of a source.
         return false;
     }
-    paragraphs_[note_->paragraph].append(line.value).append("\r\n");
+    if (!storedParagraphs_.empty() && storedParagraphs_.back().paragraph == note_->paragraph) {
+        AddStoredLines(line);
+    } else {
+        paragraphs_[note_->paragraph].append(line.value).append("\r\n");
+    }
     OnNoteLine(line);
     return true;
 }
@@ -114,6 +137,51 @@ bool RecordParser::TakeNoteRecord(const GedcomLine& line) {
     OnNoteLine(line);
     for (const KeptLine& lossy : text->lossyLines) List(lossy.Line(), "NOTE");
     return true;
+}
+
+// The text of a paragraph of stored lines, read by the store's own rules: the lines are put back
+// into the stream in which they were stored, with a joint byte where CONC says that one runs on.
+// An empty line, which our own export does not write, ends a paragraph as it does in a text.
+std::string RecordParser::TextOf(const StoredParagraph& stored) {
+    std::string stream(stored.first ? "" : kParagraphBefore);
+    bool open = false;
+    bool emptyBefore = false;
+    for (const StoredLine& line : stored.lines) {
+        if (line.text.empty()) {
+            emptyBefore = emptyBefore || !line.runsOn;
+            continue;
+        }
+        if (!open || emptyBefore) {
+            if (open) stream += '\0';
+            stream += kStartsParagraph;
+        } else {
+            if (line.runsOn) stream += korveld::kRunsOn;
+            stream += {'\0', '\0'};
+        }
+        stream += line.text;
+        open = true;
+        emptyBefore = false;
+    }
+    stream += '\0';
+    std::vector<korveld::NoteLine> decoded = korveld::DecodeNoteLines(stream);
+    if (!stored.first && !decoded.empty()) decoded.erase(decoded.begin());
+    return korveld::JoinNoteLines(decoded);
+}
+
+void RecordParser::AddStoredLines(const GedcomLine& line) {
+    StoredParagraph& stored = storedParagraphs_.back();
+    const std::vector<std::string_view> values = JoinedValues(line);
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::string text(values[i]);
+        if (stored.lines.empty()) {
+            // A source's tag begins its first line; alone on it, without the blank after it.
+            std::string& tag = paragraphs_[stored.paragraph];
+            if (text.empty() && values.size() == 1 && tag.ends_with(' ')) tag.pop_back();
+            text.insert(0, std::exchange(tag, {}));
+        }
+        std::erase(text, kStartsParagraph);
+        stored.lines.push_back({std::move(text), i > 0});
+    }
 }
 
 std::string_view RecordParser::ContextTag() const {

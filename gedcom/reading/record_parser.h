@@ -21,13 +21,17 @@ public:
         GedcomImportLog& log;
         NoteRecords& noteRecords;
         const TransferOptions& options;
+        // The file comes from our own export, which writes notes in the lines that they are
+        // stored in.
+        bool holdsStoredLines = false;
     };
 
     RecordParser(RecordNumber record, const Context& context)
         : record_(record),
           log_(context.log),
           noteRecords_(context.noteRecords),
-          options_(context.options) {}
+          options_(context.options),
+          holdsStoredLines_(context.holdsStoredLines) {}
     RecordParser(const RecordParser&) = delete;
     RecordParser& operator=(const RecordParser&) = delete;
     virtual ~RecordParser() = default;
@@ -69,18 +73,31 @@ private:
         int level;
         size_t paragraph;
     };
+    struct StoredLine {
+        std::string text;
+        bool runsOn;  // Continued with CONC: it runs on from the line before without a blank.
+    };
+    // A paragraph of notes as our own export wrote it, to be read back as the store reads it.
+    struct StoredParagraph {
+        size_t paragraph;
+        bool first;  // Of the record's notes: the store leaves its first line's indent uncounted.
+        std::vector<StoredLine> lines;
+    };
 
     void CloseWhatEndsAt(const GedcomLine& line);
     void ListBareEvent();
     bool TakeEventDetail(const GedcomLine& line);
     bool TakeNoteLine(const GedcomLine& line);
     bool TakeNoteRecord(const GedcomLine& line);
+    void AddStoredLines(const GedcomLine& line);
+    static std::string TextOf(const StoredParagraph& stored);
     std::string_view ContextTag() const;
 
     RecordNumber record_;
     GedcomImportLog& log_;
     NoteRecords& noteRecords_;
     const TransferOptions& options_;
+    bool holdsStoredLines_;
     int64_t lastListed_ = 0;  // The number of the line listed last.
     std::string levelOneTag_;
     std::optional<Event> event_;
@@ -88,6 +105,7 @@ private:
     std::optional<KeptLine> bareEvent_;
     std::optional<Note> note_;
     std::vector<std::string> paragraphs_;
+    std::vector<StoredParagraph> storedParagraphs_;
     std::vector<GedcomNoteNode> noteNodes_;
 };
 

@@ -197,9 +197,9 @@ void GedcomWriter::WriteSources(const EventKind& kind, Notes& notes) {
     const auto isSource = [&](const NoteParagraph& note) { return note.tag == kind.noteTag; };
     for (const NoteParagraph& note : notes) {
         if (!isSource(note)) continue;
-        const std::string_view first = note.lines.front();
+        const std::string_view first = note.lines.front().text;
         WriteLine("2 SOUR", first.substr(std::min(note.tag.size() + 1, first.size())));
-        for (size_t i = 1; i < note.lines.size(); ++i) WriteLine("3 CONT", note.lines[i]);
+        WriteContinuations(note, "3 CONT", "3 CONC");
     }
     std::erase_if(notes, isSource);
 }
@@ -217,8 +217,23 @@ void GedcomWriter::WriteWhere(const GedcomOrdinance& ordinance) {
 
 void GedcomWriter::WriteGeneralNotes(const Notes& notes) {
     for (const NoteParagraph& note : notes) {
-        WriteLine("1 NOTE", note.lines.front());
-        for (size_t i = 1; i < note.lines.size(); ++i) WriteLine("2 CONT", note.lines[i]);
+        WriteLine("1 NOTE", note.lines.front().text);
+        WriteContinuations(note, "2 CONT", "2 CONC");
+    }
+}
+
+// Each stored line after the first on a line of its own. One that runs on without a blank is
+// continued with CONC, which a reader joins on as it stands, "@" and all; so a word that the store
+// cut at the end of a line comes back whole.
+void GedcomWriter::WriteContinuations(const NoteParagraph& note, std::string_view cont,
+                                      std::string_view conc) {
+    for (size_t i = 1; i < note.lines.size(); ++i) {
+        const korveld::NoteLine& line = note.lines[i];
+        if (line.joint == korveld::NoteJoint::None) {
+            output_.WriteLine({conc, " ", line.text});
+        } else {
+            WriteLine(cont, line.text);
+        }
     }
 }
 

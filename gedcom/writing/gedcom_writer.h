@@ -58,6 +58,8 @@ private:
     void WriteWhere(const GedcomEvent& event);
     void WriteWhere(const GedcomOrdinance& ordinance);
     void WriteGeneralNotes(const Notes& notes);
+    void WriteContinuations(const NoteParagraph& note, std::string_view cont,
+                            std::string_view conc);
     Notes SelectedNotesOf(std::string_view xref) const;
 
     LineOutput output_;

@@ -53,7 +53,7 @@ std::vector<NoteParagraph> ReadNoteParagraphs(int32_t rin) {
         if (line.startsParagraph || paragraphs.empty()) {
             paragraphs.push_back(ParagraphStartingWith(line.text));
         }
-        paragraphs.back().lines.push_back(std::move(line.text));
+        paragraphs.back().lines.push_back(std::move(line));
     }
     return paragraphs;
 }

@@ -248,6 +248,22 @@ TEST_F(ReaderTest, JoinsConcToTheValueThatItContinues) {
     });
 }
 
+// Our own export writes a paragraph of notes in the lines in which it was stored.
+TEST_F(ReaderTest, ReadsNotesOfOurOwnFilesAsTheStoreReadsItsLines) {
+    const std::string wrapped = "The parish register of St. Mary gives the name in two spellings,";
+    ExpectCases("1 SOUR QZV\n0 @I1@ INDI\n",
+                {
+                    {"1 NOTE " + wrapped + "\n2 CONT a third\n2 CONT Leeds",
+                     "notes=[" + wrapped + " a third\nLeeds]"},
+                    {"1 NOTE See \n2 CONC www.\n2 CONC example.org\n2 CONT ok",
+                     "notes=[See www.example.org\nok]"},
+                    {"1 NOTE @@home\n2 CONC @x\n2 CONC", "notes=[@home@x]"},
+                    {"1 NOTE a\n2 CONT\n2 CONT b\n2 CONT\n2 CONT", "notes=[a\n\nb]"},
+                    {"1 BIRT\n2 DATE 1900\n2 SOUR\n3 CONT Leeds\n2 SOUR \n3 CONC York",
+                     "birth=1900 notes=[!BIRTH:\nLeeds][!BIRTH: York]"},
+                });
+}
+
 TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
     const struct {
         std::string header;
@@ -443,15 +459,16 @@ TEST_F(ReaderTest, SaysWhyAnImportCannotStart) {
 }
 
 TEST_F(ReaderTest, AsksForEachVolumeOfBothPasses) {
-    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n1 DIV Y\n0 @I1@ INDI\n1 BIRT\n");
-    test::WriteFile(PathOf("TREE.g00"), "2 DATE 1900\n0 @F2@ FAM\n1 ODD\n");
+    // A CONC at the top of a volume continues the line at the end of the one before.
+    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n1 DIV Y\n0 @I1@ INDI\n1 NOTE Air\n");
+    test::WriteFile(PathOf("TREE.g00"), "2 CONC port\n1 BIRT\n2 DATE 1900\n0 @F2@ FAM\n1 ODD\n");
     host.onMessage = [&](const platform::Message& message) {
         if (message.text.starts_with("Could not")) test::WriteFile(PathOf("tree.G01"), "0 TRLR\n");
     };
     host.answers.assign(6, Answer::Ok);
 
-    EXPECT_THAT(ReadAll(), ElementsAre("birth=1900", "divorced=Y", ""));
-    EXPECT_EQ(ListedLines(), Lines{8});
+    EXPECT_THAT(ReadAll(), ElementsAre("birth=1900 notes=[Airport\n]", "divorced=Y", ""));
+    EXPECT_EQ(ListedLines(), Lines{10});
     const std::string insert = "Insert disk with file:\n\n";
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(insert + "TREE.g00", insert + "tree.G01",

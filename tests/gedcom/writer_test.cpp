@@ -119,6 +119,21 @@ TEST_F(WriterTest, WritesNoValueThatAReaderWouldTakeForAPointerOrANewLine) {
               "2 PLAC A B,C D\n2 SOUR @@S1@\n1 NOTE @@N1@\n2 CONT @@ home\n");
 }
 
+// A word longer than a line runs on from one stored line into the next; a reader joins CONC on
+// without a blank, and "@" and all as it stands.
+TEST_F(WriterTest, ContinuesWithConcOnlyALineThatRunsOnWithoutABlank) {
+    const std::string word = std::string(78, 'w') + "@" + std::string(41, 'w');
+    sample::SetNotes(sample::AddPerson("A", "B", 'M'),
+                     "See " + word + "\r\n\r\n!BIRTH: " + word + "\r\n\r\nshort\r\nlines");
+    TRELOXSETEXPTYPE(1, EXPOPT_TAGGEDNOTES);
+    Open();
+    EXPECT_TRUE(WritePerson({.birth = {"1850"}}));
+    const std::string cut = word.substr(0, 78) + "\n";
+    EXPECT_EQ(Close(), "0 @I1@ INDI\n1 NAME   //\n1 BIRT\n2 DATE 1850\n2 SOUR\n3 CONT " + cut +
+                           "3 CONC " + word.substr(78) + "\n1 NOTE See\n2 CONT " + cut + "2 CONC " +
+                           word.substr(78) + "\n1 NOTE short\n2 CONT lines\n");
+}
+
 TEST_F(WriterTest, FailsOnNotesThatLoop) {
     sample::SetNotes(sample::AddPerson("A", "B", 'M'), "Round");
     auto notes = platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::ReadWrite);

@@ -150,6 +150,53 @@ TEST_F(ExportTest, WhatIsExportedImportsAsTheSame) {
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 
+// Words that a cut can meet: `length` characters, ending in a blank.
+std::string Filler(size_t length) {
+    std::string text(length % 5, 'e');
+    while (text.size() < length) text += "land ";
+    return text;
+}
+
+std::string WebAddress(size_t length) {
+    std::string address = "https://archive.example.org/parish/";
+    while (address.size() < length) address += "register-1843/";
+    return address.substr(0, length);
+}
+
+TEST_F(ExportTest, NotesComeBackFromOurOwnFileAsTheyWereTyped) {
+    std::string words = "The";
+    while (words.size() < 300) words += " parish register gives the name in two spellings.";
+    const std::string typed[] = {
+        words,
+        "was listed as " + Filler(63) + "2.5 acres in 1843. " + words,
+        Filler(77) + "4.11.1790 at the farm",
+        Filler(76) + "St.John, his brother",
+        std::string(78, 'x') + ". More",
+        "The Old Rectory, Church Lane\r\nLittle Snoring\r\nNorfolk",
+        "See " + WebAddress(120) + " for the register.",
+        WebAddress(300) + "\r\n\r\n" + words,
+        "!BIRTH: " + Filler(90) + "from the register.\r\n\r\nPlain " + words,
+        "!BIRTH: " + WebAddress(150) + "\r\n\r\n!BIRTH:\r\nalone",
+        "Malm\xF6, \x8Aibenik and \x9Cuvres cost \x80 5\r\n" + Filler(74) + "K\xF6ln, M\xFCnster.",
+        " " + std::string(49, 'x') + "\r\nMore",
+        "Short\r\n  indented\r\n\r\n " + words,
+    };
+    for (const std::string& text : typed) {
+        sample::SetNotes(AddPerson("Jo", "Reed", 'M', 1850), text);
+    }
+    for (const bool advanced : {false, true}) {
+        const std::string file = Export({.selections = {{EXPSEL_ALL}}, .advanced = advanced});
+        EXPECT_THAT(file, HasSubstr(advanced ? "\n3 CONC " : "\n2 CONC "));
+        EmptyDatabase();
+        ASSERT_TRUE(Import());
+        EXPECT_THAT(ListedLines(), IsEmpty());
+        for (int32_t rin = 1; const std::string& text : typed) {
+            EXPECT_EQ(korveld::NotesOf(rin++), text) << "advanced " << advanced;
+        }
+    }
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+}
+
 TEST_F(ExportTest, GoesOnOverSeveralDisksAndComesBackFromThem) {
     sample::BuildFamily({{30, 12, 10}});
     const std::string whole = Export();

@@ -158,6 +158,28 @@ TEST_F(ImportTest, TakesNoteRecordsAndCharacterSetsAndExportsThemBackTheSame) {
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 
+// Our own export writes each stored line of notes on a line of its own: a CONT there may stand for
+// a wrap, which the store tells from the lengths of the lines. In any other file it is a line
+// break.
+TEST_F(ImportTest, OnlyOurOwnFilesReadContinuedNotesAsTheStoreReadsItsLines) {
+    const std::string wrapped = "The parish register of St. Mary gives the name in two spellings,";
+    const std::string sentence = "and the bishop's copy gives a third.";
+    const std::string records = "0 @I1@ INDI\n1 NAME Jo /Reed/\n1 NOTE " + wrapped + "\n2 CONT " +
+                                sentence + "\n2 CONT Leeds\n0 TRLR\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 SOUR QZV\n", wrapped + " " + sentence + "\r\nLeeds"},
+        {"1 SOUR QZVX\n", wrapped + "\r\n" + sentence + "\r\nLeeds"},
+        {"1 SOUR Other\n2 NAME QZV\n", wrapped + "\r\n" + sentence + "\r\nLeeds"},
+    };
+    for (const auto& [header, notes] : cases) {
+        EmptyDatabase();
+        test::WriteFile(path, "0 HEAD\n" + header + records);
+        ASSERT_TRUE(Import());
+        EXPECT_EQ(NotesOf(1), notes) << header;
+    }
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+}
+
 TEST_F(ImportTest, StopsWhenTheIndividualsFileIsFull) {
     DLLSETALPHASYNC(0);
     ASSERT_TRUE(korveld::ChangeTogether([] {
