@@ -40,11 +40,12 @@ public:
 
     // The record file, joined from all its parts.
     std::optional<std::string> Read(std::string_view name) {
-        for (bool again = false; !IsThere(name); again = true) {
+        if (!IsThere(name)) {
             lacksPart_ = !removable_;
-            if (lacksPart_) return std::nullopt;
-            diskNumber_ += again;
-            if (!Ask(InsertDiskText(diskNumber_))) return std::nullopt;
+            // A file that the last disk had no room for begins on the next one.
+            if (lacksPart_ || !Ask(InsertDiskText(++diskNumber_)) || !AwaitFile(name)) {
+                return std::nullopt;
+            }
         }
         std::string bytes;
         for (std::string part = ReadPart(name); !part.empty(); part = NextPart(name, part)) {
@@ -70,6 +71,17 @@ private:
 
     bool IsThere(std::string_view name) const { return platform::FileExists(PathOf(name)); }
 
+    // False for Cancel.
+    bool AwaitFile(std::string_view name) {
+        while (!IsThere(name)) {
+            if (!Ask("Cannot open file\nInsert disk with file: " + PathOf(name),
+                     platform::Icon::Warning)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // A part comes with its marker, so an empty one means that none could be had.
     std::string ReadPart(std::string_view name) const {
         if (platform::FileSize(PathOf(name)) > kLargestPart) return "";
@@ -85,12 +97,7 @@ private:
         std::string part;
         // The same part once more means that the disk was not changed.
         do {
-            if (!Ask(prompt)) return "";
-            while (!IsThere(name)) {
-                const std::string missing =
-                    "Cannot open file\nInsert disk with file: " + PathOf(name);
-                if (!Ask(missing, platform::Icon::Warning)) return "";
-            }
+            if (!Ask(prompt) || !AwaitFile(name)) return "";
             part = ReadPart(name);
         } while (part == previous);
         return part;

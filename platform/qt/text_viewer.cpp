@@ -70,7 +70,10 @@ void TextViewer::FindAgain() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool found = ui_->textView->Find(sought_);
     QApplication::restoreOverrideCursor();
-    if (!found) Inform("Cannot find \"" + sought_.toStdString() + "\"");
+    if (found) return;
+    Inform("Cannot find \"" + sought_.toStdString() + "\"");
+    // The message belongs to the main window, which the window manager then puts in front.
+    activateWindow();
 }
 
 void TextViewer::Print() {

@@ -133,6 +133,30 @@ TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     EXPECT_EQ(FilesOf(directory), original);
 }
 
+TEST_F(BackupTest, AFileThatBeginsADiskIsAskedForByThatDisksNumber) {
+    const Files original = FilesOf(directory);
+    // The first disk holds the individuals' file exactly, so the next file begins the second.
+    machine.Mount(drive, 1 + original.at("indiv2.dat").size(), true);
+    std::vector<int> asked;
+    host.onMessage = [&](const platform::Message& message) {
+        const size_t number = message.text.find('#');
+        if (number == std::string::npos) return;
+        asked.push_back(message.text[number + 1] - '0');
+        if (asked.back() != inserted) Insert(asked.back());
+    };
+    EXPECT_EQ(BackUp(std::deque<Answer>(4, Answer::Ok)), "Backup complete");
+    const std::vector<int> disks = std::exchange(asked, {});
+    ASSERT_THAT(disks, Not(IsEmpty()));
+    EXPECT_THAT(FilesOf(PathOf("disk1"), ""), ElementsAre(testing::Key("indiv2.bak")));
+
+    Grow();
+    Insert(1);
+    EXPECT_EQ(Restore({Answer::Yes, Answer::Ok, Answer::Ok, Answer::Ok, Answer::Ok}),
+              "Restore complete");
+    EXPECT_EQ(asked, disks);
+    EXPECT_EQ(FilesOf(directory), original);
+}
+
 TEST_F(BackupTest, EachDiskMayComeInAFolderOfItsOwn) {
     // Desktops mount each stick in a folder named after its label, and take the folder with it.
     const auto stick = [this](int number) {
