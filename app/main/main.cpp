@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(marrowfen::text::kProgramName);
     QApplication::setDesktopFileName("marrowfen");
 
+    QApplication::setStyle(new marrowfen::PlainButtonStyle);
     const platform::QtHost host;
     platform::SingleInstance instance;
     switch (instance.Claim()) {
@@ -25,7 +26,6 @@ int main(int argc, char** argv) {
     }
     QObject::connect(&instance, &platform::SingleInstance::StartedAgain, marrowfen::BringToFront);
 
-    QApplication::setStyle(new marrowfen::PlainButtonStyle);
     marrowfen::CThessaApp app;
     app.InitInstance();
     // Qt's own quitting is called off when the splash and a lingering progress dialog are still
