@@ -30,18 +30,34 @@ QString SocketPath() {
     return QDir(FromUtf8(SocketDirectory())).filePath("marrowfen-" + digest.toHex().left(kDigits));
 }
 
-// The first program may have taken the lock a moment ago, and not be listening yet.
+// The first program may have taken the lock a moment ago, and not be listening yet. The system
+// accepts a call even for a program that hangs or is stopped, so only its answer tells that it
+// heard: it answers from its event loop, which long work pumps at least at every refresh of its
+// progress, well within the wait. A program that has not answered by then is not going to come
+// to the front for this start, and the user should hear so rather than wait on nothing.
 bool Knock() {
     constexpr int kAttempts = 20;
     constexpr int kPauseMs = 50;
+    constexpr int kAnswerMs = 5000;
     if (!IsOwnDirectory(SocketDirectory())) return false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         QLocalSocket socket;
         socket.connectToServer(SocketPath());
-        if (socket.waitForConnected(kPauseMs)) return true;
+        if (socket.waitForConnected(kPauseMs)) {
+            return socket.waitForReadyRead(kAnswerMs) && socket.read(1).size() == 1;
+        }
         QThread::msleep(kPauseMs);
     }
     return false;
+}
+
+// One byte tells the caller that this program heard it. The call closes once the byte is out,
+// or at once where the caller has already given up.
+void Answer(QLocalSocket& call) {
+    QObject::connect(&call, &QLocalSocket::disconnected, &call, &QObject::deleteLater);
+    call.write("!", 1);
+    call.disconnectFromServer();
+    if (call.state() == QLocalSocket::UnconnectedState) call.deleteLater();
 }
 
 }  // namespace
@@ -60,8 +76,10 @@ SingleInstance::Outcome SingleInstance::Claim() {
     if (!IsOwnDirectory(SocketDirectory())) return Outcome::First;
 
     connect(&server_, &QLocalServer::newConnection, this, [this] {
-        delete server_.nextPendingConnection();
-        emit StartedAgain();
+        while (QLocalSocket* call = server_.nextPendingConnection()) {
+            Answer(*call);
+            emit StartedAgain();
+        }
     });
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(SocketPath());

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QThread>
+#include <functional>
+#include <future>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -133,16 +136,58 @@ TEST_F(QtHostTest, TheViewerShowsStoredTextAndPathsAndOutlivesTheFile) {
           });
 }
 
-TEST_F(QtHostTest, ASecondInstanceOnlyTellsTheFirst) {
-    int starts = 0;
-    {
-        SingleInstance first;
-        QObject::connect(&first, &SingleInstance::StartedAgain, [&] { ++starts; });
-        ASSERT_EQ(first.Claim(), SingleInstance::Outcome::First);
-        EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told);
-        Settle();
+// A first program, with an event loop of its own to answer a second one from.
+class FirstInstance {
+public:
+    FirstInstance() {
+        thread_.start();
+        context_.moveToThread(&thread_);
+        Run([this] {
+            instance_.emplace();
+            QObject::connect(&*instance_, &SingleInstance::StartedAgain, [this] { ++starts_; });
+            outcome_ = instance_->Claim();
+        });
     }
-    EXPECT_EQ(starts, 1);
+    ~FirstInstance() {
+        Run([this] { instance_.reset(); });
+        thread_.quit();
+        thread_.wait();
+    }
+    SingleInstance::Outcome Outcome() const { return outcome_; }
+    // Once every call that reached the program has been taken.
+    int Starts() {
+        int starts = 0;
+        Run([&] { starts = starts_; });
+        return starts;
+    }
+    // The program hangs until the returned promise is kept.
+    std::promise<void> Hang() {
+        std::promise<void> release;
+        QMetaObject::invokeMethod(&context_,
+                                  [hung = release.get_future().share()] { hung.wait(); });
+        return release;
+    }
+
+private:
+    void Run(const std::function<void()>& work) {
+        QMetaObject::invokeMethod(&context_, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread thread_;
+    QObject context_;
+    std::optional<SingleInstance> instance_;
+    SingleInstance::Outcome outcome_ = SingleInstance::Outcome::Unanswered;
+    int starts_ = 0;
+};
+
+TEST_F(QtHostTest, ASecondInstanceOnlyTellsTheFirst) {
+    {
+        FirstInstance first;
+        ASSERT_EQ(first.Outcome(), SingleInstance::Outcome::First);
+        EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told);
+        EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told);
+        EXPECT_EQ(first.Starts(), 2);
+    }
     EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
 }
 
@@ -226,8 +271,8 @@ TEST_F(QtHostTest, TheInstanceLockAndSocketAreTheUsersAlone) {
         } else {
             ::unsetenv("XDG_RUNTIME_DIR");
         }
-        SingleInstance first;
-        ASSERT_EQ(first.Claim(), SingleInstance::Outcome::First);
+        const FirstInstance first;
+        ASSERT_EQ(first.Outcome(), SingleInstance::Outcome::First);
         EXPECT_EQ(PermissionsOf(settings), 0700u);
         EXPECT_EQ(PermissionsOf(JoinPath(settings, "instance.lock")), 0600u);
         const std::vector<std::string> sockets = SocketsIn(expected);
@@ -262,6 +307,16 @@ TEST_F(QtHostTest, AFirstInstanceThatCannotBeReachedIsReported) {
     File held = OpenLockFile(JoinPath(SettingsDirectory(), "instance.lock"));
     ASSERT_TRUE(held.Lock());
     EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Unanswered);
+}
+
+TEST_F(QtHostTest, AFirstInstanceThatHangsIsReported) {
+    FirstInstance first;
+    ASSERT_EQ(first.Outcome(), SingleInstance::Outcome::First);
+    std::promise<void> release = first.Hang();
+    // The system takes the call all the same; only an answer tells that it was heard.
+    EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Unanswered);
+    release.set_value();
+    EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::Told);
 }
 
 TEST_F(QtHostTest, AnotherAccountsLockKeepsNobodyFromStarting) {
