@@ -141,14 +141,14 @@ private:
 
     // A repeated entry has its children's heading too, though nothing above it needs room.
     void AddPosterityHeading(const BookItem& item, const BookFamilyRec& family) {
-        // "They" would be unclear after the spouse's notes, and at the top of a page. Once the
-        // names were needed, the later families of the entry have them too.
+        // "They" would be unclear after the spouse's notes. Once the names were needed, the later
+        // families of the entry have them too; the typesetter adds those that a page top needs.
         const bool isEntry = !IsReference();
         namesAgain_ |= isEntry && family.spouse != 0 && FollowsNotes();
         if (isEntry) Gap(1);
         Passage& heading = AddIndented(item, PosterityText(family.mrin, namesAgain_), kEntryIndent);
         heading.part = BOOKPART_POSTERITY;
-        heading.textAtPageTop = PosterityText(family.mrin, true);
+        heading.namesAgainText = PosterityText(family.mrin, true);
         if (isEntry) heading.roomNeeded = kPosterityRoom;
     }
 

@@ -33,8 +33,8 @@ struct Passage {
     std::optional<ChildLabel> label;
 
     std::string text;
-    std::string textAtPageTop;  // In place of the text, unless empty.
-    size_t start = 0;           // Of the text within its part.
+    std::string namesAgainText;  // In place of the text once the couple is named again.
+    size_t start = 0;            // Of the text within its part.
     int firstIndent = 0;
     int indent = 0;
     bool inNotesFont = false;

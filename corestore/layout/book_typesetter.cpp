@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corestore/korveld/note_lines.h"
+#include "corestore/korveld/sheet_pages.h"
 #include "corestore/layout/book_records.h"
 
 namespace korveld {
@@ -19,6 +20,23 @@ std::string_view TakeLine(const std::string& text, size_t& offset, platform::Dev
     if (text.compare(offset, 2, "\r\n") == 0) offset += 2;
     const std::string_view line(begin, end);
     return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// "They" would be unclear at the top of a page.
+bool BeginsPosterityHeading(const BookPage& page) {
+    return page.section == BOOKSECTION_PERSONS && page.part == BOOKPART_POSTERITY &&
+           page.offset == 0;
+}
+
+// Whether one of the pages that the entry of `start` filled before it began with such a heading.
+bool NamesAgainBefore(const BookPage& start) {
+    for (int32_t page = start.page - 1;; --page) {
+        const auto* earlier = static_cast<const BookPage*>(GETFGRSTACK(page));
+        if (!earlier || earlier->unit != start.unit || earlier->section != start.section) {
+            return false;
+        }
+        if (BeginsPosterityHeading(*earlier)) return true;
+    }
 }
 
 }  // namespace
@@ -43,6 +61,7 @@ BookTypesetter::BookTypesetter(const BookParams& params, const BookPage& start)
     });
     next_ = resumed - passages_.begin();
     if (!AtEnd()) offset_ = offset - resumed->start;
+    namesAgain_ = NamesAgainBefore(start);
 }
 
 BookPage BookTypesetter::NextPage() const {
@@ -69,8 +88,10 @@ bool BookTypesetter::SetPassage(platform::DeviceContext& dc, const LineHandler& 
         unit += passage.gapBefore;
         if (passage.startsPage || unit + passage.roomNeeded > params_.linesPerPage) return false;
     }
+    if (atTop && offset_ == 0 && passage.part == BOOKPART_POSTERITY) namesAgain_ = true;
+    // A heading that goes on over a page keeps the words that it began with.
     const std::string& text =
-        atTop && !passage.textAtPageTop.empty() ? passage.textAtPageTop : passage.text;
+        namesAgain_ && !passage.namesAgainText.empty() ? passage.namesAgainText : passage.text;
     const platform::FontSelection font(dc,
                                        passage.inNotesFont ? params_.notesFont : dc.SelectedFont());
     do {
@@ -102,6 +123,7 @@ void BookTypesetter::SkipToNextPassage() {
 
 void BookTypesetter::GatherPassages() {
     next_ = 0;
+    namesAgain_ = false;
     if (section_ == BOOKSECTION_PERSONS) {
         passages_ = EntryPassages(node_, params_);
     } else {

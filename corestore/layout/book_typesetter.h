@@ -54,6 +54,8 @@ private:
     std::vector<Passage> passages_;  // Of the node.
     size_t next_ = 0;
     size_t offset_ = 0;  // In the text of the next passage.
+    // Since a posterity heading of the node began a page, each of its headings names the couple.
+    bool namesAgain_ = false;
 };
 
 }  // namespace korveld

@@ -138,6 +138,22 @@ TEST_F(BookPainter, LongNotesAndLargeFamiliesAreToldWhole) {
     EXPECT_THAT(book.back().Rows(), Contains("Last Wife 301 S 2 " + std::to_string(page)));
 }
 
+TEST_F(BookPainter, AHeadingAtAPageTopNamesTheCoupleInTheLaterFamiliesToo) {
+    const int32_t gus = test::AddFourMarriages();
+    const platform::Size size = {8000, 3747};
+    const test::RecordedReport book = Print(RPT_MODIFIED_REGISTER, gus, size);
+    ASSERT_GE(book.size(), 4u);
+    // Bea's children begin page 3; Cia's heading follows on that page, and Dot's on the next.
+    EXPECT_EQ(book[2].Rows().front(), "Gus and Bea had the following children:");
+    EXPECT_THAT(book[2].Rows(), Contains("Gus and Cia had the following children:"));
+    EXPECT_THAT(book[3].Rows(), Contains("Gus and Dot had the following children:"));
+    EXPECT_NE(book[3].Rows().front(), "Gus and Dot had the following children:");
+    EXPECT_THAT(book[0].Rows(), Contains("They had the following children:"));
+
+    const auto [computed, resumed] = LinesComputedAndResumed(RPT_MODIFIED_REGISTER, gus, size);
+    EXPECT_EQ(resumed, computed);
+}
+
 TEST_F(BookPainter, AMissingPageSaysSoAndTheJobReleasesTheBook) {
     test::RecordedPage page;
     {

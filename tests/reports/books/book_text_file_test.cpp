@@ -97,6 +97,16 @@ TEST_F(BookTextFile, KeepsALongNumeralApartAndTheChildOnItsLine) {
     EXPECT_THAT(text, HasSubstr("\n 289 M cclxxxviii. Kid Holm.\n"));
 }
 
+TEST_F(BookTextFile, HasNoPageTopsThatCallForNames) {
+    std::istringstream text(Write(RPT_MODIFIED_REGISTER, test::AddFourMarriages()));
+    std::vector<std::string> headings;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find(" the following children:") != std::string::npos) headings.push_back(line);
+    }
+    EXPECT_THAT(headings, testing::Each(testing::EndsWith(" They had the following children:")));
+    EXPECT_EQ(headings.size(), 4u);
+}
+
 TEST_F(BookTextFile, AFailureIsToldAndLeavesNoBookBehind) {
     const std::string disk = MakeDirectory("disk");
     machine.Mount(disk, 100);

@@ -236,6 +236,8 @@ TEST_P(PageBreaks, LoseNothingAndGiveTruePageNumbers) {
         EXPECT_EQ(ExpectTrueReferences(book) > 0, repeatMode != BOOKREPEAT_FULL);
         ExpectTextAboveTheFooter(book);
         test::ExpectNoOverlaps(book);
+        const auto [computed, resumed] = LinesComputedAndResumed(kind, start, {kWidth, height});
+        EXPECT_EQ(resumed, computed);
     }
 }
 
