@@ -19,9 +19,10 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\x1A\0"sv) == std::string_view::npos;
 }
 
-bool AskForDisk(const std::string& name) {
-    return platform::MayProceed("Insert disk with file:\n\n" + name, platform::Icon::Information,
-                                TitleOf(Direction::Import));
+// The folder that holds the next volume, or nothing for Cancel.
+std::optional<std::string> AskForDisk(const std::string& name, const std::string& lastFolder) {
+    return platform::AskForDisk("Insert disk with file:\n\n" + name, TitleOf(Direction::Import),
+                                platform::Icon::Information, lastFolder);
 }
 
 void WarnOfFile(const char* problem, const std::string& path) {
@@ -48,13 +49,22 @@ bool Continues(const GedcomLine& next, const GedcomLine& line) {
 
 }  // namespace
 
-GedcomSource::GedcomSource(std::string path) : path_(std::move(path)), input_(path_) {}
-
-GedcomSource::GedcomSource(std::string path, int volume, size_t bufferSize)
+GedcomSource::GedcomSource(std::string path)
     : path_(std::move(path)),
-      input_(VolumePath(path_, volume), bufferSize),
+      input_(path_),
+      folders_{{kFirstVolume, platform::DirectoryOf(path_)}} {}
+
+GedcomSource::GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize)
+    : path_(std::move(path)),
+      input_(VolumePath(folder, path_, volume), bufferSize),
       volume_(volume),
-      asksForVolumes_(false) {}
+      asksForVolumes_(false),
+      folders_{{volume, std::move(folder)}} {}
+
+const std::string& GedcomSource::FolderOf(int volume) const {
+    const auto found = folders_.find(volume);
+    return found != folders_.end() ? found->second : folders_.at(volume_);
+}
 
 bool GedcomSource::ReadHead() {
     return AdvanceInVolume() && line_.BeginsRecord() && line_.tag == "HEAD";
@@ -100,7 +110,9 @@ bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
         position = {volume_, input_.Offset(), lineCount_};
         if (!input_.ReadLine(text)) {
             stopped_ = input_.Failed();
-            if (stopped_) WarnOfFile("Could not read file:\n\n", VolumePath(path_, volume_));
+            if (stopped_)
+                WarnOfFile("Could not read file:\n\n",
+                           VolumePath(FolderOf(volume_), path_, volume_));
             return false;
         }
         ++lineCount_;
@@ -170,15 +182,21 @@ void GedcomSource::AskForVolume(int volume) {
     // A disk cannot be taken out while a file on it is open.
     input_ = {};
     hasNext_ = false;
+    // Desktops mount each disk in a folder named after it, so the user says where the volume is.
+    std::string folder = FolderOf(volume);
     for (int cancelled = 0; cancelled < kMaxCancelledRequests;) {
-        if (!AskForDisk(platform::FileNameOf(VolumePath(path_, volume)))) {
+        const std::string name = platform::FileNameOf(VolumePath(folder, path_, volume));
+        if (std::optional<std::string> chosen = AskForDisk(name, folder)) {
+            folder = std::move(*chosen);
+        } else {
             if (ConfirmQuit(Direction::Import)) break;
             ++cancelled;
         }
-        const std::string path = VolumePath(path_, volume);
+        const std::string path = VolumePath(folder, path_, volume);
         input_ = LineInput(path);
         if (input_.IsOpen()) {
             volume_ = volume;
+            folders_[volume] = folder;
             return;
         }
         WarnOfFile("Could not open file:\n\n", path);

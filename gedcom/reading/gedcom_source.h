@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,14 @@ public:
     };
 
     explicit GedcomSource(std::string path);
-    // Reads that volume only, and asks for no other. A small buffer suits reads here and there.
-    GedcomSource(std::string path, int volume, size_t bufferSize);
+    // Reads that volume only, in that folder, and asks for no other. A small buffer suits reads
+    // here and there.
+    GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize);
 
     bool IsOpen() const { return input_.IsOpen(); }
     const std::string& Path() const { return path_; }
+    // Where the volume was found; for one not yet read, where the volume being read is.
+    const std::string& FolderOf(int volume) const;
     bool HadByteOrderMark() const { return input_.HadByteOrderMark(); }
     // From the next line read on.
     void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
@@ -62,6 +66,7 @@ private:
     LineInput input_;
     int volume_ = kFirstVolume;
     bool asksForVolumes_ = true;
+    std::map<int, std::string> folders_;
     CharacterSet characterSet_ = CharacterSet::Bytes;
     int64_t lineCount_ = 0;
     std::string text_;

@@ -55,8 +55,10 @@ void NoteRecords::ListUnused(GedcomImportLog& log) {
 }
 
 GedcomSource* NoteRecords::SourceAt(Position position) {
-    if (!source_ || sourceVolume_ != position.volume) {
-        source_.emplace(import_.Path(), position.volume, kBufferSize);
+    // A volume that was not there may have come since, in a folder of its own.
+    if (!source_ || sourceVolume_ != position.volume || !source_->IsOpen()) {
+        source_.emplace(import_.Path(), position.volume, import_.FolderOf(position.volume),
+                        kBufferSize);
         source_->SetCharacterSet(characterSet_);
         sourceVolume_ = position.volume;
     }

@@ -31,16 +31,21 @@ bool MayHoldLineBreak(std::string_view text) {
     });
 }
 
-bool AskForNewDisk() {
-    return platform::MayProceed("This disk is full.\nInsert a new disk and click OK to continue.",
-                                platform::Icon::Information, TitleOf(Direction::Export));
+// The folder to write the next volume into, or nothing for Cancel.
+std::optional<std::string> AskForNewDisk(const std::string& lastFolder) {
+    return platform::AskForDisk("This disk is full.\nInsert a new disk and click OK to continue.",
+                                TitleOf(Direction::Export), platform::Icon::Information,
+                                lastFolder);
 }
 
 }  // namespace
 
 LineOutput::LineOutput(std::string path, WhenFull whenFull, Breaks breaks)
-    : path_(std::move(path)), whenFull_(whenFull), breaks_(breaks) {
-    if (Create(path_)) MeasureFreeSpace();
+    : path_(std::move(path)),
+      folder_(platform::DirectoryOf(path_)),
+      whenFull_(whenFull),
+      breaks_(breaks) {
+    if (Create(path_)) MeasureFreeSpace(path_);
 }
 
 bool LineOutput::WriteLine(std::initializer_list<std::string_view> pieces) {
@@ -78,20 +83,26 @@ bool LineOutput::Create(std::string path) {
     return Ok();
 }
 
-void LineOutput::MeasureFreeSpace() {
+void LineOutput::MeasureFreeSpace(const std::string& where) {
     // A disk that cannot be measured shows that it is full by refusing a write.
     const platform::Volume disk =
-        platform::VolumeOf(path_).value_or(platform::Volume{.freeBytes = UINT64_MAX});
+        platform::VolumeOf(where).value_or(platform::Volume{.freeBytes = UINT64_MAX});
     freeBytes_ = disk.freeBytes;
     removable_ = disk.removable;
 }
 
+// Desktops mount each disk in a folder named after it, so the next one need not be where the last
+// one was. A folder that is not there, or a disk without room for the line, is asked for again.
 bool LineOutput::ContinueOnNextDisk(uint64_t bytes) {
-    do {
-        if (!AskForNewDisk()) return false;
-        MeasureFreeSpace();
-    } while (bytes > freeBytes_);
-    return Create(VolumePath(path_, ++volume_)) || Fail(platform::LastError());
+    for (;;) {
+        const std::optional<std::string> folder = AskForNewDisk(folder_);
+        if (!folder) return false;
+        if (!platform::DirectoryExists(*folder)) continue;
+        folder_ = *folder;
+        MeasureFreeSpace(folder_);
+        if (bytes <= freeBytes_) break;
+    }
+    return Create(VolumePath(folder_, path_, ++volume_)) || Fail(platform::LastError());
 }
 
 bool LineOutput::Fail(int error) {

@@ -40,11 +40,12 @@ public:
 
 private:
     bool Create(std::string path);
-    void MeasureFreeSpace();
+    void MeasureFreeSpace(const std::string& where);
     bool ContinueOnNextDisk(uint64_t bytes);
     bool Fail(int error);
 
     std::string path_;
+    std::string folder_;  // Of the volume that is being written.
     WhenFull whenFull_;
     Breaks breaks_;
     int volume_ = kFirstVolume;

@@ -476,6 +476,19 @@ TEST_F(ReaderTest, AsksForEachVolumeOfBothPasses) {
                             insert + "tree.ged", insert + "TREE.g00", insert + "tree.G01"));
 }
 
+TEST_F(ReaderTest, TakesEachVolumeFromTheFolderChosenForIt) {
+    // A note record on the next disk is read from there once that disk has been found, but not
+    // for a record that was handed out before.
+    test::WriteFile(path, "0 HEAD\n0 @I1@ INDI\n1 NOTE @N1@\n0 @I3@ INDI\n");
+    const std::string stick = MakeDirectory("STICK2");
+    test::WriteFile(stick + "/TREE.g00", "0 @N1@ NOTE Later\n0 @I2@ INDI\n1 NOTE @N1@\n0 TRLR\n");
+    host.typedFolders = {stick};
+    host.answers = {Answer::Ok};
+    EXPECT_THAT(ReadAll(), ElementsAre("", "", "notes=[Later\n]"));
+    EXPECT_EQ(ListedLines(), Lines{3});
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Insert disk with file:\n\ntree.G00"));
+}
+
 TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
     test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE");
     host.answers = {Answer::Cancel, Answer::Yes};

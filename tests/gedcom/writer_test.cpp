@@ -178,6 +178,19 @@ TEST_F(WriterTest, AFullDiskEndsTheExportUnlessAnotherIsPutIn) {
     EXPECT_FALSE(TRELOXCLOSEFILE());
     EXPECT_THAT(host.TakeTexts(), ElementsAre(newDisk, newDisk));
     EXPECT_FALSE(platform::FileExists(disk + "/tree.G00"));
+
+    // The next volume goes into the folder chosen; one that is not there is asked for again.
+    const std::string other = MakeDirectory("other");
+    machine.Mount(other, 1000, /*removable=*/true);
+    host.typedFolders = {PathOf("gone"), other};
+    host.answers = {Answer::Ok, Answer::Ok};
+    Open();
+    EXPECT_TRUE(WritePerson());
+    EXPECT_TRUE(TRELOXSETTRAILERRECORD());
+    EXPECT_TRUE(TRELOXCLOSEFILE());
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(newDisk, newDisk));
+    EXPECT_THAT(ReadText(other + "/tree.G00"), testing::EndsWith("0 TRLR\n"));
+    EXPECT_FALSE(platform::FileExists(disk + "/tree.G00"));
 }
 
 TEST_F(WriterTest, KeepsMarksAndQueuesApart) {

@@ -45,7 +45,10 @@ platform::DiskAnswer ScriptedHost::AskForDisk(const platform::DiskRequest& reque
     const std::vector<platform::Volume> known = platform::MountedVolumes();
     const platform::Answer answer = Show(request.message);
     offeredFolders = platform::NextDiskFolders(request.folder, known);
-    return {answer, offeredFolders.front()};
+    if (typedFolders.empty()) return {answer, offeredFolders.front()};
+    std::string typed = std::move(typedFolders.front());
+    typedFolders.pop_front();
+    return {answer, std::move(typed)};
 }
 
 std::unique_ptr<platform::ProgressDisplay> ScriptedHost::OpenProgress(

@@ -37,8 +37,10 @@ public:
     std::deque<platform::Answer> answers;
     // Runs while a message is up: the place to swap a disk.
     std::function<void(const platform::Message&)> onMessage;
-    // Those offered for the last disk. The first is taken.
+    // Those offered for the last disk. The first is taken, unless a folder is given here.
     std::vector<std::string> offeredFolders;
+    // Typed in for the next disks asked for, one each.
+    std::deque<std::string> typedFolders;
     // Cancel is pressed once, when the work has asked this many times. Negative: never.
     int cancelAfterPolls = -1;
 

@@ -220,6 +220,54 @@ TEST_F(ExportTest, GoesOnOverSeveralDisksAndComesBackFromThem) {
     EXPECT_EQ(Export(), whole);
 }
 
+TEST_F(ExportTest, EachVolumeMayBeOnAStickInAFolderOfItsOwn) {
+    sample::BuildFamily({{30, 12, 10}});
+    const std::string whole = Export();
+    // Desktops mount each stick in a folder named after its label, and take the folder with it.
+    const auto stick = [this](int number) {
+        return PathOf("media/STICK" + std::to_string(number));
+    };
+    const auto shelf = [this](int number) { return PathOf("shelf" + std::to_string(number)); };
+    int inserted = 0;
+    const auto insert = [&](int number) {
+        if (inserted != 0) {
+            machine.Unmount(stick(inserted));
+            ASSERT_TRUE(platform::RenameFile(stick(inserted), shelf(inserted)));
+        }
+        if (platform::DirectoryExists(shelf(number))) {
+            ASSERT_TRUE(platform::RenameFile(shelf(number), stick(number)));
+        }
+        machine.Mount(MakeDirectory("media/STICK" + std::to_string(number)), whole.size() * 2 / 5,
+                      /*removable=*/true);
+        inserted = number;
+    };
+    insert(1);
+    host.onMessage = [&](const platform::Message& message) {
+        if (message.text.starts_with("This disk is full")) insert(inserted + 1);
+    };
+    host.answers.assign(10, platform::Answer::Ok);
+    ASSERT_TRUE(ExportGedcomFile(workspace, stick(1) + "/tree.ged", {{{EXPSEL_ALL}}}));
+    ASSERT_EQ(inserted, 3);
+    EXPECT_EQ(host.offeredFolders.front(), stick(3));
+    EXPECT_EQ(ReadText(shelf(1) + "/tree.ged") + ReadText(shelf(2) + "/tree.G00") +
+                  ReadText(stick(3) + "/tree.G01"),
+              whole);
+
+    // Each volume is asked for by its name, and found on its stick whatever its letter case.
+    ASSERT_TRUE(platform::RenameFile(stick(3) + "/tree.G01", stick(3) + "/TREE.g01"));
+    host.onMessage = [&](const platform::Message& message) {
+        const std::string name = message.text.substr(message.text.rfind('\n') + 1);
+        insert(name == "tree.ged" ? 1 : name == "tree.G00" ? 2 : 3);
+    };
+    insert(1);
+    EmptyDatabase();
+    host.messages.clear();
+    ASSERT_TRUE(ImportGedcomFile(workspace, stick(1) + "/tree.ged"));
+    const std::string insertDisk = "Insert disk with file:\n\n";
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(insertDisk + "tree.G00", insertDisk + "tree.G01"));
+    EXPECT_EQ(Export(), whole);
+}
+
 TEST_F(ExportTest, ChildrenLeftOutForADamagedChainAreReportedOnce) {
     using korveld::MarrFileRecord;
     for (int i = 0; i < 2; ++i) AddMarriage(0, 0, {AddPerson("Tom", "Reed", 'M')});
