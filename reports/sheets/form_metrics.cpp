@@ -30,13 +30,16 @@ FormMetrics::FormMetrics(int fgrLayout, bool withSubmitter, platform::Size page)
 }
 
 platform::Font FormMetrics::NameFont() const {
-    return {platform::Face::TimesNewRoman, ByLayout(160, 160, 135), 600};
+    return {platform::Face::TimesNewRoman, ByLayout(160, 150, 120), 600};
 }
 
 platform::Font FormMetrics::FactFont(const FormRow& row) const {
-    constexpr platform::Font kSmallFactFont = {kFormBodyFont.face, 108, kFormBodyFont.weight};
-    const bool isLow = IsCondensed() || (IsExpanded() && row.height < rowUnit);
-    return isLow ? kSmallFactFont : kFormBodyFont;
+    // A Condensed row has its facts between two rules; a low Expanded row has them between its
+    // labels and the rule under them.
+    constexpr platform::Font kCondensedFactFont = {kFormBodyFont.face, 100, kFormBodyFont.weight};
+    constexpr platform::Font kUnderLabelFactFont = {kFormBodyFont.face, 92, kFormBodyFont.weight};
+    if (IsCondensed()) return kCondensedFactFont;
+    return IsExpanded() && row.height < rowUnit ? kUnderLabelFactFont : kFormBodyFont;
 }
 
 korveld::SectionRoom FormMetrics::SectionRoom() const {

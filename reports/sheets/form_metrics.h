@@ -45,6 +45,7 @@ struct FormMetrics {
         return IsExpanded() ? expanded : IsCondensed() ? condensed : medium;
     }
 
+    // Small enough for a child's name row, from an accent over a capital to a descender.
     platform::Font NameFont() const;
     // Of the facts in a row: the body font, unless the row is too low for its accents over
     // capitals, its descenders and, in Expanded, the label over them.

@@ -42,6 +42,14 @@ constexpr OptionText kOptionTexts[] = {
     {Style::Plain, 200, 10, kLeftOut, kLeftOut, sheet::kIncludingChart},
 };
 
+// A little smaller than the small font, so that the last line's descenders stay clear of the frame.
+constexpr platform::Font kOptionFont = {kFormSmallFont.face, 108, kFormSmallFont.weight};
+constexpr platform::Font kOptionBoldFont = {kFormSmallBoldFont.face, 108,
+                                            kFormSmallBoldFont.weight};
+// Above the first line's top, so that its ascenders begin just under the frame's rule: that leaves
+// the most room under the last line.
+constexpr int kOptionRise = 5;
+
 // The line on which the temple's name is written in.
 constexpr int kTempleLine = 3;
 constexpr int kTempleRuleLeft = 200;
@@ -58,7 +66,8 @@ constexpr int kWifeLabelIndent = -200;
 
 void DrawOptions(const FormCanvas& form, const FormRow& place) {
     const FormMetrics& metrics = form.metrics;
-    const FormRow firstLine = {place.top, place.height / metrics.ByLayout(11, 8, 7)};
+    const FormRow firstLine = {place.top + metrics.lineGap + kOptionRise,
+                               place.height / metrics.ByLayout(11, 8, 7)};
     for (const OptionText& option : kOptionTexts) {
         const int line =
             metrics.ByLayout(option.expandedLine, option.mediumLine, option.condensedLine);
@@ -66,14 +75,14 @@ void DrawOptions(const FormCanvas& form, const FormRow& place) {
         const int x = metrics.left + option.x;
         const int y = firstLine.Lower(line).top;
         const bool bold = option.style == Style::Bold || option.style == Style::Option;
-        form.Text(bold ? kFormSmallBoldFont : kFormSmallFont, x, y, option.text);
+        form.Text(bold ? kOptionBoldFont : kOptionFont, x, y, option.text);
         if (option.style == Style::Option || option.style == Style::Proxy) {
             form.CheckBox({x + kOptionBox.left, y + kOptionBox.top, x + kOptionBox.right,
                            y + kOptionBox.bottom});
         }
     }
     form.Rule(metrics.left + kTempleRuleLeft, metrics.left + kTempleRuleRight,
-              firstLine.Lower(kTempleLine).top - kFormSmallFont.height);
+              firstLine.Lower(kTempleLine).top - kOptionFont.height);
 }
 
 void DrawAnswer(const FormCanvas& form, const FormRow& row, int end, std::string_view answer) {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <map>
 
 #include "corestore/korveld/sheet_pages.h"
@@ -223,34 +224,66 @@ TEST_P(FormLayouts, TheBlankFormHasThreePagesAndNineChildren) {
     });
 }
 
-// A child's facts keep clear of the rules around their row, from the dots over a capital down to
-// the foot of a "y", as thick as the rules are drawn.
-TEST_P(FormLayouts, AChildsFactsKeepClearOfTheRules) {
+// Where a text has ink, as the form's faces draw it: from the accent over a capital, else from the
+// top of an ascender, down to the foot of a descender, else to the baseline.
+platform::Rect InkOf(const DrawnText& drawn) {
+    const auto has = [&](auto isWhat) { return std::ranges::any_of(drawn.text, isWhat); };
+    const bool accented = has([](unsigned char c) { return c >= 0x80; });
+    const bool descends =
+        has([](unsigned char c) { return c >= 0x80 || std::strchr("gjpqyQ,;()", c); });
+    const int em = drawn.font.height;
+    return {drawn.box.left, drawn.box.top - (accented ? em / 32 : em / 6), drawn.box.right,
+            descends ? drawn.box.bottom : drawn.box.top - em * 15 / 16};
+}
+
+bool Touches(const platform::Rect& ink, const DrawnLine& rule) {
+    const int halfPen = rule.width / 2;
+    return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < ink.right &&
+           std::max(rule.from.x, rule.to.x) > ink.left && rule.from.y - halfPen < ink.top &&
+           rule.from.y + halfPen > ink.bottom;
+}
+
+bool Touches(const platform::Rect& ink, const platform::Rect& other) {
+    return std::max(ink.left, other.left) < std::min(ink.right, other.right) &&
+           std::max(ink.bottom, other.bottom) < std::min(ink.top, other.top);
+}
+
+// Every glyph keeps clear of the rules and of the labels around it, from the accent over a capital
+// at the start of a place to the foot of a "y", as thick as the rules are drawn: in the children's
+// rows, and among the options and the submitter's answers.
+TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
     const EventValue place = Event(Date(1890, 1, 1),
-                                   "\xC5"
+                                   "\xC9"
                                    "by, Yppy");
     IndivRecord child = sample::Person("Gy",
                                        "\xD6"
                                        "berg",
                                        'F');
-    child.birth = child.death = place;
+    child.birth = child.christening = child.death = child.burial = place;
     params.mrin = AddMarriage(AddPerson("Jon", "Reed", 'M'), AddPerson("Eva", "Reed", 'F'));
     const int32_t rin = AddPerson(child);
     sample::AddChild(params.mrin, rin);
-    AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin);
+    AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin, {}, place);
+    options.submitter = {"\xC9mily Gray",
+                         {"\xC5"
+                          "by Quay",
+                          "Yppy", "\xC9ly"},
+                         "(555) 0199"};
 
-    const RecordedReport report = Print();
-    const auto touches = [](const DrawnText& drawn, const DrawnLine& rule) {
-        const int em = drawn.font.height, halfPen = rule.width / 2;
-        const int inkTop = drawn.box.top - em / 20, inkFoot = drawn.box.top - em * 11 / 10;
-        return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < drawn.box.right &&
-               std::max(rule.from.x, rule.to.x) > drawn.box.left &&
-               rule.from.y - halfPen < inkTop && rule.from.y + halfPen > inkFoot;
-    };
-    for (const DrawnText& drawn : report[0].texts) {
-        if (drawn.text.find_first_of("\xC5\xD6") == std::string::npos) continue;
-        for (const DrawnLine& rule : report[0].lines) EXPECT_FALSE(touches(drawn, rule)) << drawn;
-    }
+    PrintEveryWay([](const RecordedReport& report) {
+        const RecordedPage& page = report[0];
+        for (const DrawnText& drawn : page.texts) {
+            if (drawn.text == "x") continue;  // A tick belongs inside its box.
+            const platform::Rect ink = InkOf(drawn);
+            for (const DrawnLine& rule : page.lines) {
+                EXPECT_FALSE(Touches(ink, rule)) << drawn << " and the rule at " << rule.from.y;
+            }
+            for (const DrawnText& other : page.texts) {
+                if (&other <= &drawn || other.text == "x") continue;  // Each pair once.
+                EXPECT_FALSE(Touches(ink, InkOf(other))) << drawn << " and " << other;
+            }
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FormLayouts, testing::Range(0, 3));
