@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -40,6 +41,20 @@ bool GainsFromRoom(const QWidget& dialog) {
     });
 }
 
+// The marks over capitals such as Å, Ö and É rise above the font's ascent, and a label no taller
+// than its line cuts them off. It is given that much room above and below its line.
+void GiveRoomForMarks(QWidget& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) continue;
+        const QFontMetrics metrics(label->font());
+        const int above =
+            -metrics.tightBoundingRect(QStringLiteral(u"ÅÉÖÜ")).top() - metrics.ascent();
+        if (above <= 0) continue;
+        const int line = std::max(label->sizeHint().height(), metrics.height());
+        label->setMinimumHeight(std::max(label->minimumHeight(), line + 2 * above));
+    }
+}
+
 }  // namespace
 
 Dialog::Dialog(int helpContext, QWidget* parent)
@@ -74,6 +89,7 @@ void Dialog::ConnectButtons() {
 // A window of a fixed size has no edge to drag and cannot be maximized. It still follows its form
 // when a group is hidden or shown.
 void Dialog::showEvent(QShowEvent* event) {
+    GiveRoomForMarks(*this);
     if (layout() && !GainsFromRoom(*this)) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         // Before the window manager first sees the window, which is next.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -58,6 +61,36 @@ TEST(DialogTest, OnlyADialogWithAListCanBeResized) {
             Press("Esc");
         });
     }
+}
+
+int InkIn(const QImage& image, QRgb paper) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != paper;
+    return ink;
+}
+
+// A name such as ÅNGSTRÖM keeps its ring and dots in a label of a single line.
+TEST(DialogTest, ALabelShowsTheMarksOverCapitals) {
+    const QString name = QStringLiteral(u"Åsa ÅNGSTRÖM, Élise MÜLLER");
+    SampleDlg dialog;
+    auto* label = new QLabel(name);
+    dialog.layout()->addWidget(label);
+    RunDialog(dialog, [&](SampleDlg&) {
+        const QRgb paper = label->palette().color(QPalette::Window).rgb();
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QFontMetrics metrics(label->font());
+        QImage whole(metrics.horizontalAdvance(name) + 8, 4 * metrics.height(),
+                     QImage::Format_RGB32);
+        whole.fill(paper);
+        QPainter painter(&whole);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(4, 2 * metrics.height(), name);
+        painter.end();
+        EXPECT_EQ(InkIn(shown, paper), InkIn(whole, paper));
+        Press("Esc");
+    });
 }
 
 TEST(DialogTest, ABlockedWindowCannotKeepTheKeyboard) {
