@@ -260,7 +260,8 @@ TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
                                        "berg",
                                        'F');
     child.birth = child.christening = child.death = child.burial = place;
-    params.mrin = AddMarriage(AddPerson("Jon", "Reed", 'M'), AddPerson("Eva", "Reed", 'F'));
+    params.mrin =
+        AddMarriage(AddPerson("Jon", "M\xDCller", 'M'), AddPerson("\xC5sa", "\xC5ngstr\xF6m", 'F'));
     const int32_t rin = AddPerson(child);
     sample::AddChild(params.mrin, rin);
     AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin, {}, place);
