@@ -2,6 +2,7 @@
 #include <random>
 
 #include "tests/corestore/records/store_test.h"
+#include "tests/support/note_texts.h"
 
 namespace test {
 namespace {
@@ -15,19 +16,6 @@ std::string Words(size_t count) {
     std::string text = "word";
     while (--count > 0) text += " word";
     return text;
-}
-
-// Words of a text that a cut can meet: `length` characters, ending in a blank.
-std::string Filler(size_t length) {
-    std::string text(length % 5, 'e');
-    while (text.size() < length) text += "land ";
-    return text;
-}
-
-std::string WebAddress(size_t length) {
-    std::string address = "https://archive.example.org/parish/";
-    while (address.size() < length) address += "register-1843/";
-    return address.substr(0, length);
 }
 
 class TypedNotesTest : public NotesTest {

@@ -9,6 +9,7 @@
 #include "platform/file.h"
 #include "tests/app/transfer/core/exchange_test.h"
 #include "tests/support/hard_use.h"
+#include "tests/support/note_texts.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using Xrefs = std::set<std::string>;
+using test::Filler;
+using test::WebAddress;
 
 class ExportTest : public test::ExchangeTest {
 protected:
@@ -148,19 +151,6 @@ TEST_F(ExportTest, WhatIsExportedImportsAsTheSame) {
     }
     EXPECT_THAT(CheckDatabase(), IsEmpty());
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
-}
-
-// Words that a cut can meet: `length` characters, ending in a blank.
-std::string Filler(size_t length) {
-    std::string text(length % 5, 'e');
-    while (text.size() < length) text += "land ";
-    return text;
-}
-
-std::string WebAddress(size_t length) {
-    std::string address = "https://archive.example.org/parish/";
-    while (address.size() < length) address += "register-1843/";
-    return address.substr(0, length);
 }
 
 TEST_F(ExportTest, NotesComeBackFromOurOwnFileAsTheyWereTyped) {
