@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -51,6 +52,18 @@ void RefuseProtected(const std::string& path, const std::string& role) {
            "It is " + role);
 }
 
+// What has the name of a file that is to be made, when it is neither a file nor a link.
+void RefuseOccupied(const std::string& path, mode_t type) {
+    const char* kind = S_ISDIR(type)    ? "a folder"
+                       : S_ISFIFO(type) ? "a named pipe"
+                       : S_ISSOCK(type) ? "a socket"
+                                        : "a device";
+    Refuse(Format("The file\n%s\nis %s, not a file. Marrowfen keeps a file of its own under "
+                  "that name: move it out of the folder, and try again.",
+                  path.c_str(), kind),
+           std::string("It is ") + kind);
+}
+
 std::optional<mode_t> PermissionsOf(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -74,6 +87,7 @@ void Tell(const Simulation::Change& change) {
 int FlagsOf(File::Mode mode) {
     if (mode == File::Mode::Read) return O_RDONLY;
     if (mode == File::Mode::Private) return O_RDWR | O_CREAT | O_NOFOLLOW;
+    if (mode == File::Mode::Fresh) return O_RDWR | O_CREAT | O_EXCL;
     return mode == File::Mode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
 }
 
@@ -88,20 +102,31 @@ std::string LastErrorText() {
 }
 
 File File::Open(const std::string& path, Mode mode) {
-    if (!Permitted(mode == Mode::Create ? Operation::Create : Operation::Open, path)) return {};
+    const bool creates = mode == Mode::Create || mode == Mode::Fresh;
+    if (!Permitted(creates ? Operation::Create : Operation::Open, path)) return {};
     const int noLink = mode == Mode::Read ? 0 : O_NOFOLLOW;
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
     const mode_t permissions = mode == Mode::Private ? S_IRUSR | S_IWUSR : 0666;
     File file(::open(path.c_str(), FlagsOf(mode) | noLink | O_CLOEXEC | O_NONBLOCK, permissions),
               path);
-    if (!file.IsOpen() && errno == ELOOP && IsSymbolicLink(path)) {
-        RefuseLink(path);
-        return {};
+    if (!file.IsOpen() && (errno == ELOOP || errno == EEXIST)) {
+        const int error = errno;
+        struct stat occupant {};
+        const bool occupied = ::lstat(path.c_str(), &occupant) == 0;
+        if (occupied && S_ISLNK(occupant.st_mode)) {
+            RefuseLink(path);
+            return {};
+        }
+        if (occupied && error == EEXIST && !S_ISREG(occupant.st_mode)) {
+            RefuseOccupied(path, occupant.st_mode);
+            return {};
+        }
+        errno = error;
     }
     struct stat status {};
     if (!Succeeded(file.IsOpen() ? ::fstat(file.descriptor_, &status) : -1)) return {};
     if (S_ISREG(status.st_mode)) {
-        if (mode == Mode::Create)
+        if (creates)
             Tell({.operation = Operation::Create, .descriptor = file.descriptor_, .path = path});
         return file;
     }
@@ -144,6 +169,12 @@ std::optional<uint64_t> File::Size() const {
     return status.st_size;
 }
 
+std::optional<uint64_t> File::LinkCount() const {
+    struct stat status {};
+    if (!Succeeded(::fstat(descriptor_, &status))) return std::nullopt;
+    return status.st_nlink;
+}
+
 std::optional<size_t> File::ReadAt(uint64_t offset, void* buffer, size_t size) const {
     if (!Permitted(Operation::Read, path_)) return std::nullopt;
     size_t done = 0;
@@ -162,9 +193,13 @@ std::optional<size_t> File::ReadAt(uint64_t offset, void* buffer, size_t size) c
 }
 
 std::optional<std::string> File::ReadAll() const {
+    return ReadStart(UINT64_MAX);
+}
+
+std::optional<std::string> File::ReadStart(uint64_t most) const {
     const std::optional<uint64_t> size = Size();
     if (!size) return std::nullopt;
-    std::string bytes(*size, '\0');
+    std::string bytes(std::min(*size, most), '\0');
     const std::optional<size_t> count = ReadAt(0, bytes.data(), bytes.size());
     if (!count) return std::nullopt;
     bytes.resize(*count);
@@ -322,6 +357,11 @@ void FileWriter::Abandon() {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     const File file = File::Open(path, File::Mode::Read);
     return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, uint64_t most) {
+    const File file = File::Open(path, File::Mode::Read);
+    return file.IsOpen() ? file.ReadStart(most) : std::nullopt;
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {

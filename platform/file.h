@@ -21,11 +21,12 @@ public:
         ReadWrite,
         Create,   // Read and write; an existing file is emptied.
         Private,  // Read and write; a new file is made for the user alone, an existing one kept.
+        Fresh,    // Read and write; a new file, where nothing had the name.
     };
 
     // The result is not open when the file could not be opened or is no regular file. A file is
     // opened for writing only under its own name: a symbolic link there is refused, and the user
-    // is told which file it was.
+    // is told which file it was, as for whatever that is no regular file has a Fresh file's name.
     static File Open(const std::string& path, Mode mode);
     // A directory can only be locked and synced.
     static File OpenDirectory(const std::string& path);
@@ -41,10 +42,15 @@ public:
     int Descriptor() const { return descriptor_; }
     const std::string& Path() const { return path_; }
     std::optional<uint64_t> Size() const;
+    // How many names the file has: one, unless another name shares it.
+    std::optional<uint64_t> LinkCount() const;
 
     // The number of bytes read, which is short only at the end of the file.
     std::optional<size_t> ReadAt(uint64_t offset, void* buffer, size_t size) const;
     std::optional<std::string> ReadAll() const;
+    // The file's first `most` bytes, or all of a shorter one. What its size claims is not trusted
+    // further than that, so a sparse file of any length costs no more.
+    std::optional<std::string> ReadStart(uint64_t most) const;
 
     [[nodiscard]] bool WriteAt(uint64_t offset, std::string_view bytes);
     // For media that may fill up: returns how many of the bytes were written.
@@ -102,6 +108,8 @@ private:
 };
 
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// For files from elsewhere, which may be of any length: see File::ReadStart.
+std::optional<std::string> ReadFileStart(const std::string& path, uint64_t most);
 // Creates or empties the file, writes it and syncs it.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // The same, through a FileWriter: the path holds either its old content or the new one whatever

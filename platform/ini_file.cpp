@@ -50,8 +50,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     // What a link leads to is not this file's to copy, nor to replace.
     unreadable_ = IsSymbolicLink(path_);
     if (unreadable_) return;
-    const std::optional<std::string> text = ReadWholeFile(path_);
-    if (text) lines_ = SplitLines(*text);
+    const std::optional<std::string> text = ReadFileStart(path_, kLargestFile + 1);
+    if (text && text->size() <= kLargestFile) lines_ = SplitLines(*text);
     unreadable_ = !text && FileExists(path_);
 }
 

@@ -12,7 +12,13 @@ namespace platform {
 // Lines that nobody sets, comments among them, are written back as they were read.
 class IniFile {
 public:
-    // A missing file reads as an empty one.
+    // What the program writes is a few lines and a few paths, under 10 kB even were every path as
+    // long as the system allows. A longer file holds no settings of a real user, only what would
+    // cost much memory to read.
+    static constexpr uint64_t kLargestFile = uint64_t{1} << 20;
+
+    // A missing file reads as an empty one, and so does one longer than kLargestFile, so that
+    // Save writes it afresh.
     explicit IniFile(std::string path);
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;

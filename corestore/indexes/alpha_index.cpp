@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kEntrySize = sizeof(AlphaIndexEntry);
 constexpr size_t kHeaderSize = 2 * kEntrySize;
 constexpr size_t kLetters = 26;
+// An entry for each individual. A longer file is no index of these, however long it claims to be.
+constexpr size_t kLargestFile = kHeaderSize + (MAX_RECORD_NUMBER + kLetters) * kEntrySize;
 constexpr int kMostUpdatesInGroup = 2;
 constexpr int32_t kBeforeAnyRin = 0;
 constexpr int32_t kAfterAnyRin = MAX_RECORD_NUMBER + 1;
@@ -42,8 +44,8 @@ size_t AlphaIndex::CountBefore(const NameKey& key, int32_t rin) const {
 void AlphaIndex::Adopt() {
     platform::File file = platform::File::Open(platform::FindFile(store_.Directory(), kAlphaFile),
                                                platform::File::Mode::ReadWrite);
-    const std::string bytes = file.IsOpen() ? file.ReadAll().value_or("") : "";
-    if (bytes.size() < kHeaderSize + kLetters * kEntrySize) return;
+    const std::string bytes = file.IsOpen() ? file.ReadStart(kLargestFile + 1).value_or("") : "";
+    if (bytes.size() < kHeaderSize + kLetters * kEntrySize || bytes.size() > kLargestFile) return;
     const int64_t records =
         ReadHeaderField(reinterpret_cast<const FileHeader*>(bytes.data())->count);
     if (bytes.size() != kHeaderSize + records * kEntrySize) return;

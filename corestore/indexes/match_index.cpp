@@ -15,6 +15,8 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "a MatchRecord is written as it is");
 
 constexpr size_t kNameRecordSize = offsetof(MatchRecord, key) + sizeof MatchRecord::key.soundex;
+// An entry for each individual. A longer file is no index of these, however long it claims to be.
+constexpr size_t kLargestFile = MAX_RECORD_NUMBER * kNameRecordSize;
 
 void SetSoundex(char (&field)[5], std::string_view name) {
     const std::string key = SoundexKey(name);
@@ -36,8 +38,9 @@ size_t MatchIndex::RecordSize() const {
 void MatchIndex::Adopt() {
     platform::File file = platform::File::Open(platform::FindFile(store_.Directory(), kMatchFile),
                                                platform::File::Mode::ReadWrite);
-    const std::optional<std::string> bytes = file.IsOpen() ? file.ReadAll() : std::nullopt;
-    if (!bytes || bytes->size() % kNameRecordSize != 0) return;
+    const std::optional<std::string> bytes =
+        file.IsOpen() ? file.ReadStart(kLargestFile + 1) : std::nullopt;
+    if (!bytes || bytes->size() % kNameRecordSize != 0 || bytes->size() > kLargestFile) return;
     for (size_t offset = 0; offset < bytes->size(); offset += kNameRecordSize) {
         entries_.push_back(RecordAt(&(*bytes)[offset], kNameRecordSize));
         if (entries_.back().position != std::ssize(entries_) - 1) return MarkDirty();

@@ -36,8 +36,11 @@ std::optional<Sources> ReadSources(const std::string& directory) {
         const bool optional = name == kSubmitterFile || name == kReportTitleFile;
         // What a link leads to is not the database's to copy.
         const bool absent = !platform::FileExists(path) || platform::IsSymbolicLink(path);
+        // A side file carries only what its layout holds, whatever its length claims.
         std::optional<std::string> bytes =
-            optional && absent ? EmptySideFile(name) : platform::ReadWholeFile(path);
+            !optional ? platform::ReadWholeFile(path)
+            : absent  ? EmptySideFile(name)
+                      : platform::ReadFileStart(path, EmptySideFile(name).size());
         if (!bytes) return std::nullopt;
         sources.push_back({name, std::move(path), std::move(*bytes)});
     }

@@ -21,6 +21,13 @@ namespace {
 
 constexpr char kLockFile[] = "~MFLOCK.LCK";
 
+// The marker names each record file on a line of its own, at most.
+constexpr size_t LargestMarker() {
+    size_t size = 0;
+    for (const std::string_view name : kRecordFiles) size += name.size() + 1;
+    return size;
+}
+
 }  // namespace
 
 // Only those who may write the records can open the lock file, so no reader can keep the user
@@ -64,7 +71,8 @@ bool FileSwap::Recover() const {
 }
 
 bool FileSwap::Undo() const {
-    const std::optional<std::string> missing = platform::ReadWholeFile(MarkerPath());
+    const std::optional<std::string> missing =
+        platform::ReadFileStart(MarkerPath(), LargestMarker());
     if (!missing) return false;
     for (const std::string_view name : kRecordFiles) {
         if (FileExists(OldPath(name)) && !RenameFile(OldPath(name), PathOf(name))) return false;

@@ -13,6 +13,17 @@ namespace korveld {
 namespace {
 
 constexpr size_t kNumberSize = 8;
+constexpr uint64_t kMostRecords = MAX_RECORD_NUMBER + 1;  // The header is one.
+
+// A change that saves every record of every file at its largest. A longer journal is none of ours,
+// and is not read.
+uint64_t LargestJournal(Journal::Files files) {
+    uint64_t largest = 2 * kNumberSize;
+    for (const RecordFileBase* records : files) {
+        largest += 2 * kNumberSize + kMostRecords * (kNumberSize + records->RecordSize());
+    }
+    return largest;
+}
 
 void PutNumber(std::string& bytes, uint64_t number) {
     for (size_t i = 0; i < kNumberSize; ++i) bytes += static_cast<char>(number >> 8 * i);
@@ -106,11 +117,18 @@ Journal::Replay Journal::Open(const std::string& directory) {
     path_ = PathIn(directory);
     if (!platform::FileExists(path_)) return Replay::Done;
     file_ = platform::File::Open(path_, platform::File::Mode::ReadWrite);
-    const std::optional<std::string> sealed = file_.IsOpen() ? file_.ReadAll() : std::nullopt;
+    const std::optional<uint64_t> size = file_.IsOpen() ? file_.Size() : std::nullopt;
+    if (size > LargestJournal(files_)) {
+        file_.Close();
+        return Replay::Unfit;
+    }
+    const std::optional<std::string> sealed = size ? file_.ReadAll() : std::nullopt;
     if (!sealed) {
         file_.Close();
         return Replay::Failed;
     }
+    // What another name shares is read, but never written: it is voided by removing this name.
+    if (file_.LinkCount() != 1) file_.Close();
     undo_ = Unseal(*sealed);
     if (IsPending() && !Parse(undo_, files_)) {
         // Replaying it could write anywhere in the files, or make them huge.
@@ -130,7 +148,7 @@ void Journal::Close() {
 bool Journal::Begin() {
     if (!RollBack()) return false;
     const bool created = !file_.IsOpen();
-    if (created) file_ = platform::File::Open(path_, platform::File::Mode::Create);
+    if (created) file_ = MakeFile();
     // The record files may not be touched before the journal, and its name, are on the disk.
     if (created && file_.IsOpen() && !platform::SyncDirectory(platform::DirectoryOf(path_))) {
         file_.Close();  // So that the next change tries again.
@@ -152,8 +170,7 @@ bool Journal::Begin() {
 }
 
 bool Journal::End() {
-    if (!file_.IsOpen()) return true;
-    if ((IsPending() && !Void()) || !file_.Sync()) return false;
+    if ((IsPending() && !Void()) || (file_.IsOpen() && !file_.Sync())) return false;
     undo_.clear();
     return true;
 }
@@ -168,7 +185,18 @@ bool Journal::RollBack() {
 }
 
 bool Journal::Void() {
-    return file_.WriteAt(0, std::string(2 * kNumberSize, '\0'));
+    if (file_.IsOpen()) return file_.WriteAt(0, std::string(2 * kNumberSize, '\0'));
+    return platform::RemoveFile(path_) && platform::SyncDirectory(platform::DirectoryOf(path_));
+}
+
+// Made afresh, so that no other name can share it. A file left at its name holds nothing to undo,
+// since nothing is pending; whatever else is there is refused, and the user told what it is.
+platform::File Journal::MakeFile() const {
+    if (platform::FileExists(path_) && !platform::IsSymbolicLink(path_) &&
+        !platform::RemoveFile(path_)) {
+        return {};
+    }
+    return platform::File::Open(path_, platform::File::Mode::Fresh);
 }
 
 }  // namespace korveld

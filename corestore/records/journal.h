@@ -22,7 +22,7 @@ public:
 
     enum class Replay { Done, Failed, Unfit };
     // Undoes the write that an earlier run left unfinished, if there is one. A journal whose
-    // numbers do not fit the files is left as it is, and the user is told.
+    // numbers or length do not fit the files is left as it is, and the user is told.
     [[nodiscard]] Replay Open(const std::string& directory);
     void Close();
 
@@ -37,6 +37,7 @@ public:
 
 private:
     bool Void();
+    platform::File MakeFile() const;
 
     Files files_;
     std::string path_;

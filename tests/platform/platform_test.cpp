@@ -37,6 +37,21 @@ TEST_F(PlatformTest, SettingsKeepWhatTheyDoNotKnow) {
     EXPECT_EQ(platform::IniFile(path).GetString("New", "Quoted"), "\"so\"");
 }
 
+TEST_F(PlatformTest, SettingsLongerThanAnyAreTakenAsMissing) {
+    const std::string path = PathOf("some.ini");
+    constexpr uint64_t kLargest = platform::IniFile::kLargestFile;
+    for (const uint64_t length : {kLargest, kLargest + 1}) {
+        WriteFile(path, "[Options]\r\nSize=12\r\n");
+        std::filesystem::resize_file(path, length);
+        platform::IniFile settings(path);
+        const bool read = length <= kLargest;
+        EXPECT_EQ(settings.GetInt("Options", "Size", -1), read ? 12 : -1) << length;
+        settings.SetInt("Options", "Other", 1);
+        ASSERT_TRUE(settings.Save());
+        EXPECT_EQ(platform::FileSize(path) < 100, !read) << length;
+    }
+}
+
 TEST_F(PlatformTest, AFileIsReplacedWholeOrNotAtAll) {
     const std::string directory = MakeDirectory("files");
     const std::string path = directory + "/file";

@@ -1,7 +1,9 @@
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "corestore/korveld/work_files.h"
 #include "corestore/shared/change_group.h"
@@ -90,6 +92,49 @@ TEST_F(FilesTest, TheSubmitterSurvivesTheLossOfItsFile) {
     EXPECT_EQ(DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0), 1);
     EXPECT_EQ(Bytes("namadd2.dat").substr(224),
               Padded(Padded(Padded("Ann", 123) + "Ely", 164) + "555", 224));
+}
+
+uint64_t BytesOnDisk(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return uint64_t{512} * status.st_blocks;
+}
+
+// A folder from elsewhere may hold files far longer than their layouts, most of them holes.
+TEST_F(FilesTest, SideFilesAreReadOnlyAsFarAsTheirLayoutsGo) {
+    DLLCLOSEDBFILE();
+    const std::string settings = DatabaseFile("family.ini");
+    std::filesystem::resize_file(settings, platform::IniFile::kLargestFile + 1);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    EXPECT_LT(platform::FileSize(settings), 1000u) << "made again, as when it is missing";
+    EXPECT_EQ(Settings().GetString("StartUp", "OpenCnt"), "5");
+
+    // The submitter is written in place, and what the file holds beyond it is kept.
+    const std::string submitterFile = DatabaseFile("namadd2.dat");
+    constexpr uint64_t kLength = uint64_t{16} << 20;
+    std::filesystem::resize_file(submitterFile, kLength);
+    Patch(submitterFile, kLength - 4, "tail");
+    const uint64_t onDisk = BytesOnDisk(submitterFile);
+    SubmitterRecord submitter = {"Ann", {"", "Ely"}};
+    EXPECT_EQ(DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0), 1);
+    EXPECT_EQ(platform::FileSize(submitterFile), kLength);
+    EXPECT_EQ(BytesOnDisk(submitterFile), onDisk);
+    const std::string header = Padded(" 1         0          ", 224);
+    const std::string bytes = ReadFile(submitterFile);
+    EXPECT_TRUE(bytes.starts_with(header + Padded(Padded("Ann", 82) + "Ely", 224)));
+    EXPECT_TRUE(bytes.ends_with("tail"));
+    submitter = {};
+    EXPECT_EQ(DLLGETRECORD(0, STORE_SUBMITTER, &submitter, 0, 0, 0), 1);
+    EXPECT_STREQ(submitter.address[1], "Ely");
+
+    // One that another name shares is not written through, but replaced by what its layout holds.
+    const std::string other = PathOf("other");
+    ASSERT_EQ(::link(submitterFile.c_str(), other.c_str()), 0);
+    submitter = {"Bob"};
+    EXPECT_EQ(DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0), 1);
+    EXPECT_EQ(ReadFile(submitterFile), header + Padded("Bob", 224));
+    EXPECT_TRUE(ReadFile(other) == bytes) << "the other file changed";
 }
 
 TEST_F(FilesTest, RecountsGrowRareWhileTheCountsProveRight) {
@@ -328,6 +373,13 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
     EXPECT_EQ(DLLGETSEX(2), 0);
     DLLCLOSEDBFILE();
 
+    // The longest that a change can need saves every record of the four files, at their largest,
+    // each after its number; the checksum and length come first, and each file's length and count.
+    constexpr uint64_t kLongest = 16 + 4 * 16 + 65536 * (8 + 92 + 8 + 28 + 8 + 21 + 8 + 256);
+    WriteFile(journal, std::string(kLongest, '\0'));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1) << "nothing to undo";
+    DLLCLOSEDBFILE();
+
     const struct {
         const char* what;
         std::string journal;
@@ -335,6 +387,7 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
         {"a record past the end", Journal(length, 16'000'000'000)},
         {"an end past the file's", Journal(uint64_t{1} << 40, 1)},
         {"more records than it holds", Journal(length, 1, uint64_t{1} << 60)},
+        {"longer than any change", std::string(kLongest + 1, '\0')},
     };
     for (const auto& unfit : kUnfit) {
         SCOPED_TRACE(unfit.what);
@@ -350,6 +403,47 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
         EXPECT_EQ(FilesOf(directory), before);
         DLLCLOSEDBFILE();
+    }
+}
+
+// A folder from elsewhere may hold anything at the journal's name.
+TEST_F(FilesTest, TheJournalIsWrittenIntoNoOtherFile) {
+    AddPerson("Ann", "Lee", 'F');
+    AddPerson("Bob", "Lee", 'M');
+    DLLCLOSEDBFILE();
+    const std::string journal = DatabaseFile("~MFUNDO.TMP");
+    const std::string other = PathOf("other");
+
+    // What another name shares is read, undone when it fits, and never written through.
+    for (const bool fits : {false, true}) {
+        const uint64_t length = ReadFile(DatabaseFile("indiv2.dat")).size();
+        const std::string held = fits ? Journal(length, 2) : "not a journal";
+        WriteFile(other, held);
+        ASSERT_EQ(::link(other.c_str(), journal.c_str()), 0);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETSEX(2), fits ? 0 : 'M');
+        EXPECT_NE(DLLADDRECORD(STORE_INDIV), 0);
+        EXPECT_EQ(DLLCLOSEDBFILE(), 1);
+        EXPECT_TRUE(ReadFile(other) == held) << "the other file changed";
+        EXPECT_FALSE(platform::FileExists(journal));
+        std::filesystem::remove(other);
+    }
+
+    // Anything else is named in the refusal of the change.
+    const std::pair<const char*, std::function<void()>> kOccupants[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(journal); }},
+    };
+    for (const auto& [kind, plant] : kOccupants) {
+        SCOPED_TRACE(kind);
+        plant();
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        const Files before = FilesOf(directory);
+        EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
+        EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(journal + "\nis " + kind)));
+        EXPECT_EQ(FilesOf(directory), before);
+        DLLCLOSEDBFILE();
+        std::filesystem::remove(journal);
     }
 }
 
