@@ -22,6 +22,24 @@ struct Source {
 
 using Sources = std::vector<Source>;
 
+// What a main file holds at most: a header and as many records as a word can number. A longer
+// file is no file of a database, and is not read.
+uint64_t LargestSize(std::string_view mainFile) {
+    constexpr size_t kRecordSizes[] = {sizeof(IndivFileRecord), sizeof(MarrFileRecord),
+                                       sizeof(NameNode), sizeof(NotesBlock)};
+    const auto* main = std::ranges::find(kMainFiles, mainFile);
+    return uint64_t{MAX_RECORD_NUMBER + 1} * kRecordSizes[main - std::begin(kMainFiles)];
+}
+
+std::optional<std::string> ReadMainFile(const std::string& path, uint64_t largest) {
+    if (platform::FileSize(path) <= largest) return platform::ReadFileStart(path, largest);
+    platform::Warn("The file\n" + path +
+                       "\nis longer than any file of a database can be.\n\nRun Check/Repair to "
+                       "check the database, or restore it from a backup.",
+                   kBackupFailedTitle);
+    return std::nullopt;
+}
+
 std::optional<Sources> ReadSources(const std::string& directory) {
     // Files that the library does not hold are held for the reading, so that nobody is halfway
     // through changing them.
@@ -38,7 +56,7 @@ std::optional<Sources> ReadSources(const std::string& directory) {
         const bool absent = !platform::FileExists(path) || platform::IsSymbolicLink(path);
         // A side file carries only what its layout holds, whatever its length claims.
         std::optional<std::string> bytes =
-            !optional ? platform::ReadWholeFile(path)
+            !optional ? ReadMainFile(path, LargestSize(name))
             : absent  ? EmptySideFile(name)
                       : platform::ReadFileStart(path, EmptySideFile(name).size());
         if (!bytes) return std::nullopt;

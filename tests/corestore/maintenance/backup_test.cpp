@@ -7,6 +7,8 @@
 namespace test {
 namespace {
 
+using testing::Contains;
+
 class BackupTest : public StoreTest {
 protected:
     BackupTest() { BuildFamily({{120, 50, 40}}); }
@@ -103,6 +105,25 @@ TEST_F(BackupTest, LinksInTheFolderOrTheSetLeadNowhere) {
     EXPECT_EQ(Restore(), "Restore complete");
     EXPECT_EQ(ReadFile(DatabaseFile("namadd2.dat")), noSubmitter);
     EXPECT_EQ(ReadFile(victim), std::string(448, 'v'));
+}
+
+// A folder from elsewhere may hold files far longer than their layouts, most of them holes.
+TEST_F(BackupTest, FilesAreCarriedOnlyAsFarAsTheirLayoutsGo) {
+    const std::string header = Padded(" 1         0          ", 224);
+    for (const char* name : {"namadd2.dat", "reptitl2.dat"}) {
+        std::filesystem::resize_file(DatabaseFile(name), 16 << 20);
+        Patch(DatabaseFile(name), (16 << 20) - 4, "tail");
+    }
+    EXPECT_EQ(BackUp(), "Backup complete");
+    EXPECT_EQ(ReadFile(drive + "/namadd2.bak"), "X" + header + std::string(224, '\0'));
+    EXPECT_EQ(ReadFile(drive + "/reptitl2.bak"), "X" + header.substr(0, 184));
+
+    const std::string individuals = DatabaseFile("indiv2.dat");
+    const uint64_t length = ReadFile(individuals).size();
+    std::filesystem::resize_file(individuals, 65536 * 92 + 1);
+    EXPECT_EQ(BackUp(), "Backup failed to complete");
+    EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(individuals + "\nis longer than any file")));
+    std::filesystem::resize_file(individuals, length);
 }
 
 TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
