@@ -259,6 +259,7 @@ TEST_F(ReaderTest, ReadsNotesOfOurOwnFilesAsTheStoreReadsItsLines) {
                      "notes=[See www.example.org\nok]"},
                     {"1 NOTE @@home\n2 CONC @x\n2 CONC", "notes=[@home@x]"},
                     {"1 NOTE a\n2 CONT\n2 CONT b\n2 CONT\n2 CONT", "notes=[a\n\nb]"},
+                    {"1 NOTE one\x02\n2 CONT two\x03\n2 CONT three", "notes=[one\ntwo\nthree]"},
                     {"1 BIRT\n2 DATE 1900\n2 SOUR\n3 CONT Leeds\n2 SOUR \n3 CONC York",
                      "birth=1900 notes=[!BIRTH:\nLeeds][!BIRTH: York]"},
                 });

@@ -149,6 +149,19 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
     }
 }
 
+TEST_F(CheckTest, AStrayBlockIsQuotedWithoutItsJointBytes) {
+    // Lines of 50 or more read as wrapped, so each ends in a joint byte; the fourth's is the
+    // block's last byte, and its NUL is in the next block.
+    const std::string x60(60, 'x');
+    const std::string x63(63, 'x');
+    SetNotes(1, x60 + "\r\n" + x60 + "\r\n" + x60 + "\r\n" + x63 + "\r\nblock");
+    ASSERT_EQ(Bytes("notes2.dat")[3 * 256 - 1], '\3');
+    Damage(InIndividual(1, 90), 3);
+    EXPECT_THAT(CheckDatabase(),
+                ElementsAre("Note record 2 is not linked into any note chain:\n\n" + x60 + "\n" +
+                            x60 + "\n" + x60 + "\n" + x63));
+}
+
 TEST_F(CheckTest, TheReportCountsOnlyWhatWasFixed) {
     EXPECT_EQ(Check(true, directory), 1);
     EXPECT_THAT(host.TakeTexts(), ElementsAre("There were no errors reported."));
