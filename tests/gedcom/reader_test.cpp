@@ -129,6 +129,7 @@ TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
         {"1 DEAT Y\n1 BIRT\n1 BURI Y", "", {1, 3}},
         {"0 @I2@ INDI Ann Reed", "", {1}},
         {std::string("1 NAME A\0B /C/", 14), "", {1}},
+        {"1 TITL Dr\x7F\n1 BIRT\n2 PLAC Town\x1B,\vState", "title=Dr  birth=|Town | State", {1, 3}},
     });
 }
 
