@@ -37,6 +37,13 @@ std::string_view FieldText(const char (&field)[N]) {
     return {field, std::find(field, field + N, '\0')};
 }
 
+// A control character, which no fixed field may hold: of them only the tab is text there.
+constexpr bool IsControlInField(char c) {
+    constexpr unsigned char kDelete = 127;
+    const auto code = static_cast<unsigned char>(c);
+    return (code < ' ' && c != '\t') || code == kDelete;
+}
+
 // Fills a fixed field with as much of the text as fits before a NUL, and pads it with NULs.
 template <size_t N>
 void SetField(char (&field)[N], std::string_view text) {

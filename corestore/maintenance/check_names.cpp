@@ -36,7 +36,15 @@ public:
         }
     }
 
-    bool WantsTovanNames() const { return tovanAnswer_.value_or(false); }
+    // A name that the tree did not reach is checked when the rebuild takes it over, so that the
+    // mended tree holds nothing that a second run would find.
+    bool StripsNonAscii(int32_t node) {
+        if (!queued_[node]) {
+            queued_[node] = true;
+            CheckCharacters(node);
+        }
+        return tovanAnswer_.value_or(false);
+    }
 
     std::vector<std::string> findings;
 
@@ -115,7 +123,8 @@ void CheckNames(CheckRun& run) {
         analysis.AnalyzeNamesFile();
         if (run.repair && !analysis.findings.empty()) {
             run.ShowActivity("Repairing name file...");
-            rebuilt = RebuildNamesFile(run, analysis.WantsTovanNames());
+            rebuilt = RebuildNamesFile(
+                run, [&analysis](int32_t node) { return analysis.StripsNonAscii(node); });
         }
     } catch (const CheckStopped&) {
         run.ReportNow(analysis.findings, CheckReport::Outcome::Found);

@@ -19,8 +19,9 @@ std::string TextOf(const NotesBlock& block) {
             lineEnded = !text.empty();
             continue;
         }
+        // A joint byte at the end of the data has its NUL in the next block.
         const bool isJoint =
-            at + 1 < sizeof block.data && IsJoint(c) && IsLineEnd(block.data[at + 1]);
+            IsJoint(c) && (at + 1 == sizeof block.data || IsLineEnd(block.data[at + 1]));
         if (isJoint) continue;
         if (std::exchange(lineEnded, false)) text += '\n';
         text += c;

@@ -12,8 +12,8 @@ namespace {
 
 class Renumbering {
 public:
-    Renumbering(CheckRun& run, bool stripNonAscii)
-        : run_(run), strip_(stripNonAscii), newNumbers_(run.store.names.Count() + 1) {
+    Renumbering(CheckRun& run, const StripsNonAscii& stripsNonAscii)
+        : run_(run), strips_(stripsNonAscii), newNumbers_(run.store.names.Count() + 1) {
         fresh_.names.StartBlank();
         tree_.Plant();
     }
@@ -40,14 +40,14 @@ private:
         if (!run_.store.names.Holds(old)) return 0;
         if (newNumbers_[old] == 0) {
             std::string text(ReadNameText(run_.store.names, old));
-            if (strip_) std::erase_if(text, IsNonAscii);
+            if (strips_(old)) std::erase_if(text, IsNonAscii);
             newNumbers_[old] = tree_.AddNameToFile(text, true);
         }
         return newNumbers_[old];
     }
 
     CheckRun& run_;
-    bool strip_;
+    const StripsNonAscii& strips_;
     std::vector<int32_t> newNumbers_;
     RecordStore fresh_;
     NameTree tree_{fresh_.names};
@@ -72,8 +72,8 @@ bool SwapIn(const std::string& directory, std::string_view names, std::string_vi
 
 }  // namespace
 
-bool RebuildNamesFile(CheckRun& run, bool stripNonAscii) {
-    Renumbering renumbering(run, stripNonAscii);
+bool RebuildNamesFile(CheckRun& run, const StripsNonAscii& stripsNonAscii) {
+    Renumbering renumbering(run, stripsNonAscii);
     run.ShowActivity("Fixing Names-Scanning Individuals...");
     const std::string individuals = renumbering.Renumbered(run.store.individuals);
     run.ShowActivity("Fixing Names-Scanning Marriages...");

@@ -112,6 +112,9 @@ bool UpdateNotesHead(int32_t rin, uint16_t head) {
 
 constexpr char kLineBreakRefused[] =
     "The %s holds a line break, which cannot be stored.\nTake it out and save again.";
+constexpr char kControlRefused[] =
+    "The %s holds a control character (code %d), which cannot be stored.\nTake it out and save "
+    "again.";
 
 using platform::FieldText;
 // Each text of a record with the name of its field. A text ends at the field's first NUL; the
@@ -151,11 +154,17 @@ TextFields TextFieldsOf(const SubmitterRecord& record) {
     return fields;
 }
 
-// A line break in a field would start a line of its own wherever the field is written out.
-bool RefusesLineBreaks(const TextFields& fields) {
+// A line break in a field would start a line of its own wherever the field is written out, and
+// the other control characters garble the screens and files that show it.
+bool RefusesControlCharacters(const TextFields& fields) {
     for (const auto& [label, text] : fields) {
-        if (text.find_first_of("\r\n") == std::string_view::npos) continue;
-        platform::Warn(platform::Format(kLineBreakRefused, label));
+        const auto refused = std::ranges::find_if(text, platform::IsControlInField);
+        if (refused == text.end()) continue;
+        if (*refused == '\r' || *refused == '\n') {
+            platform::Warn(platform::Format(kLineBreakRefused, label));
+        } else {
+            platform::Warn(platform::Format(kControlRefused, label, *refused));
+        }
         return true;
     }
     return false;
@@ -225,18 +234,18 @@ int16_t DLLUPDATERECORD(int32_t n, int16_t store, const void* buffer, int16_t is
     return Guarded(false, [&] {
         if (store == STORE_INDIV) {
             const auto record = Get<IndivRecord>(buffer);
-            return record.rin != 0 && !RefusesLineBreaks(TextFieldsOf(record)) &&
+            return record.rin != 0 && !RefusesControlCharacters(TextFieldsOf(record)) &&
                    OpenDatabase().UpdateIndividual(n, record, isNew, caseFix);
         }
         if (store == STORE_MARR) {
             const auto record = Get<MarrRecord>(buffer);
-            return record.mrin != 0 && !RefusesLineBreaks(TextFieldsOf(record)) &&
+            return record.mrin != 0 && !RefusesControlCharacters(TextFieldsOf(record)) &&
                    OpenDatabase().UpdateMarriage(n, record, caseFix);
         }
         if (store == STORE_NOTESHEAD) return UpdateNotesHead(n, Get<uint16_t>(buffer));
         if (store == STORE_SUBMITTER) {
             const auto record = Get<SubmitterRecord>(buffer);
-            return !RefusesLineBreaks(TextFieldsOf(record)) && UpdateSubmitter(record);
+            return !RefusesControlCharacters(TextFieldsOf(record)) && UpdateSubmitter(record);
         }
         return Refuse("DllUpdateRecord", "Bad Relation Type") != 0;
     });
@@ -269,7 +278,7 @@ int16_t DLLGETSEX(int32_t rin) {
 }
 
 int32_t DLLSETNAME(const char* text, int16_t caseFix) {
-    if (!text || RefusesLineBreaks({{"name", text}})) return 0;
+    if (!text || RefusesControlCharacters({{"name", text}})) return 0;
     return Changing(0, [&](Database& database) { return database.names.Store(text, caseFix); });
 }
 

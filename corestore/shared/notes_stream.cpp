@@ -13,10 +13,6 @@ constexpr size_t kWrappedLineLength = 50;
 constexpr size_t kBlockData = sizeof NotesBlock::data;
 constexpr size_t kNone = std::string_view::npos;
 
-bool IsStorable(char c) {
-    return c != '\r' && c != '\n' && c != kParagraphFlag && c != '\0';
-}
-
 // How a line that has no joint byte meets the next, judged from their lengths. `line` ends the
 // text so far, and `length` is as much of it as the judgement counts.
 NoteJoint Guess(std::string_view line, size_t length, std::string_view next) {
@@ -54,11 +50,12 @@ std::vector<std::vector<std::string>> ParagraphsOf(std::string_view text) {
         paragraphs.back().push_back(std::exchange(line, {}));
     };
     for (size_t at = 0; at < text.size(); ++at) {
-        if (text.substr(at).starts_with(kLineBreak)) {
+        const char c = text[at];
+        if (c == '\r' || c == '\n') {
+            if (text.substr(at).starts_with(kLineBreak)) ++at;
             endLine();
-            ++at;
-        } else if (IsStorable(text[at])) {
-            line += text[at];
+        } else if (!IsStreamMark(c)) {
+            line += c;
         }
     }
     endLine();
@@ -104,7 +101,6 @@ private:
 
     // Whether `line` without a joint byte would be read to meet `next` with `wanted`.
     bool Reads(std::string_view line, NoteJoint wanted, std::string_view next) const {
-        if (IsJoint(line.back())) return false;
         // The reader leaves a first line's indent out of its length.
         const size_t length = line.size() - (stream_.empty() && line.starts_with(' '));
         // Where the next line is cut decides only whether a word of 78 or more fits after nothing.
@@ -163,6 +159,12 @@ std::string EncodeNotes(std::string_view text) {
 
 std::vector<NoteLine> DecodeNoteLines(std::string_view stream) {
     std::vector<NoteLine> lines = StoredLinesOf(stream);
+    // Every joint byte comes off first: a guess weighs the next line's text, and that line's own
+    // joint byte is not part of it.
+    std::vector<std::optional<NoteJoint>> marked(lines.size());
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i].startsParagraph) marked[i] = TakeJoint(lines[i - 1].text);
+    }
     size_t length = 0;  // Of the line before, as the guess counts it.
     for (size_t i = 0; i < lines.size(); ++i) {
         NoteLine& line = lines[i];
@@ -171,8 +173,8 @@ std::vector<NoteLine> DecodeNoteLines(std::string_view stream) {
             uncounted = line.text.starts_with(' ');
         } else if (line.startsParagraph) {
             line.joint = NoteJoint::Paragraph;
-        } else if (const std::optional<NoteJoint> joint = TakeJoint(lines[i - 1].text)) {
-            line.joint = *joint;
+        } else if (marked[i]) {
+            line.joint = *marked[i];
         } else {
             line.joint = Guess(lines[i - 1].text, length, line.text);
             // The line's own blank stands in for the one that joins it.

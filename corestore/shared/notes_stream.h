@@ -34,6 +34,12 @@ inline bool IsJoint(char c) {
     return c == kRunsOn || c == kBreaksAfter;
 }
 
+// The bytes that mark the stream's lines, which no text may hold: the NUL, the paragraph flag and
+// the joint bytes.
+inline bool IsStreamMark(char c) {
+    return c == '\0' || c == '\1' || IsJoint(c);
+}
+
 // What stands in the text between a stored line and the one before it.
 enum class NoteJoint : uint8_t { Paragraph, LineBreak, Blank, None };
 
@@ -43,8 +49,9 @@ struct NoteLine {
     NoteJoint joint = NoteJoint::Paragraph;
 };
 
-// Wraps running text into the stream. Only what the stream cannot hold is lost: line breaks at
-// the start and end, all but one of a run of empty lines, and lone CR, LF and 1 bytes.
+// Wraps running text into the stream. CR LF, and CR or LF alone, each end a line. Only what the
+// stream cannot hold is lost: line breaks at the start and end, all but one of a run of empty
+// lines, and the stream's marks.
 std::string EncodeNotes(std::string_view text);
 
 // The stored lines of a stream that starts at the beginning of a block. None is empty.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "gedcom/reading/date_validation.h"
 #include "platform/text.h"
@@ -13,10 +14,16 @@ using platform::Trim;
 
 constexpr size_t kTempleCodeLength = 5;
 
+// The store refuses a control character in a field: here each becomes a blank, and the line is
+// listed as not taken whole.
 template <size_t N>
-bool Fill(char (&field)[N], std::string_view text, size_t maxLength = N - 1) {
-    if (!field[0]) platform::SetField(field, text.substr(0, maxLength));
-    return text.empty() || platform::EqualsIgnoringCase(text, platform::FieldText(field));
+bool Fill(char (&field)[N], std::string_view value, size_t maxLength = N - 1) {
+    std::string text(value);
+    const bool clean = std::ranges::none_of(text, platform::IsControlInField);
+    std::ranges::replace_if(text, platform::IsControlInField, ' ');
+    if (!field[0]) platform::SetField(field, std::string_view(text).substr(0, maxLength));
+    return clean &&
+           (text.empty() || platform::EqualsIgnoringCase(text, platform::FieldText(field)));
 }
 
 // In a name, an underscore stands for a blank that does not separate two names.

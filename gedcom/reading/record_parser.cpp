@@ -179,7 +179,8 @@ void RecordParser::AddStoredLines(const GedcomLine& line) {
             if (text.empty() && values.size() == 1 && tag.ends_with(' ')) tag.pop_back();
             text.insert(0, std::exchange(tag, {}));
         }
-        std::erase(text, kStartsParagraph);
+        // A mark of the stream in a value would be read as one; the store drops them too.
+        std::erase_if(text, korveld::IsStreamMark);
         stored.lines.push_back({std::move(text), i > 0});
     }
 }

@@ -129,6 +129,7 @@ TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
         {"1 DEAT Y\n1 BIRT\n1 BURI Y", "", {1, 3}},
         {"0 @I2@ INDI Ann Reed", "", {1}},
         {std::string("1 NAME A\0B /C/", 14), "", {1}},
+        {"1 TITL Dr\x7F\n1 BIRT\n2 PLAC Town\x1B,\vState", "title=Dr  birth=|Town | State", {1, 3}},
     });
 }
 
@@ -259,6 +260,7 @@ TEST_F(ReaderTest, ReadsNotesOfOurOwnFilesAsTheStoreReadsItsLines) {
                      "notes=[See www.example.org\nok]"},
                     {"1 NOTE @@home\n2 CONC @x\n2 CONC", "notes=[@home@x]"},
                     {"1 NOTE a\n2 CONT\n2 CONT b\n2 CONT\n2 CONT", "notes=[a\n\nb]"},
+                    {"1 NOTE one\x02\n2 CONT two\x03\n2 CONT three", "notes=[one\ntwo\nthree]"},
                     {"1 BIRT\n2 DATE 1900\n2 SOUR\n3 CONT Leeds\n2 SOUR \n3 CONC York",
                      "birth=1900 notes=[!BIRTH:\nLeeds][!BIRTH: York]"},
                 });

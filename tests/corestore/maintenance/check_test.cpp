@@ -149,6 +149,19 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
     }
 }
 
+TEST_F(CheckTest, AStrayBlockIsQuotedWithoutItsJointBytes) {
+    // Lines of 50 or more read as wrapped, so each ends in a joint byte; the fourth's is the
+    // block's last byte, and its NUL is in the next block.
+    const std::string x60(60, 'x');
+    const std::string x63(63, 'x');
+    SetNotes(1, x60 + "\r\n" + x60 + "\r\n" + x60 + "\r\n" + x63 + "\r\nblock");
+    ASSERT_EQ(Bytes("notes2.dat")[3 * 256 - 1], '\3');
+    Damage(InIndividual(1, 90), 3);
+    EXPECT_THAT(CheckDatabase(),
+                ElementsAre("Note record 2 is not linked into any note chain:\n\n" + x60 + "\n" +
+                            x60 + "\n" + x60 + "\n" + x63));
+}
+
 TEST_F(CheckTest, TheReportCountsOnlyWhatWasFixed) {
     EXPECT_EQ(Check(true, directory), 1);
     EXPECT_THAT(host.TakeTexts(), ElementsAre("There were no errors reported."));
@@ -219,20 +232,40 @@ TEST_F(CheckTest, AnotherDirectoryIsRepairedWithItsOwnNames) {
 
 TEST_F(CheckTest, NonAsciiBytesGoOnlyWhenTheUserSaysYes) {
     const int32_t rin = AddPerson("Ren\xE9", "Lef\xE8vre", 'M');
-    // The first time the names are out of reach, so nobody is asked about them.
+    const auto asked = [](const std::string& name) {
+        return ElementsAre("Record " + name +
+                           " contains non-ASCII characters\n\nShould names be fixed for Tovan "
+                           "compatibility?");
+    };
+    // Out of reach of the tree, the names are asked about when the rebuild takes them over.
     Damage(InName(1, 0), 0);
     Damage(InName(1, 19), 0);
-    for (const Answer answer : {Answer::Yes, Answer::No}) {
+    const Files cut = FilesOf(directory);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        DLLCLOSEDBFILE();
+        WriteFiles(directory, cut);
+        Reopen();
+        host.messages.clear();
         host.answers = {answer};
         Check(true, directory);
-        EXPECT_STREQ(ReadIndividual(rin)->surname, "Lef\xE8vre");
+        EXPECT_THAT(host.TakeTexts(), asked("9 (Lef\xC3\xA8vre)"));
+        const char* const kept = answer == Answer::Yes ? "Lefvre" : "Lef\xE8vre";
+        EXPECT_STREQ(ReadIndividual(rin)->surname, kept);
     }
+    EXPECT_THAT(ReadFile(report), HasSubstr("NAMES: Record 10 (Ren"));
+    EXPECT_THAT(ReadFile(report), testing::EndsWith("Total errors fixed: 3"));
+    EXPECT_THAT(CheckDatabase(true), IsEmpty());
+
+    // Within reach, they are asked about as the tree is walked.
+    DLLCLOSEDBFILE();
+    WriteFiles(directory, cut);
+    Reopen();
+    host.answers = {Answer::No};
+    Check(true, directory);
     host.messages.clear();
     host.answers = {Answer::Yes};
     Check(true, directory);
-    EXPECT_THAT(host.TakeTexts(),
-                ElementsAre("Record 10 (René) contains non-ASCII characters\n\nShould names be "
-                            "fixed for Tovan compatibility?"));
+    EXPECT_THAT(host.TakeTexts(), asked("10 (Ren\xC3\xA9)"));
     EXPECT_STREQ(ReadIndividual(rin)->surname, "Lefvre");
     EXPECT_THAT(ReadFile(report), testing::EndsWith("Total errors fixed: 2"));
 }
@@ -304,10 +337,10 @@ protected:
         ASSERT_EQ(FilesOf(directory), damaged);
 
         const std::string report = PathOf("report");
-        for (int run = 0; run < 3; ++run) {
+        // One repair mends all: a second run finds nothing.
+        for (int run = 0; run < 2; ++run) {
             host.answers.assign(5, Answer::Yes);
             ASSERT_EQ(DLLCHECKDBFILES("", directory.c_str(), report.c_str(), 1, 1), 1);
-            if (!platform::FileExists(report)) break;
         }
         ASSERT_FALSE(platform::FileExists(report)) << ReadFile(report);
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);

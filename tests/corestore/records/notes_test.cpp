@@ -62,14 +62,15 @@ TEST_F(TypedNotesTest, TextComesBackAsItWasTyped) {
         "trailing  \r\nblanks  ",
         "BIRTH: " + WebAddress(75) + "\r\n\r\n!DEATH: " + Filler(72) + "Mr. Wm. Jas.",
         "Malm\xF6, \x8Aibenik and \x9Cuvres\tcost \x80 5",
-        "ends in \2\r\nand in \3\r\n\3\r\nthen" + Filler(76) + "\2\3 x",
+        "Source:\r\n" + WebAddress(71) + "\r\nAccessed 4.11.2020.",
+        "Source:\r\n" + WebAddress(100) + "\r\nAccessed",
     };
     for (const std::string& text : typed) EXPECT_EQ(SavedTwice(text), text);
 
     const std::pair<std::string, std::string> squeezed[] = {
         {"\r\n\r\none\r\n\r\n\r\n\r\ntwo\r\n\r\n", "one\r\n\r\ntwo"},
-        {"flag\1byte", "flagbyte"},
-        {"lone\rCR\nLF", "loneCRLF"},
+        {"flag\1byte, run\2on\3\r\nand\3\3", "flagbyte, runon\r\nand"},
+        {"first line\nsecond\rthird\n\nnext", "first line\r\nsecond\r\nthird\r\n\r\nnext"},
         {"\r\n", ""},
     };
     for (const auto& [text, read] : squeezed) EXPECT_EQ(SavedTwice(text), read);
@@ -212,6 +213,28 @@ private:
     std::mt19937 random_;
 };
 
+// Lines of any length up to a little more than a stored line, either of words or of one long
+// word, so that two lines' lengths meet at every sum that the reader weighs.
+std::string RandomLines(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    std::string text;
+    for (int lines = between(1, 6); lines-- > 0;) {
+        const size_t length = between(1, 100);
+        const bool words = between(0, 1) == 0;
+        std::string line(1, 'a');
+        while (line.size() < length) {
+            const int pick = between(0, 9);
+            line += words && pick == 0 && line.back() != ' ' ? ' ' : pick == 1 ? '.' : 'a' + pick;
+        }
+        text += line;
+        if (lines > 0) text += between(0, 7) ? "\r\n" : "\r\n\r\n";
+    }
+    return text;
+}
+
 // The longest run of characters between line ends in blocks of the notes file.
 size_t LongestStoredLine(const std::string& blocks) {
     size_t longest = 0;
@@ -225,8 +248,8 @@ size_t LongestStoredLine(const std::string& blocks) {
 
 TEST_F(TypedNotesTest, SeededTextsComeBackAndSaveAgainUnchanged) {
     size_t longest = 0;
-    for (int round = 0; round < Rounds(3000); ++round) {
-        const std::string text = NotesText(round).Make();
+    for (int round = 0; round < 2 * Rounds(3000); ++round) {
+        const std::string text = round % 2 ? RandomLines(round) : NotesText(round / 2).Make();
         SetNotes(rin, text);
         ASSERT_EQ(NotesOf(rin), text) << "seed " << round;
         if (text.starts_with("BIRTH: ")) {

@@ -54,14 +54,14 @@ TEST_F(RecordsTest, AnUpdateTouchesNeitherLinksNorLife) {
     EXPECT_EQ(DLLGETSEX(gone.rin), 'D');
 }
 
-TEST_F(RecordsTest, ALineBreakInAFixedFieldIsRefused) {
+TEST_F(RecordsTest, AControlCharacterInAFixedFieldIsRefused) {
     const int32_t rin = AddPerson("Ann", "Lee", 'F');
     const int32_t mrin = AddMarriage(rin, 0);
     const std::pair<const char*, std::function<void(IndivRecord&)>> people[] = {
         {"surname", [](IndivRecord& r) { platform::SetField(r.surname, "Lee\r\n0 @I9@ INDI"); }},
-        {"given name", [](IndivRecord& r) { platform::SetField(r.given[1], "Jo\nAnn"); }},
-        {"title", [](IndivRecord& r) { platform::SetField(r.title, "Dr\r"); }},
-        {"ID", [](IndivRecord& r) { platform::SetField(r.id, "A1\n"); }},
+        {"given name", [](IndivRecord& r) { platform::SetField(r.given[1], "Jo\fAnn"); }},
+        {"title", [](IndivRecord& r) { platform::SetField(r.title, "Dr\v"); }},
+        {"ID", [](IndivRecord& r) { platform::SetField(r.id, "A1\x1B[0m"); }},
         {"burial place",
          [](IndivRecord& r) { platform::SetField(r.burial.place[2], "Ohio\r\n1 NOTE"); }},
         {"endowment temple",
@@ -70,19 +70,19 @@ TEST_F(RecordsTest, ALineBreakInAFixedFieldIsRefused) {
     const std::pair<const char*, std::function<void(MarrRecord&)>> marriages[] = {
         {"marriage place",
          [](MarrRecord& r) { platform::SetField(r.marriage.place[0], "Here\r\n"); }},
-        {"sealing temple", [](MarrRecord& r) { platform::SetField(r.sealing.temple, "X\rY"); }},
+        {"sealing temple", [](MarrRecord& r) { platform::SetField(r.sealing.temple, "X\x7FY"); }},
     };
     const std::pair<const char*, std::function<void(SubmitterRecord&)>> submitters[] = {
         {"submitter's address",
          [](SubmitterRecord& r) { platform::SetField(r.address[1], "Main St\r\n0 TRLR"); }},
         {"submitter's telephone number",
-         [](SubmitterRecord& r) { platform::SetField(r.phone, "555\n"); }},
+         [](SubmitterRecord& r) { platform::SetField(r.phone, "555\x01"); }},
     };
     const Files before = FilesOf(directory);
     const auto refuses = [&](auto update, const char* field) {
         EXPECT_EQ(update(), 0) << field;
         EXPECT_THAT(host.TakeTexts(),
-                    ElementsAre(HasSubstr(std::string("The ") + field + " holds a line break")));
+                    ElementsAre(HasSubstr(std::string("The ") + field + " holds a ")));
         EXPECT_TRUE(FilesOf(directory) == before) << field;
     };
     for (const auto& [field, change] : people) {
@@ -100,7 +100,20 @@ TEST_F(RecordsTest, ALineBreakInAFixedFieldIsRefused) {
         change(submitter);
         refuses([&] { return DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0); }, field);
     }
-    refuses([] { return DLLSETNAME("Jo\nAnn", 0); }, "name");
+    const std::pair<const char*, const char*> names[] = {
+        {"Jo\nAnn", "line break"},
+        {"Jo\rAnn", "line break"},
+        {"Jo\x1B"
+         "Ann",
+         "control character (code 27)"},
+        {"\x1F", "control character (code 31)"},
+        {"Jo\x7F", "control character (code 127)"},
+    };
+    for (const auto& [name, says] : names) {
+        EXPECT_EQ(DLLSETNAME(name, 0), 0);
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(std::string("holds a ") + says)));
+    }
+    EXPECT_TRUE(FilesOf(directory) == before);
 
     // What follows a field's NUL is the caller's leftover, and is not stored.
     IndivRecord person = ReadIndividual(rin).value();
@@ -109,6 +122,8 @@ TEST_F(RecordsTest, ALineBreakInAFixedFieldIsRefused) {
     EXPECT_EQ(DLLUPDATERECORD(rin, STORE_INDIV, &person, 0, 0), 1);
     EXPECT_STREQ(ReadIndividual(rin)->surname, "Ann");
     EXPECT_EQ(Bytes("name2.dat").find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(DLLSETNAME("Tab\tand \xC5ngstr\xF6m", 0), 0);
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 
 TEST_F(RecordsTest, NamesAreStoredOnceInAnyLetterCase) {
