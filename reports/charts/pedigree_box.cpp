@@ -29,8 +29,9 @@ constexpr int kBirthRow = 0;
 constexpr int kWeddingRow = 1;
 
 constexpr int kNameIndent = 15;
-constexpr int kNameRise = 116;
-constexpr int kRootNameRise = 140;
+// High enough that the descenders of a name keep clear of its line, and of the root's thick one.
+constexpr int kNameRise = 135;
+constexpr int kRootNameRise = 155;
 constexpr int kRowDrop = 10;
 // The position numbers of the next generation reach this far into the box.
 constexpr int kNumberRoom = 170;

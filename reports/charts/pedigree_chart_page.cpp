@@ -19,7 +19,8 @@ namespace font = pedigree_font;
 // For four, five and six generations, whose submitter boxes grow narrower.
 constexpr platform::Font kSubmitterFonts[] = {font::kBold, font::kPlain, font::kCaption};
 constexpr int kSubmitterCellDrop = 170;
-constexpr int kSpouseNameRise = 116;
+// Clear of the line, descenders too.
+constexpr int kSpouseNameRise = 135;
 
 class ChartPageDrawing {
 public:

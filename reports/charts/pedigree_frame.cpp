@@ -15,7 +15,8 @@ constexpr int kRootPen = 20;
 // The root's bracket leaves this much open above the line, for the name to pass through.
 constexpr int kRootOpening = 480;
 constexpr int kNumberRise = 140;
-// Any higher, the numbers of the sixth generation would touch the lines of the fifth.
+// Any higher, the numbers of the sixth generation would touch the lines of the fifth, and that of
+// the fourth the rule under the chart number of the "same as" line.
 constexpr int kCrowdedNumberRise = 110;
 constexpr int kNumberLead = 100;
 constexpr int kDigitWidth = 60;
@@ -86,7 +87,7 @@ void PedigreeFrame::DrawCouple(int fatherPosition) const {
         dc_.DrawVertical(father.left, father.y, mother.y);
     }
 
-    const bool crowded = GenerationOf(fatherPosition) == kMostGensPerPage;
+    const bool crowded = layout_.generations == kMostGensPerPage;
     const int rise = crowded ? kCrowdedNumberRise : kNumberRise;
     for (int position : {fatherPosition, fatherPosition + 1}) {
         const NameLine& line = position == fatherPosition ? father : mother;

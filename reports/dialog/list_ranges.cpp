@@ -32,7 +32,9 @@ bool IsInOrder(const RinRange& range) {
 }
 
 bool IsInOrder(const NameRange& range) {
-    if (platform::AsciiUpper(range.start) <= platform::AsciiUpper(range.end)) return true;
+    if (range.end.empty() || platform::AsciiUpper(range.start) <= platform::AsciiUpper(range.end)) {
+        return true;
+    }
     platform::Warn(text::kEndNameBeforeStart);
     return false;
 }

@@ -24,12 +24,14 @@ RinRange DisplayedRinLimits(const FamilySettings& settings);
 // Lengthens fields that would cut off the highest RIN as it is shown.
 void MakeRoomForRins(std::initializer_list<QLineEdit*> edits, const FamilySettings& settings);
 
-// Stored text.
+// Stored text. An empty start is the first name and an empty end the last, so that the range the
+// dialog begins with holds every name, also those that begin with an accented capital, which
+// sorts after "Z".
 struct NameRange {
     std::string start;
-    std::string end = "Z";
+    std::string end;
 
-    // Sorts after every name that begins with `end`.
+    // Sorts after every name that begins with `end`, and after every name when it is empty.
     std::string EndKey() const { return end + "~"; }
 };
 

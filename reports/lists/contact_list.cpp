@@ -110,7 +110,9 @@ bool WriteEntries(const std::string& path, const AppOptions& options) {
     }
     for (int32_t n = 0; const int32_t rin = GETNEXTLIVINGDESC(n); ++n) {
         if (const auto person = LoadIndividual(rin, Level::Full)) {
-            file.Write(EntryFor(*person, options));
+            // Laid out in stored text, whose characters are one byte each, so that the columns
+            // line up, and written as the desktop's other programs read text.
+            file.Write(platform::StoredToUtf8(EntryFor(*person, options)));
         }
     }
     if (file.Finish()) return true;

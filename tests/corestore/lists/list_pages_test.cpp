@@ -70,8 +70,18 @@ TEST_F(ListPagesTest, TheNameListTakesInEveryNameThatBeginsWithItsEnd) {
     const int32_t moss = AddPerson("Ada", "moss", 'F');
     const int32_t bell = AddPerson("Tom", "Bell", 'M');
     const int32_t nameless = AddPerson("Zoe", "", 'F');
+    const int32_t oberg = AddPerson("Eva",
+                                    "\xD6"
+                                    "berg",
+                                    'F');
+    const int32_t aagaard = AddPerson("Ole",
+                                      "\xC5"
+                                      "gaard",
+                                      'M');
     const std::tuple<const char*, const char*, Numbers> cases[] = {
+        {"", "~", {nameless, bell, moss, mueller, nash, aagaard, oberg}},
         {"", "Z~", {nameless, bell, moss, mueller, nash}},
+        {"\xC5", "\xC5~", {aagaard}},
         {"c", "m~", {moss, mueller}},
         {"Bell", "Bell~", {bell}},
         {"C", "D~", {}},

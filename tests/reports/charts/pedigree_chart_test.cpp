@@ -58,7 +58,7 @@ Box ReadBox(const RecordedPage& page, const NameLine& line) {
     for (const DrawnText& drawn : page.texts) {
         if (drawn.box.left < line.left || drawn.box.left > line.left + 15) continue;
         const int rise = drawn.box.top - line.y;
-        if ((rise == 116 || rise == 140) && RinIn(drawn.text)) box.rin = RinIn(drawn.text);
+        if ((rise == 135 || rise == 155) && RinIn(drawn.text)) box.rin = RinIn(drawn.text);
         if (Place at; rise < 0 && rise > -150 &&
                       sscanf(drawn.text.c_str(), "no. %d on chart no. %d", &at.second, &at.first)) {
             box.sameAs = at;
@@ -292,6 +292,55 @@ TEST_F(PedigreeChartTest, TheWidestFactsStayInTheirBoxes) {
             ++params.contChart;
             Print(RPT_PEDIGREE, params, size);
         }
+    }
+}
+
+// From the accent over a capital to the foot of a "y", as thick as the rules are drawn: names on
+// their lines, facts under them, references, numbers, the index and the blank form.
+TEST_F(PedigreeChartTest, NoTextTouchesARule) {
+    using sample::Date, sample::Event;
+    const EventValue place = Event(Date(1890, 7, 1),
+                                   "\xC9"
+                                   "py, Quy");
+    for (int position = 1; position < 128; ++position) {
+        IndivRecord person = sample::Person("Jy",
+                                            IsMothersPosition(position) ? "\xC5ngqvist"
+                                                                        : "\xD6"
+                                                                          "gilvy",
+                                            "FM"[position % 2]);
+        person.birth = person.death = place;
+        person.baptism.date = person.endowment.date = person.sealingToParents.date = Date(1950);
+        AddPerson(person);
+    }
+    // Numbers 12 and 13 are brothers, so that the parents of 12 are told as references.
+    for (int child = 1; child < 64; ++child) {
+        const int father = 2 * (child == 12 ? 13 : child);
+        AddMarriage(father, father + 1, {child}, place);
+    }
+    const int32_t spouse = AddPerson("Gwyn",
+                                     "\xC5"
+                                     "by",
+                                     'F');
+    const int32_t mrin = AddMarriage(1, spouse, {}, place);
+    options.ShowVesk = options.PedIncludeSubmit = true;
+    options.submitter = {"\xC9mily Gray",
+                         {"\xC5"
+                          "by Quay",
+                          "Yppy", "\xC9ly"},
+                         "(555) 0199"};
+
+    for (platform::Size size : {kLetter, kA4, {7750, 11290}, {7750, 10200}}) {
+        for (int gensPerPage : {4, 5, 6}) {
+            SCOPED_TRACE(platform::Format("%d generations, %d high", gensPerPage, size.height));
+            ReportParams params = Cascading(1, gensPerPage);
+            params.mrin = mrin;
+            for (const RecordedPage& page : Print(RPT_PEDIGREE, params, size)) {
+                EXPECT_THAT(page.TextsOnRules(), ElementsAre());
+            }
+        }
+        SCOPED_TRACE(platform::Format("blank form, %d high", size.height));
+        EXPECT_THAT(Print(RPT_PEDIGREE, {.type = PEDTYPE_BLANK}, size)[0].TextsOnRules(),
+                    ElementsAre());
     }
 }
 

@@ -76,10 +76,16 @@ TEST_F(ListOptionsTest, RinsAreShownFromTheBaseAndReachTheReportAsStored) {
 TEST_F(ListOptionsTest, NamesCompareInCapitalsAndTheEndTakesInLongerNames) {
     const auto request = Run(kLists, [&] {
         Push("Individuals by Alpha");
+        // An empty end is the last name, which no start can pass.
         Drive([&] { Push("Options..."); },
               [](CAlphaListRangeDlg& dialog) {
-                  EXPECT_EQ(RangeIn(dialog), "..Z");
+                  EXPECT_EQ(RangeIn(dialog), "..");
                   TryRange(dialog, "C", "b");
+                  TryRange(dialog, "m", "");
+              });
+        Drive([&] { Push("Options..."); },
+              [](CAlphaListRangeDlg& dialog) {
+                  EXPECT_EQ(RangeIn(dialog), "m..");
                   TryRange(dialog, "a", "B");
               });
         Push("Print");
@@ -96,7 +102,7 @@ TEST_F(ListOptionsTest, TheProblemsRangeBelongsToTheOrderChosen) {
                   TryRange(dialog, "2", "7");
                   Click(Button(dialog, "Alphabetic"));
                   Click(Button(dialog, "Alphabetic"));
-                  EXPECT_EQ(RangeIn(dialog), "..Z");
+                  EXPECT_EQ(RangeIn(dialog), "..");
                   Click(Button(dialog, "RIN"));
                   EXPECT_EQ(RangeIn(dialog), "2..7");
                   Click(Button(dialog, "Alphabetic"));

@@ -49,6 +49,7 @@ protected:
     const std::string path = PathOf("contacts.lst");
 };
 
+// In UTF-8, with the columns counted in characters.
 TEST_F(ContactListTest, ThePhoneListHasOneLineForEachPerson) {
     AddSon("Ren\xE9", "Plays the fiddle.\r\n\r\nTELEPHONE: 555-0101");
     AddSon("Al", "TELEPHONE: +44 1632 960000 extension 12");
@@ -57,7 +58,7 @@ TEST_F(ContactListTest, ThePhoneListHasOneLineForEachPerson) {
     EXPECT_EQ(Written(),
               "REED, Al                                         +44 1632 960000 exte\r\n"
               "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb               1 or 2\r\n"
-              "REED, Ren\xE9                                                   555-0101\r\n");
+              "REED, Ren\xC3\xA9                                                   555-0101\r\n");
     EXPECT_THAT(host.viewedFiles, ElementsAre(path));
 }
 
@@ -67,11 +68,16 @@ TEST_F(ContactListTest, TheAddressListFallsBackOnTheSpouse) {
     AddSon("Bo", "TELEPHONE: 555-0101", "MAILADDRESS: 2 Oak Lane");
     AddSon("Cy", "", "CONTACT_NAME: Ann and Cy\r\n\r\nMAILADDRESS: 3 Ash Way");
     AddSon("Dan", "CONTACT_NAME: Danny", "CONTACT_NAME: Ann\r\n\r\nMAILADDRESS: 4 Yew Walk");
+    AddSon("Ed",
+           "CONTACT_NAME: M\xFCller-\xD8"
+           "degaard\r\n\r\nMAILADDRESS: \xC5sgatan 5");
     EXPECT_EQ(Written(),
               "Al REED-2\r\n1 Elm Row\r\nDover\r\n\r\n"
               "Bo REED-4\r\n2 Oak Lane\r\n\r\n"
               "Ann and Cy\r\n3 Ash Way\r\n\r\n"
-              "Danny\r\n4 Yew Walk\r\n\r\n");
+              "Danny\r\n4 Yew Walk\r\n\r\n"
+              "M\xC3\xBCller-\xC3\x98"
+              "degaard\r\n\xC3\x85sgatan 5\r\n\r\n");
 }
 
 TEST_F(ContactListTest, NothingIsToldOfThoseWhoWantNoContact) {

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <map>
 
 #include "corestore/korveld/sheet_pages.h"
@@ -224,25 +223,6 @@ TEST_P(FormLayouts, TheBlankFormHasThreePagesAndNineChildren) {
     });
 }
 
-// Where a text has ink, as the form's faces draw it: from the accent over a capital, else from the
-// top of an ascender, down to the foot of a descender, else to the baseline.
-platform::Rect InkOf(const DrawnText& drawn) {
-    const auto has = [&](auto isWhat) { return std::ranges::any_of(drawn.text, isWhat); };
-    const bool accented = has([](unsigned char c) { return c >= 0x80; });
-    const bool descends =
-        has([](unsigned char c) { return c >= 0x80 || std::strchr("gjpqyQ,;()", c); });
-    const int em = drawn.font.height;
-    return {drawn.box.left, drawn.box.top - (accented ? em / 32 : em / 6), drawn.box.right,
-            descends ? drawn.box.bottom : drawn.box.top - em * 15 / 16};
-}
-
-bool Touches(const platform::Rect& ink, const DrawnLine& rule) {
-    const int halfPen = rule.width / 2;
-    return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < ink.right &&
-           std::max(rule.from.x, rule.to.x) > ink.left && rule.from.y - halfPen < ink.top &&
-           rule.from.y + halfPen > ink.bottom;
-}
-
 bool Touches(const platform::Rect& ink, const platform::Rect& other) {
     return std::max(ink.left, other.left) < std::min(ink.right, other.right) &&
            std::max(ink.bottom, other.bottom) < std::min(ink.top, other.top);
@@ -275,13 +255,13 @@ TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
         const RecordedPage& page = report[0];
         for (const DrawnText& drawn : page.texts) {
             if (drawn.text == "x") continue;  // A tick belongs inside its box.
-            const platform::Rect ink = InkOf(drawn);
+            const platform::Rect ink = GlyphInkOf(drawn);
             for (const DrawnLine& rule : page.lines) {
                 EXPECT_FALSE(Touches(ink, rule)) << drawn << " and the rule at " << rule.from.y;
             }
             for (const DrawnText& other : page.texts) {
                 if (&other <= &drawn || other.text == "x") continue;  // Each pair once.
-                EXPECT_FALSE(Touches(ink, InkOf(other))) << drawn << " and " << other;
+                EXPECT_FALSE(Touches(ink, GlyphInkOf(other))) << drawn << " and " << other;
             }
         }
     });

@@ -1,6 +1,7 @@
 #include "tests/reports/support/recorded_page.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "platform/text.h"
@@ -43,6 +44,23 @@ bool Intersect(const Rect& a, const Rect& b) {
 
 std::ostream& operator<<(std::ostream& out, const DrawnText& drawn) {
     return out << Describe(drawn);
+}
+
+platform::Rect GlyphInkOf(const DrawnText& drawn) {
+    const auto has = [&](auto isWhat) { return std::ranges::any_of(drawn.text, isWhat); };
+    const bool accented = has([](unsigned char c) { return c >= 0x80; });
+    const bool descends =
+        has([](unsigned char c) { return c >= 0x80 || std::strchr("gjpqyQ,;()", c); });
+    const int em = drawn.font.height;
+    return {drawn.box.left, drawn.box.top - (accented ? em / 32 : em / 6), drawn.box.right,
+            descends ? drawn.box.bottom : drawn.box.top - em * 15 / 16};
+}
+
+bool Touches(const platform::Rect& ink, const DrawnLine& rule) {
+    const int halfPen = rule.width / 2;
+    return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < ink.right &&
+           std::max(rule.from.x, rule.to.x) > ink.left && rule.from.y - halfPen < ink.top &&
+           rule.from.y + halfPen > ink.bottom;
 }
 
 int RecordedPage::TextWidth(std::string_view text) const {
@@ -122,6 +140,20 @@ std::vector<std::string> RecordedPage::OverlappingTexts() const {
         for (size_t j = 0; j < i; ++j) {
             if (Intersect(inks[i], inks[j])) {
                 faults.push_back(Describe(texts[j]) + " and " + Describe(texts[i]));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> RecordedPage::TextsOnRules() const {
+    std::vector<std::string> faults;
+    for (const DrawnText& drawn : texts) {
+        const Rect ink = GlyphInkOf(drawn);
+        for (const DrawnLine& rule : lines) {
+            if (Touches(ink, rule)) {
+                faults.push_back(Describe(drawn) +
+                                 platform::Format(" and the rule at %d", rule.from.y));
             }
         }
     }

@@ -34,6 +34,12 @@ struct DrawnFill {
 
 std::ostream& operator<<(std::ostream& out, const DrawnText& drawn);
 
+// Where a text has ink, as the report faces draw it: from the accent over a capital, else from the
+// top of an ascender, down to the foot of a descender, else to the baseline.
+platform::Rect GlyphInkOf(const DrawnText& drawn);
+// Whether a horizontal rule, as thick as it is drawn, crosses the ink.
+bool Touches(const platform::Rect& ink, const DrawnLine& rule);
+
 // A DeviceContext that remembers what was drawn where, in the order of drawing.
 class RecordedPage : public platform::DeviceContext {
 public:
@@ -57,6 +63,7 @@ public:
     // These describe each fault that they find.
     std::vector<std::string> OutsideThePage() const;
     std::vector<std::string> OverlappingTexts() const;
+    std::vector<std::string> TextsOnRules() const;
 
     bool SameAs(const RecordedPage& other) const;
 
