@@ -252,7 +252,7 @@ TEST_F(CheckTest, NonAsciiBytesGoOnlyWhenTheUserSaysYes) {
         const char* const kept = answer == Answer::Yes ? "Lefvre" : "Lef\xE8vre";
         EXPECT_STREQ(ReadIndividual(rin)->surname, kept);
     }
-    EXPECT_THAT(ReadFile(report), HasSubstr("NAMES: Record 10 (Ren"));
+    EXPECT_THAT(ReadFile(report), HasSubstr("NAMES: Record 10 (Ren\xC3\xA9"));
     EXPECT_THAT(ReadFile(report), testing::EndsWith("Total errors fixed: 3"));
     EXPECT_THAT(CheckDatabase(true), IsEmpty());
 
