@@ -1,7 +1,6 @@
 #include "corestore/records/start_up.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "corestore/records/layouts.h"
 #include "platform/file.h"
@@ -118,7 +117,8 @@ bool StartUp::WriteChanged() {
 }
 
 bool StartUp::RemoveIndexes(const std::string& directory) {
-    return std::ranges::all_of(std::initializer_list{kAlphaFile, kMatchFile},
+    constexpr std::string_view kIndexFiles[] = {kAlphaFile, kMatchFile};
+    return std::ranges::all_of(kIndexFiles,
                                [&](std::string_view name) {
                                    return platform::RemoveFile(platform::FindFile(directory, name));
                                }) &&
