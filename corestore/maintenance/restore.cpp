@@ -52,8 +52,12 @@ public:
     const std::string& Directory() const { return directory_; }
     std::string PathOf(std::string_view name) const { return set_->PathOf(name); }
 
-    bool IsWhole() const {
-        return std::ranges::all_of(kRecordFiles, [this](auto name) { return IsThere(name); });
+    // The first file of the set that is not there, if one is not.
+    std::optional<std::string> Missing() const {
+        const auto* missing =
+            std::ranges::find_if(kRecordFiles, [this](auto name) { return !IsThere(name); });
+        if (missing == std::end(kRecordFiles)) return std::nullopt;
+        return PathOf(*missing);
     }
     // Whether a part was missing where no other disk could hold it.
     bool LacksPart() const { return lacksPart_; }
@@ -236,9 +240,18 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
     if (!first) return std::nullopt;
     const std::string& source = *first;
     // A backup that was killed while it replaced a set may have left a mixture of the two.
-    const bool unmixed = FileSwap(source, FileSwap::Target::BackupSet).Recover();
-    if (!unmixed || (!removable && !SetReader(source, false).IsWhole())) {
-        return platform::Warn(source + kIncompleteSet, kRestoreTitle);
+    if (!FileSwap(source, FileSwap::Target::BackupSet).Recover()) {
+        return platform::Warn(source + kIncompleteSet +
+                                  "\n\nA backup that did not finish left parts of two sets here, "
+                                  "which could not be put back as they were: " +
+                                  platform::LastErrorText() + ".",
+                              kRestoreTitle);
+    }
+    const std::optional<std::string> missing =
+        removable ? std::nullopt : SetReader(source, false).Missing();
+    if (missing) {
+        return platform::Warn(source + kIncompleteSet + "\n\n" + AboutFile(*missing, "is missing"),
+                              kRestoreTitle);
     }
     if (OpenDatabase().Counts().individuals > 0 &&
         !platform::Confirm("Files in " + database + "\nwill be overwritten with files in " +

@@ -245,7 +245,8 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     platform::File otherProgram;
     // The reason is the last message: no other disk is asked for, and no failure follows a No.
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { platform::RemoveFile(notes); }, incomplete},
+        {[&] { platform::RemoveFile(notes); },
+         incomplete + " in this directory.\n\nThe file\n" + notes + "\nis missing."},
         {[&] { platform::RemoveFile(titles); }, incomplete},
         {[&] { Patch(notes, 0, " "); },
          incomplete + " in this directory.\n\nThe file\n" + notes + "\ngoes on on another disk"},
