@@ -332,7 +332,9 @@ bool FileWriter::Cut(uint64_t size) {
 
 bool FileWriter::Finish() {
     const std::string draft = draft_.Path();
-    ok_ = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_);
+    // The folder is synced too, or the file could lose its new name to a power failure.
+    ok_ = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_) &&
+          SyncDirectory(DirectoryOf(path_));
     if (!ok_) {
         const int error = lastError;
         Abandon();

@@ -94,7 +94,7 @@ public:
     bool Flush();
     // Takes back all but the first `size` bytes.
     bool Cut(uint64_t size);
-    // Puts the file in place. True only when the whole file is on disk.
+    // Puts the file in place. True only when the whole file, and its name, are on disk.
     [[nodiscard]] bool Finish();
     // Leaves whatever has the name as it was.
     void Abandon();

@@ -9,6 +9,7 @@
 #include "corestore/records/library.h"
 #include "corestore/records/replacement.h"
 #include "platform/path.h"
+#include "platform/text.h"
 #include "platform/volume.h"
 
 namespace korveld {
@@ -23,6 +24,25 @@ constexpr char kIncompleteSet[] = "\n\nA complete backup set does not exist in t
 
 enum class Outcome { Done, Failed, Declined, Incomplete, Held };
 
+// How a restore ended, and for a failure, what went wrong with which file.
+struct Result {
+    Outcome outcome;
+    std::string why;
+};
+
+std::string AboutFile(const std::string& path, const std::string& what) {
+    return "The file\n" + path + "\n" + what + ".";
+}
+
+std::string Unreadable(const std::string& path) {
+    return AboutFile(path, "could not be read: " + platform::LastErrorText());
+}
+
+std::string Unreplaceable(const std::string& database) {
+    return "The files in\n" + database + "\ncould not be replaced: " + platform::LastErrorText() +
+           ".";
+}
+
 class SetReader {
 public:
     SetReader(const std::string& directory, bool removable) : removable_(removable) {
@@ -32,25 +52,31 @@ public:
     const std::string& Directory() const { return directory_; }
     std::string PathOf(std::string_view name) const { return set_->PathOf(name); }
 
-    bool IsWhole() const {
-        return std::ranges::all_of(kRecordFiles, [this](auto name) { return IsThere(name); });
+    // The first file of the set that is not there, if one is not.
+    std::optional<std::string> Missing() const {
+        const auto* missing =
+            std::ranges::find_if(kRecordFiles, [this](auto name) { return !IsThere(name); });
+        if (missing == std::end(kRecordFiles)) return std::nullopt;
+        return PathOf(*missing);
     }
     // Whether a part was missing where no other disk could hold it.
     bool LacksPart() const { return lacksPart_; }
+
+    // Why the last Read gave nothing.
+    const std::string& Failure() const { return failure_; }
 
     // The record file, joined from all its parts.
     std::optional<std::string> Read(std::string_view name) {
         if (!IsThere(name)) {
             lacksPart_ = !removable_;
+            if (lacksPart_) return Fail(AboutFile(PathOf(name), "is missing"));
             // A file that the last disk had no room for begins on the next one.
-            if (lacksPart_ || !Ask(InsertDiskText(++diskNumber_)) || !AwaitFile(name)) {
-                return std::nullopt;
-            }
+            if (!Ask(InsertDiskText(++diskNumber_)) || !AwaitFile(name)) return NotGiven(name);
         }
         std::string bytes;
-        for (std::string part = ReadPart(name); !part.empty(); part = NextPart(name, part)) {
-            bytes.append(part, sizeof kLastPart);
-            if (part.front() == kLastPart) return bytes;
+        for (std::optional<std::string> part = ReadPart(name); part; part = NextPart(name, *part)) {
+            bytes.append(*part, sizeof kLastPart);
+            if (part->front() == kLastPart) return bytes;
         }
         return std::nullopt;
     }
@@ -82,22 +108,53 @@ private:
         return true;
     }
 
-    // A part comes with its marker, so an empty one means that none could be had.
-    std::string ReadPart(std::string_view name) const {
-        if (platform::FileSize(PathOf(name)) > kLargestPart) return "";
-        std::string part = platform::ReadWholeFile(PathOf(name)).value_or("");
-        if (!part.starts_with(kLastPart) && !part.starts_with(kContinued)) part.clear();
+    std::nullopt_t Fail(std::string why) {
+        failure_ = std::move(why);
+        return std::nullopt;
+    }
+
+    std::nullopt_t NotGiven(std::string_view name) {
+        return Fail("No disk with the file\n" + PathOf(name) + "\nwas given.");
+    }
+
+    // A part comes with its marker. What a link leads to is not the set's to give: backup makes
+    // none, and a folder from elsewhere could bring any of the user's files in with one.
+    std::optional<std::string> ReadPart(std::string_view name) {
+        const std::string path = PathOf(name);
+        if (platform::IsSymbolicLink(path)) {
+            return Fail(AboutFile(path,
+                                  "is a symbolic link, and a backup set holds the files "
+                                  "themselves. The restore follows no link"));
+        }
+        const std::optional<uint64_t> size = platform::FileSize(path);
+        if (!size) return Fail(Unreadable(path));
+        if (*size > kLargestPart) {
+            return Fail(AboutFile(path, platform::Format("holds %llu bytes, more than any file "
+                                                         "of a backup set can",
+                                                         static_cast<unsigned long long>(*size))));
+        }
+        std::optional<std::string> part = platform::ReadWholeFile(path);
+        if (!part) return Fail(Unreadable(path));
+        if (part->empty()) return Fail(AboutFile(path, "is empty"));
+        if (!part->starts_with(kLastPart) && !part->starts_with(kContinued)) {
+            return Fail(AboutFile(
+                path, "does not begin with the mark that begins each file of a backup set"));
+        }
         return part;
     }
 
-    std::string NextPart(std::string_view name, const std::string& previous) {
+    std::optional<std::string> NextPart(std::string_view name, const std::string& previous) {
         lacksPart_ = !removable_;
-        if (lacksPart_) return "";
+        if (lacksPart_) {
+            return Fail(AboutFile(PathOf(name),
+                                  "goes on on another disk, which a set on a "
+                                  "fixed disk cannot have"));
+        }
         const std::string prompt = InsertDiskText(++diskNumber_);
-        std::string part;
+        std::optional<std::string> part;
         // The same part once more means that the disk was not changed.
         do {
-            if (!Ask(prompt) || !AwaitFile(name)) return "";
+            if (!Ask(prompt) || !AwaitFile(name)) return NotGiven(name);
             part = ReadPart(name);
         } while (part == previous);
         return part;
@@ -109,6 +166,7 @@ private:
     bool removable_;
     bool lacksPart_ = false;
     int diskNumber_ = 1;
+    std::string failure_;
 };
 
 // Only the main files have headers that say how long they are.
@@ -123,34 +181,43 @@ bool IsWhole(std::string_view name, std::string_view bytes) {
 }
 
 // A set made of a damaged database may still be all that the user has.
-bool AcceptDamagedSet() {
-    return platform::CurrentHost().Show(
-               {"The files of this backup set are damaged or incomplete.\n\nRestore them anyway?",
-                kRestoreTitle, platform::Icon::Warning, platform::Buttons::YesNo, true}) ==
-           platform::Answer::Yes;
+bool AcceptDamagedSet(const std::string& damaged) {
+    const std::string text =
+        "The files of this backup set are damaged or incomplete.\n\n" +
+        AboutFile(damaged, "is not as long as the count in its first record says") +
+        "\n\nRestore them anyway?";
+    return platform::CurrentHost().Show({text, kRestoreTitle, platform::Icon::Warning,
+                                         platform::Buttons::YesNo, true}) == platform::Answer::Yes;
 }
 
-Outcome Replace(const std::string& database, const std::string& source, bool removable) {
+Result Replace(const std::string& database, const std::string& source, bool removable) {
     const platform::BusyCursor busy;
     platform::Progress progress(CopyingLayout(kRestoreTitle));
     Replacement replacement(database);
-    if (!replacement.IsPossible()) return replacement.IsHeld() ? Outcome::Held : Outcome::Failed;
+    if (!replacement.IsPossible()) {
+        if (replacement.IsHeld()) return {Outcome::Held, {}};
+        return {Outcome::Failed, Unreplaceable(database)};
+    }
 
     SetReader reader(source, removable);
-    bool whole = true;
+    std::string damaged;
     for (const std::string_view name : kRecordFiles) {
-        ShowCopying(progress, reader.PathOf(name), platform::FindFile(database, name));
+        const std::string target = platform::FindFile(database, name);
+        ShowCopying(progress, reader.PathOf(name), target);
         const std::optional<std::string> bytes = reader.Read(name);
-        if (!bytes) return reader.LacksPart() ? Outcome::Incomplete : Outcome::Failed;
-        whole = whole && IsWhole(name, *bytes);
+        if (!bytes)
+            return {reader.LacksPart() ? Outcome::Incomplete : Outcome::Failed, reader.Failure()};
+        if (damaged.empty() && !IsWhole(name, *bytes)) damaged = reader.PathOf(name);
         if (platform::WriteWholeFile(replacement.Stage(name), *bytes)) continue;
         if (platform::LastError() == ENOSPC || platform::LastError() == EDQUOT) {
             platform::Warn("Not enough disk space to complete restore", kBackupFailedTitle);
         }
-        return Outcome::Failed;
+        return {Outcome::Failed,
+                AboutFile(target, "could not be written: " + platform::LastErrorText())};
     }
-    if (!whole && !AcceptDamagedSet()) return Outcome::Declined;
-    return replacement.Commit() ? Outcome::Done : Outcome::Failed;
+    if (!damaged.empty() && !AcceptDamagedSet(damaged)) return {Outcome::Declined, {}};
+    if (replacement.Commit()) return {Outcome::Done, {}};
+    return {Outcome::Failed, Unreplaceable(database)};
 }
 
 // The folder where the first disk is.
@@ -173,9 +240,18 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
     if (!first) return std::nullopt;
     const std::string& source = *first;
     // A backup that was killed while it replaced a set may have left a mixture of the two.
-    const bool unmixed = FileSwap(source, FileSwap::Target::BackupSet).Recover();
-    if (!unmixed || (!removable && !SetReader(source, false).IsWhole())) {
-        return platform::Warn(source + kIncompleteSet, kRestoreTitle);
+    if (!FileSwap(source, FileSwap::Target::BackupSet).Recover()) {
+        return platform::Warn(source + kIncompleteSet +
+                                  "\n\nA backup that did not finish left parts of two sets here, "
+                                  "which could not be put back as they were: " +
+                                  platform::LastErrorText() + ".",
+                              kRestoreTitle);
+    }
+    const std::optional<std::string> missing =
+        removable ? std::nullopt : SetReader(source, false).Missing();
+    if (missing) {
+        return platform::Warn(source + kIncompleteSet + "\n\n" + AboutFile(*missing, "is missing"),
+                              kRestoreTitle);
     }
     if (OpenDatabase().Counts().individuals > 0 &&
         !platform::Confirm("Files in " + database + "\nwill be overwritten with files in " +
@@ -184,13 +260,15 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
         return platform::Answer::No;
     }
     DLLCLOSEDBFILE();
-    switch (Replace(database, source, removable)) {
+    const Result result = Replace(database, source, removable);
+    const std::string why = result.why.empty() ? "" : "\n\n" + result.why;
+    switch (result.outcome) {
         case Outcome::Done:
             return platform::Inform("Restore complete", kRestoreTitle);
         case Outcome::Declined:
             return platform::Answer::No;
         case Outcome::Incomplete:
-            return platform::Warn(source + kIncompleteSet, kRestoreTitle);
+            return platform::Warn(source + kIncompleteSet + why, kRestoreTitle);
         case Outcome::Held:
             return platform::Warn(
                 "Restore failed to complete\n\nAnother program has the database in " + database +
@@ -199,7 +277,7 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
         case Outcome::Failed:
             break;
     }
-    return platform::Warn("Restore failed to complete", kRestoreFailedTitle);
+    return platform::Warn("Restore failed to complete" + why, kRestoreFailedTitle);
 }
 
 }  // namespace korveld

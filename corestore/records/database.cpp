@@ -40,14 +40,17 @@ Database::Opening Database::Open(const std::string& directory) {
         return Opening::Damaged;
     }
     if (recounting) startUp.Schedule().Adapt(counts_ == last.counts);
-    startUp.WriteOpened();
+    // The indexes are kept up without waiting for the disk, so nothing may vouch for them from
+    // here to the close. Where that cannot be written, the index files go instead.
+    const bool withdrawn = startUp.WriteOpened();
+    if (!withdrawn) static_cast<void>(StartUp::RemoveIndexes(directory));
 
     open_ = true;
     flushing_ = true;
     groupDepth_ = 0;
     alphaIndex.SetUpkeep(startUp.KeepsAlphaIndexUp());
-    if (last.alphaValid) alphaIndex.Adopt();
-    if (last.matchValid) matchIndex.Adopt();
+    if (withdrawn && last.alphaValid) alphaIndex.Adopt();
+    if (withdrawn && last.matchValid) matchIndex.Adopt();
     return Opening::Done;
 }
 

@@ -71,6 +71,8 @@ bool FileSwap::Recover() const {
 }
 
 bool FileSwap::Undo() const {
+    // A swap makes its marker afresh, never through a link, so a link there is not its own.
+    if (platform::IsSymbolicLink(MarkerPath())) return RemoveFile(MarkerPath());
     const std::optional<std::string> missing =
         platform::ReadFileStart(MarkerPath(), LargestMarker());
     if (!missing) return false;
@@ -87,24 +89,37 @@ std::string FileSwap::Stage(std::string_view recordFile) {
 }
 
 bool FileSwap::Commit() {
+    // Taken now, so that each new file gets the name of the old one, whatever its letter case.
+    std::vector<std::string> paths;
     std::string missing;
     for (const std::string_view name : staged_) {
-        if (!platform::FileSize(PathOf(name))) missing.append(name).append("\n");
+        paths.push_back(PathOf(name));
+        if (!platform::FileSize(paths.back())) missing.append(name).append("\n");
     }
-    const bool swapped =
-        platform::WriteWholeFile(MarkerPath(), missing) && SyncDirectory(directory_) &&
-        std::ranges::all_of(staged_, [this](std::string_view name) { return SwapIn(name); }) &&
-        SyncDirectory(directory_) && RemoveFile(MarkerPath());
+    const auto each = [&](bool (FileSwap::*step)(std::string_view, const std::string&) const) {
+        for (size_t i = 0; i < staged_.size(); ++i) {
+            if (!(this->*step)(staged_[i], paths[i])) return false;
+        }
+        return true;
+    };
+    // The old files are set aside on the disk before any new one takes a name: a disk that kept
+    // a new file's rename and lost the old one's would have lost the old file for good.
+    const bool swapped = platform::WriteWholeFile(MarkerPath(), missing) &&
+                         SyncDirectory(directory_) && each(&FileSwap::SetAside) &&
+                         SyncDirectory(directory_) && each(&FileSwap::SwapIn) &&
+                         SyncDirectory(directory_) && RemoveFile(MarkerPath());
     // This only hastens to disk the news that the swap needs no undoing.
     if (swapped) static_cast<void>(SyncDirectory(directory_));
     return swapped;
 }
 
-bool FileSwap::SwapIn(std::string_view recordFile) const {
-    const std::string path = PathOf(recordFile);
+bool FileSwap::SetAside(std::string_view recordFile, const std::string& path) const {
     platform::InheritPermissions(NewPath(recordFile), path);
-    return (!FileExists(path) || RenameFile(path, OldPath(recordFile))) &&
-           RenameFile(NewPath(recordFile), path);
+    return !FileExists(path) || RenameFile(path, OldPath(recordFile));
+}
+
+bool FileSwap::SwapIn(std::string_view recordFile, const std::string& path) const {
+    return RenameFile(NewPath(recordFile), path);
 }
 
 }  // namespace korveld

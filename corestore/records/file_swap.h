@@ -47,7 +47,8 @@ private:
     std::string MarkerPath() const { return WorkPath("swap", ".TMP"); }
     std::string NewPath(std::string_view recordFile) const { return WorkPath(recordFile, ".TMP"); }
     std::string OldPath(std::string_view recordFile) const { return WorkPath(recordFile, ".OLD"); }
-    bool SwapIn(std::string_view recordFile) const;
+    bool SetAside(std::string_view recordFile, const std::string& path) const;
+    bool SwapIn(std::string_view recordFile, const std::string& path) const;
     bool Undo() const;
 
     std::string directory_;

@@ -42,11 +42,10 @@ bool Replacement::LockFiles() {
 }
 
 bool Replacement::Commit() {
-    if (!swap_->Commit()) return false;
-    platform::RemoveFile(platform::FindFile(directory_, kAlphaFile));
-    platform::RemoveFile(platform::FindFile(directory_, kMatchFile));
-    StartUp(directory_).WriteChanged();
-    return true;
+    // What the last close said of the old files must not be believed of the new ones, even when
+    // the power fails halfway through the swap, and whatever the file times show.
+    return StartUp(directory_).WriteChanged() && StartUp::RemoveIndexes(directory_) &&
+           swap_->Commit();
 }
 
 bool CreateDatabase(const std::string& directory) {

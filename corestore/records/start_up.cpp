@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corestore/records/layouts.h"
+#include "platform/file.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
@@ -91,10 +92,10 @@ bool StartUp::KeepsAlphaIndexUp() const {
     return settings_.GetInt("Family", "AlphaMnt", 1) != 0;
 }
 
-void StartUp::WriteOpened() {
+bool StartUp::WriteOpened() {
     schedule_.Write(settings_);
     ClearDates();
-    static_cast<void>(settings_.Save());
+    return settings_.Save();
 }
 
 void StartUp::WriteClosed(const ClosingState& state) {
@@ -109,10 +110,19 @@ void StartUp::WriteClosed(const ClosingState& state) {
     static_cast<void>(settings_.Save());
 }
 
-void StartUp::WriteChanged() {
-    if (!settings_.Find(kSection, kIndivDate.key)) return;
+bool StartUp::WriteChanged() {
+    if (!settings_.Find(kSection, kIndivDate.key)) return true;
     ClearDates();
-    static_cast<void>(settings_.Save());
+    return settings_.Save();
+}
+
+bool StartUp::RemoveIndexes(const std::string& directory) {
+    constexpr std::string_view kIndexFiles[] = {kAlphaFile, kMatchFile};
+    return std::ranges::all_of(kIndexFiles,
+                               [&](std::string_view name) {
+                                   return platform::RemoveFile(platform::FindFile(directory, name));
+                               }) &&
+           platform::SyncDirectory(directory);
 }
 
 void StartUp::ClearDates() {

@@ -50,10 +50,16 @@ public:
 
     // Failing to write these only costs the next open some work.
     // From an open to its close nothing is believed, so nothing is after a run that never closed.
-    void WriteOpened();
+    // False when that could not be written, so that what the last close said still stands.
+    [[nodiscard]] bool WriteOpened();
     void WriteClosed(const ClosingState& state);
-    // For files that were changed without an open.
-    void WriteChanged();
+    // For files that are about to be changed without an open. False when it could not be
+    // written, and what the last close said still stands.
+    bool WriteChanged();
+
+    // The index files go, and with them whatever a close said of them. For when what the
+    // database holds changes while a close may still vouch for them.
+    [[nodiscard]] static bool RemoveIndexes(const std::string& directory);
 
 private:
     void ClearDates();

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hard_use.h"
+#include "tests/support/power_cut.h"
 
 namespace test {
 namespace {
@@ -56,13 +57,25 @@ TEST_F(PlatformTest, AFileIsReplacedWholeOrNotAtAll) {
     const std::string directory = MakeDirectory("files");
     const std::string path = directory + "/file";
     WriteFile(path, "old");
-    for (int step = 0;; ++step) {
+    test::PowerCut disk(directory);
+    machine.onChange = [&disk](const auto& change) { disk.Note(change); };
+    const Files before = {{"file", "old"}};
+    const Files after = {{"file", "new"}};
+    int step = 0;
+    int failedInPlace = -1;
+    for (;; ++step) {
         machine.FailAfter(step);
         const bool replaced = platform::ReplaceFile(path, "new");
         ASSERT_NE(replaced, machine.StopFailing());
-        EXPECT_EQ(FilesOf(directory, ""), (Files{{"file", replaced ? "new" : "old"}}));
+        const Files now = FilesOf(directory, "");
+        EXPECT_TRUE(now == after || (!replaced && now == before));
         if (replaced) break;
+        if (now == after) failedInPlace = step;
     }
+    // Only the sync of the folder comes after the new file takes the name.
+    EXPECT_EQ(failedInPlace, step - 1);
+    // Once it has returned, a power failure keeps the new file, and its name.
+    EXPECT_EQ(disk.ImageAfter(disk.Steps(), 0).at("file").bytes, "new");
 }
 
 TEST_F(PlatformTest, AWriterDoesNotFinishOnAFullDisk) {

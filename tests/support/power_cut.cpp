@@ -33,6 +33,7 @@ PowerCut::PowerCut(std::string directory) : directory_(std::move(directory)) {
         struct stat status {};
         if (::stat(path.c_str(), &status) != 0) continue;
         first_[files_] = ReadFile(path);
+        times_[files_] = status.st_mtim;
         names_[entry.name] = files_;
         inodes_[status.st_ino] = files_++;
     }
@@ -90,6 +91,8 @@ void PowerCut::Note(const platform::Simulation::Change& change) {
             }
             names_[name] = files_;
             inodes_[InodeOf(change.descriptor).value_or(0)] = files_;
+            struct stat status {};
+            if (::fstat(change.descriptor, &status) == 0) times_[files_] = status.st_mtim;
             log_.push_back({Kind::Link, files_++, name});
             return;
         }
@@ -121,7 +124,7 @@ void PowerCut::Note(const platform::Simulation::Change& change) {
     }
 }
 
-std::map<std::string, std::string> PowerCut::ImageAfter(size_t steps, uint32_t variant) const {
+std::map<std::string, PowerCut::File> PowerCut::ImageAfter(size_t steps, uint32_t variant) const {
     // What is on the disk for certain, and what was done since then.
     std::map<int, std::string> data = first_;
     std::map<int, std::vector<const Step*>> unsynced;
@@ -136,6 +139,8 @@ std::map<std::string, std::string> PowerCut::ImageAfter(size_t steps, uint32_t v
         }
     };
     const auto name = [&names](const Step& step) {
+        // A rename of a name that the disk never had cannot be kept.
+        if (step.kind == Kind::Rename && !names.contains(step.from)) return;
         if (step.kind == Kind::Link) names[step.name] = step.file;
         if (step.kind == Kind::Rename) names[step.name] = names.at(step.from);
         if (step.kind == Kind::Rename || step.kind == Kind::Unlink) {
@@ -157,19 +162,23 @@ std::map<std::string, std::string> PowerCut::ImageAfter(size_t steps, uint32_t v
         }
     }
 
-    // The directory's changes reach the disk in order; a file's writes in any order, one torn.
+    // The directory's changes reach the disk in order, or, as nothing promises that, in any;
+    // a file's writes in any order, one torn.
     std::mt19937 random(variant * 7919 + steps);
     const auto below = [&random](size_t end) {
         return end == 0 ? 0 : std::uniform_int_distribution<size_t>(0, end)(random);
     };
+    const bool prefix = variant % 2 == 0;
     const size_t keptNames = variant == 0   ? 0
                              : variant == 1 ? unsyncedNames.size()
                                             : below(unsyncedNames.size());
-    std::for_each_n(unsyncedNames.begin(), keptNames, [&](const Step* step) { name(*step); });
+    for (size_t i = 0; i < unsyncedNames.size(); ++i) {
+        const bool kept = variant == 1 || (prefix ? i < keptNames : random() % 2 == 0);
+        if (variant != 0 && kept) name(*unsyncedNames[i]);
+    }
     for (const auto& [file, pending] : unsynced) {
         if (variant == 0) continue;
         const size_t torn = variant == 1 ? pending.size() : below(pending.size());
-        const bool prefix = variant % 2 == 0;
         for (size_t i = 0; i < pending.size(); ++i) {
             const Step& step = *pending[i];
             if (i == torn) {
@@ -180,8 +189,11 @@ std::map<std::string, std::string> PowerCut::ImageAfter(size_t steps, uint32_t v
         }
     }
 
-    std::map<std::string, std::string> image;
-    for (const auto& [named, file] : names) image[named] = data[file];
+    std::map<std::string, File> image;
+    for (const auto& [named, file] : names) {
+        const auto time = times_.find(file);
+        image[named] = {data[file], time == times_.end() ? timespec{} : time->second};
+    }
     return image;
 }
 

@@ -1,5 +1,7 @@
 // Saves that meet a power failure at every write and sync.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -50,12 +52,29 @@ protected:
         DLLBACKUPDBFILES(backup.c_str(), directory.c_str());
         ASSERT_EQ(host.TakeTexts().back(), "Backup complete");
         WriteFile(gedcom, kImported);
+        // So that the close vouches for an index, which the next open takes up.
+        ASSERT_NE(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
         DLLCLOSEDBFILE();
         host.TakeTexts();
     }
 
     // What the database's own files hold.
     Files Contents() const { return FilesOf(directory); }
+
+    // The alphabetical index as the open database takes it up, or builds it.
+    std::string Index() const {
+        DLLGETRIN(1, STORE_ALPHA, NAV_FIRST);
+        return ReadFile(DatabaseFile("alpha.dat"));
+    }
+
+    void WriteImage(const std::map<std::string, PowerCut::File>& image) const {
+        for (const auto& [name, file] : image) {
+            const std::string path = platform::JoinPath(directory, name);
+            WriteFile(path, file.bytes);
+            const timespec times[] = {file.modified, file.modified};
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+    }
 
     const std::string backup = MakeDirectory("Backup");
     const std::string gedcom = PathOf("family.ged");
@@ -104,10 +123,10 @@ TEST_F(PowerCutTest, EverySaveIsWhollyThereOrWhollyAbsentAfterAPowerFailure) {
     };
 
     // Each save, with what the files held after it and how many changes had been made by then.
-    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
-    workspace.DatabaseOpened(directory);
     PowerCut disk(directory);
     machine.onChange = [&disk](const auto& change) { disk.Note(change); };
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    workspace.DatabaseOpened(directory);
     std::vector<Files> states = {Contents()};
     std::vector<size_t> ends = {0};
     for (const Save& save : saves) {
@@ -130,15 +149,19 @@ TEST_F(PowerCutTest, EverySaveIsWhollyThereOrWhollyAbsentAfterAPowerFailure) {
             for (const platform::DirectoryEntry& entry : platform::ListDirectory(directory)) {
                 EXPECT_TRUE(platform::RemoveFile(platform::JoinPath(directory, entry.name)));
             }
-            for (const auto& [name, bytes] : disk.ImageAfter(step, variant)) {
-                WriteFile(platform::JoinPath(directory, name), bytes);
-            }
+            WriteImage(disk.ImageAfter(step, variant));
             ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+            const std::string index = Index();
             EXPECT_THAT(CheckDatabase(), IsEmpty());
             DLLCLOSEDBFILE();
             const Files found = Contents();
             const bool whole = found == states[done] || (!between && found == states[done + 1]);
             ASSERT_TRUE(whole);
+            // The index that was taken up is the one that the files give.
+            platform::RemoveFile(DatabaseFile("alpha.dat"));
+            ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+            ASSERT_EQ(Index(), index);
+            DLLCLOSEDBFILE();
         }
     }
     EXPECT_THAT(host.TakeTexts(), IsEmpty());

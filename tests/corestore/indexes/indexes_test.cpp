@@ -111,6 +111,17 @@ TEST_F(IndexesTest, TheAlphabeticalIndexIsRebuiltOnlyWhenItMustBe) {
     EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
     EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough room on disk"));
     EXPECT_EQ(titleListed(), "Lady");
+
+    // An open that cannot take back what the close vouched for takes away the index instead.
+    Reopen();
+    EXPECT_EQ(TakeBuilds(), 2);
+    DLLCLOSEDBFILE();
+    machine.FailAfter(0, Fault::Once, "family.ini");
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_TRUE(machine.StopFailing());
+    EXPECT_FALSE(platform::FileExists(DatabaseFile("alpha.dat")));
+    EXPECT_EQ(titleListed(), "Lady");
+    EXPECT_EQ(TakeBuilds(), 1);
 }
 
 TEST_F(IndexesTest, SoundexCodes) {

@@ -147,7 +147,9 @@ TEST_F(BackupTest, ASetSpansThreeDisksAndSurvivesADiskLeftInTheDrive) {
     Grow();
     const Files grown = FilesOf(directory);
     Insert(1);
-    EXPECT_EQ(Restore({Answer::Yes, Answer::Ok, Answer::Ok}), "Restore failed to complete");
+    EXPECT_EQ(Restore({Answer::Yes, Answer::Ok, Answer::Ok}),
+              "Restore failed to complete\n\nNo disk with the file\n" + drive +
+                  "/notes2.bak\nwas given.");
     EXPECT_EQ(FilesOf(directory), grown);
     Insert(1);
     EXPECT_EQ(Restore(okays), "Restore complete");
@@ -256,17 +258,34 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     Reopen();
     const Files grown = FilesOf(directory);
     const std::string notes = drive + "/notes2.bak";
+    const std::string titles = drive + "/reptitl2.bak";
     const std::string incomplete = "A complete backup set does not exist";
+    const std::string failed = "Restore failed to complete\n\nThe file\n";
+    const std::string privateFile = PathOf("private");
+    WriteFile(privateFile, ReadFile(titles));
     platform::File otherProgram;
     // The reason is the last message: no other disk is asked for, and no failure follows a No.
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { platform::RemoveFile(notes); }, incomplete},
-        {[&] { platform::RemoveFile(drive + "/reptitl2.bak"); }, incomplete},
-        {[&] { Patch(notes, 0, " "); }, incomplete},
-        {[&] { Patch(notes, 0, "?"); }, "Restore failed to complete"},
-        {[&] { WriteFile(notes, ""); }, "Restore failed to complete"},
-        {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); }, "damaged or incomplete"},
-        {[&] { machine.Mount(directory, 50000); }, "Not enough disk space to complete restore"},
+        {[&] { platform::RemoveFile(notes); },
+         incomplete + " in this directory.\n\nThe file\n" + notes + "\nis missing."},
+        {[&] { platform::RemoveFile(titles); }, incomplete},
+        {[&] { Patch(notes, 0, " "); },
+         incomplete + " in this directory.\n\nThe file\n" + notes + "\ngoes on on another disk"},
+        {[&] { Patch(notes, 0, "?"); }, failed + notes + "\ndoes not begin with the mark"},
+        {[&] { WriteFile(notes, ""); }, failed + notes + "\nis empty."},
+        {[&] {
+             platform::RemoveFile(titles);
+             std::filesystem::create_symlink(privateFile, titles);
+         },
+         failed + titles + "\nis a symbolic link"},
+        {[&] { machine.Deny("notes2.bak"); },
+         failed + notes + "\ncould not be read: Permission denied."},
+        {[&] { machine.FailAfter(0, Fault::Once, "~MFNAME"); },
+         failed + DatabaseFile("name2.dat") + "\ncould not be written: Input/output error."},
+        {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); },
+         "damaged or incomplete.\n\nThe file\n" + notes + "\nis not as long"},
+        {[&] { machine.Mount(directory, 50000); },
+         "\ncould not be written: No space left on device."},
         {[&] {
              DLLCLOSEDBFILE();
              otherProgram = platform::OpenLockFile(DatabaseFile("~MFLOCK.LCK"));
@@ -274,16 +293,21 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          },
          "Another program has the database in " + directory + " open."}};
     for (const auto& [spoil, reason] : cases) {
+        platform::RemoveFile(titles);
         WriteFiles(drive, set);
         spoil();
         Restore();
         std::vector<std::string> texts = host.TakeTexts();
-        if (reason.starts_with("Not enough")) texts.pop_back();
+        if (reason.ends_with("No space left on device.")) {
+            EXPECT_THAT(texts, testing::Contains("Not enough disk space to complete restore"));
+        }
         EXPECT_THAT(texts, Not(Contains(HasSubstr("Insert disk")))) << reason;
         EXPECT_THAT(texts.back(), HasSubstr(reason));
         EXPECT_EQ(FilesOf(directory), grown) << reason;
         EXPECT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
         otherProgram.Close();
+        machine.Deny({});
+        machine.StopFailing();
         Open();
     }
 }
