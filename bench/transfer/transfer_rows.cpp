@@ -287,7 +287,7 @@ double MeasureKeysInLongTextFile(const Setting& setting) {
     const QApplication qt(argc, nullptr);
     const double before = ResidentMegabytes();
     auto* const viewer = new platform::TextViewer(path);
-    double opened = Milliseconds([&] {
+    const double opened = Milliseconds([&] {
         viewer->show();
         QApplication::processEvents();
         viewer->repaint();

@@ -250,12 +250,31 @@ TEST_F(TextViewerTest, ALongLineIsShownOnlyWhereItIsInView) {
     EXPECT_EQ(selected(), "finale");
     EXPECT_GT(view.horizontalScrollBar()->value(), 0);
     EXPECT_LT(drawn(), kMostDrawn);
+    // A click far along the line is where the line stands in view.
+    QWidget& area = *view.viewport();
+    const int row = area.fontMetrics().height() * 3 / 2 + 4;
+    Click(area, QPoint(area.width() / 2, row));
+    Press("Shift+End");
+    EXPECT_TRUE(selected().endsWith(" Dvořák €5, finale")) << selected().size();
+    EXPECT_LT(selected().size(), area.width());
     Press("Shift+Home");
-    EXPECT_TRUE(selected() == QString::fromStdString(line));
+    const QString start = selected();
+    EXPECT_TRUE(start.size() > std::ssize(line) / 2 &&
+                QString::fromStdString(line).startsWith(start));
     EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
 
+    // Across where one part of the search ends and the next begins.
+    Drive([] { Press("Ctrl+F"); },
+          [](QInputDialog& dialog) {
+              dialog.setTextValue(QString::fromUtf8("A\xF0\x9D\x84\x9E dvoř"));
+              dialog.accept();
+          });
+    EXPECT_EQ(selected(), QString::fromUtf8("a\xF0\x9D\x84\x9E Dvoř"));
+    Press("End Shift+Home");
+    EXPECT_TRUE(selected() == QString::fromStdString(line));
+
     // Past the four-byte character that the first megabyte ends in.
-    Press("Ctrl+Home Down");
+    Press("Home");
     for (int word = 0; word < 3; ++word) Press("Ctrl+Right");
     Press("Shift+Ctrl+Right");
     EXPECT_EQ(selected(), QString::fromUtf8("Dvořák €"));
