@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "platform/file.h"
 #include "platform/path.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/text_file_view.h"
 #include "platform/qt/text_viewer.h"
 #include "platform/text.h"
 
@@ -33,6 +35,11 @@ constexpr double kListingMegabytes = 200;
 constexpr double kUntakenMegabytes = 300;
 constexpr int kUntakenLines = 3'000'000;
 constexpr double kGivenBackMegabytes = 50;
+constexpr size_t kLongLineBytes = size_t{17} << 20;
+constexpr double kKeysMs = 500;
+constexpr double kLongListingMegabytes = 200;
+constexpr double kLongFileMegabytes = 60;
+constexpr double kViewerMegabytes = 20;
 
 std::string GedcomPath(const Setting& setting) {
     return platform::JoinPath(setting.scratch, "family.ged");
@@ -190,6 +197,111 @@ double MeasureUntakenLines(const Setting& setting) {
         });
 }
 
+// Text of one line, as long as a picture that another program puts into a GEDCOM file, whose
+// characters are those of its encoding.
+std::string LongText(size_t bytes) {
+    static constexpr std::string_view kDigits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text(bytes, '\0');
+    std::mt19937 random(7);
+    for (char& character : text) character = kDigits[random() % kDigits.size()];
+    return text;
+}
+
+void Press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&widget, &release);
+}
+
+// Six keys that take the cursor onto the longest line, along it and away again, each with the
+// repaint that it causes. Tells what the viewer holds in memory when they are done.
+double SixKeysOnLongestLine(platform::TextViewer& viewer, double residentBefore) {
+    auto& view = *viewer.findChild<platform::TextFileView*>("textView");
+    const platform::TextFileLines& lines = view.Lines();
+    int64_t longLine = 0;
+    while (longLine < lines.Count() && lines.Length(longLine) < lines.Longest() / 2) ++longLine;
+    Require(longLine < lines.Count(), "find the longest line");
+    Press(view, Qt::Key_Home, Qt::ControlModifier);
+    for (int64_t line = 1; line < longLine; ++line) Press(view, Qt::Key_Down);
+    view.viewport()->repaint();
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Down, {}},
+        {Qt::Key_End, {}},
+        {Qt::Key_Home, {}},
+        {Qt::Key_PageDown, {}},
+        {Qt::Key_End, Qt::ControlModifier},
+        {Qt::Key_Home, Qt::ControlModifier},
+    };
+    const double milliseconds = Milliseconds([&] {
+        for (const auto& [key, modifiers] : keys) {
+            Press(view, key, modifiers);
+            view.viewport()->repaint();
+        }
+    });
+    const double held = ResidentMegabytes() - residentBefore;
+    std::fprintf(stderr, "  %.0f ms for the keys; the viewer holds %.0f MB\n", milliseconds, held);
+    Require(held < kViewerMegabytes, "hold no more of the line than is shown");
+    return milliseconds;
+}
+
+// The rest of the file is shaped like a user's, with what other programs add.
+double MeasureKeysInLongListing(const Setting& setting) {
+    ExportFamily(setting);
+    AddOtherProgramsLines(GedcomPath(setting));
+    std::string file = platform::ReadWholeFile(GedcomPath(setting)).value();
+    const size_t person = file.find("INDI\r\n") + 6;
+    file.insert(person, "1 _PHOTO " + LongText(kLongLineBytes) + "\r\n");
+    Require(platform::WriteWholeFile(GedcomPath(setting), file), "write the long line");
+    file = {};
+    Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
+    double before = 0;
+    double milliseconds = 0;
+    MeasureInProgram(setting.scratch, [&](Workspace& workspace) {
+        if (!ImportGedcomFile(workspace, GedcomPath(setting))) return false;
+        before = ResidentMegabytes();
+        platform::TextViewer* const listing = ShownListing();
+        milliseconds = listing ? SixKeysOnLongestLine(*listing, before) : 0;
+        return listing != nullptr;
+    });
+    return milliseconds;
+}
+
+// A report written as text can hold a line of any length too.
+double MeasureKeysInLongTextFile(const Setting& setting) {
+    const std::string path = platform::JoinPath(setting.scratch, "contacts.txt");
+    {
+        platform::FileWriter text(path);
+        text.Write("Family reunion contact list\r\n\r\n");
+        text.Write(LongText(kLongLineBytes) + "\r\n");
+        for (int line = 0; line < 200; ++line) {
+            text.Write(platform::Format("Reed, Ann %d    12 Mill Lane, Bergen\r\n", line));
+        }
+        Require(text.Finish(), "write the text file");
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.warning=false");
+    int argc = 0;
+    const QApplication qt(argc, nullptr);
+    const double before = ResidentMegabytes();
+    auto* const viewer = new platform::TextViewer(path);
+    const double opened = Milliseconds([&] {
+        viewer->show();
+        QApplication::processEvents();
+        viewer->repaint();
+    });
+    Require(viewer->IsOpen() &&
+                viewer->findChild<platform::TextFileView*>("textView")->Lines().Longest() >=
+                    static_cast<int64_t>(kLongLineBytes),
+            "open the text file");
+    std::fprintf(stderr, "  %.0f ms to open and show\n", opened);
+    const double milliseconds = SixKeysOnLongestLine(*viewer, before);
+    viewer->close();
+    return milliseconds;
+}
+
 const Rows kRows = {
     {"Import a GEDCOM file", 2000, true, kMegabytes,
      [](const Setting& setting) { return MeasureImport(setting, false); }},
@@ -199,6 +311,10 @@ const Rows kRows = {
      MeasureListedImport},
     {"Import 3 million lines not taken, to the shown listing", 0, false, kUntakenMegabytes,
      MeasureUntakenLines},
+    {"Six keys in the listing of a 17 MB line", kKeysMs, false, kLongListingMegabytes,
+     MeasureKeysInLongListing},
+    {"Six keys in a text file of a 17 MB line", kKeysMs, false, kLongFileMegabytes,
+     MeasureKeysInLongTextFile},
     {"Export everything", 500, true, kMegabytes,
      [](const Setting& setting) { return MeasureExport(setting, {EXPSEL_ALL}); }},
     {"Export the descendants of the earliest person", 500, true, kMegabytes,

@@ -22,14 +22,23 @@ namespace {
 constexpr int64_t kBlockLines = 64;
 constexpr size_t kCachedBlocks = 4;
 constexpr size_t kScanBytes = size_t{1} << 20;
+constexpr uint64_t kMarkBytes = 16384;
+constexpr int kLongestSequence = 4;
+constexpr unsigned char kFourByteLead = 0xF0;
 constexpr int kMargin = 4;
 constexpr int kDragScrollMs = 50;
+constexpr int kFindPiece = 65536;
+constexpr int64_t kMostSteps = std::numeric_limits<int>::max();
 
 // Our text files hold stored text, apart from lines that quote a path, which are UTF-8.
 QString Decode(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const QByteArrayView bytes(line.data(), std::ssize(line));
     return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : FromStored(line);
+}
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 bool IsWordCharacter(QChar character) {
@@ -90,11 +99,17 @@ bool TextFileLines::Open(const std::string& path) {
     File file = File::Open(path, File::Mode::Read);
     if (!file.IsOpen()) return false;
     std::vector<uint64_t> starts = {0};
+    std::map<int64_t, LongLine> longLines;
     std::string chunk(kScanBytes, '\0');
     uint64_t offset = 0;
     uint64_t lineStart = 0;
     int64_t ends = 0;
     int64_t longest = 0;
+    const auto lineEnds = [&](uint64_t end) {
+        const int64_t bytes = end - lineStart;
+        longest = std::max(longest, bytes);
+        if (bytes > kLongLine) longLines[ends] = {lineStart, end - lineStart};
+    };
     for (;;) {
         const std::optional<size_t> read = file.ReadAt(offset, chunk.data(), chunk.size());
         if (!read) return false;
@@ -102,27 +117,100 @@ bool TextFileLines::Open(const std::string& path) {
         const char* const data = chunk.data();
         for (const char* at = data; const void* found = std::memchr(at, '\n', data + *read - at);) {
             const uint64_t end = offset + (static_cast<const char*>(found) - data);
-            longest = std::max<int64_t>(longest, end - lineStart);
+            lineEnds(end);
             lineStart = end + 1;
             if (++ends % kBlockLines == 0) starts.push_back(lineStart);
             at = static_cast<const char*>(found) + 1;
         }
         offset += *read;
     }
+    lineEnds(offset);
     file_ = std::move(file);
     size_ = offset;
     count_ = ends + 1;
-    longest_ = std::max<int64_t>(longest, offset - lineStart);
+    longest_ = longest;
     blockStarts_ = std::move(starts);
+    long_ = std::move(longLines);
     cache_.clear();
+    longText_.clear();
     return true;
+}
+
+int TextFileLines::Length(int64_t number) const {
+    if (IsLong(number)) return static_cast<int>(TextOf(number).length);
+    return static_cast<int>(Line(number).size());
 }
 
 QString TextFileLines::Line(int64_t number) const {
     if (number < 0 || number >= count_) return {};
+    if (IsLong(number)) return Text(number, 0, Length(number));
     const Block& block = BlockOf(number);
     const size_t index = number - block.first;
     return index < block.lines.size() ? block.lines[index] : QString();
+}
+
+QString TextFileLines::Text(int64_t number, int from, int count) const {
+    if (!IsLong(number)) return Line(number).mid(from, count);
+    const LongLineText& text = TextOf(number);
+    const int64_t begin = std::clamp<int64_t>(from, 0, text.length);
+    const int64_t end = std::clamp<int64_t>(begin + std::max(count, 0), begin, text.length);
+    const uint64_t start = long_.at(number).start;
+    std::string bytes;
+    const auto read = [&](uint64_t first, uint64_t last) {
+        bytes.resize(last - first);
+        bytes.resize(file_.ReadAt(start + first, bytes.data(), bytes.size()).value_or(0));
+    };
+    if (!text.utf8) {
+        read(begin, end);
+        return FromStored(bytes);
+    }
+    // From the run that holds the first character to the one that holds the last.
+    const auto first = std::prev(std::ranges::upper_bound(text.marks, begin, {}, &Mark::character));
+    const auto last = std::ranges::lower_bound(first, text.marks.end(), end, {}, &Mark::character);
+    read(first->byte, last == text.marks.end() ? text.bytes : last->byte);
+    return QString::fromUtf8(bytes).mid(begin - first->character, end - begin);
+}
+
+// A long line is read through once, in pieces, to learn its length and how to decode it.
+const TextFileLines::LongLineText& TextFileLines::TextOf(int64_t number) const {
+    const auto known = longText_.find(number);
+    if (known != longText_.end()) return known->second;
+
+    const LongLine& line = long_.at(number);
+    LongLineText text{line.bytes, 0, true, {}};
+    char last = 0;
+    if (line.bytes > 0 && file_.ReadAt(line.start + line.bytes - 1, &last, 1) == 1 && last == '\r')
+        --text.bytes;
+    std::string chunk;
+    for (uint64_t at = 0; at < text.bytes && text.utf8;) {
+        chunk.resize(std::min<uint64_t>(kScanBytes + kLongestSequence, text.bytes - at));
+        chunk.resize(file_.ReadAt(line.start + at, chunk.data(), chunk.size()).value_or(0));
+        if (chunk.empty()) break;
+        // Each piece but the last ends before a character, so that each is UTF-8 on its own.
+        size_t end = std::min(chunk.size(), kScanBytes);
+        for (int back = 0;
+             back < kLongestSequence && end < chunk.size() && IsContinuation(chunk[end]); ++back) {
+            --end;
+        }
+        text.utf8 = QByteArrayView(chunk.data(), std::ssize(chunk)).first(end).isValidUtf8();
+        for (size_t index = 0; index < end && text.utf8; ++index) {
+            const auto byte = static_cast<unsigned char>(chunk[index]);
+            if (IsContinuation(chunk[index])) continue;
+            if (text.marks.empty() || at + index - text.marks.back().byte >= kMarkBytes)
+                text.marks.push_back({at + index, text.length});
+            // A character beyond the first 65,536 takes two.
+            text.length += byte >= kFourByteLead ? 2 : 1;
+        }
+        at += end;
+    }
+    if (!text.utf8) {
+        text.marks.clear();
+        text.length = static_cast<int64_t>(text.bytes);
+    }
+    if (text.marks.empty()) text.marks.push_back({});
+    // Columns are counted in int.
+    text.length = std::min<int64_t>(text.length, std::numeric_limits<int>::max());
+    return longText_.emplace(number, std::move(text)).first->second;
 }
 
 const TextFileLines::Block& TextFileLines::BlockOf(int64_t number) const {
@@ -134,22 +222,35 @@ const TextFileLines::Block& TextFileLines::BlockOf(int64_t number) const {
     }
 
     const size_t index = first / kBlockLines;
-    const uint64_t begin = blockStarts_[index];
+    uint64_t begin = blockStarts_[index];
     const uint64_t end = index + 1 < blockStarts_.size() ? blockStarts_[index + 1] : size_;
-    std::string bytes(end - begin, '\0');
-    bytes.resize(file_.ReadAt(begin, bytes.data(), bytes.size()).value_or(0));
-
-    // A file that has changed since it was scanned gives what it now holds there.
+    // The long lines are stepped over.
     Block block{first, {}};
-    const std::string_view text = bytes;
-    for (size_t at = 0; at <= text.size() && std::ssize(block.lines) < kBlockLines;) {
-        const size_t lineEnd = std::min(text.find('\n', at), text.size());
-        block.lines.push_back(Decode(text.substr(at, lineEnd - at)));
-        at = lineEnd + 1;
+    for (auto line = long_.lower_bound(first);
+         line != long_.end() && line->first < first + kBlockLines; ++line) {
+        ReadLines(begin, line->second.start, true, block);
+        block.lines.emplace_back();
+        begin = line->second.start + line->second.bytes + 1;
     }
+    if (begin <= end) ReadLines(begin, end, false, block);
     if (cache_.size() == kCachedBlocks) cache_.pop_back();
     cache_.insert(cache_.begin(), std::move(block));
     return cache_.front();
+}
+
+// A file that has changed since it was scanned gives what it now holds there.
+void TextFileLines::ReadLines(uint64_t begin, uint64_t end, bool beforeLongLine,
+                              Block& block) const {
+    std::string bytes(end - std::min(begin, end), '\0');
+    bytes.resize(file_.ReadAt(begin, bytes.data(), bytes.size()).value_or(0));
+    const std::string_view text = bytes;
+    for (size_t at = 0; at <= text.size() && std::ssize(block.lines) < kBlockLines;) {
+        const size_t lineEnd = std::min(text.find('\n', at), text.size());
+        // What comes after the last LF before a long line is that line.
+        if (beforeLongLine && lineEnd == text.size()) break;
+        block.lines.push_back(Decode(text.substr(at, lineEnd - at)));
+        at = lineEnd + 1;
+    }
 }
 
 TextFileView::TextFileView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -173,15 +274,14 @@ QString TextFileView::SelectedText() const {
 
 QString TextFileView::AllText() const {
     const int64_t last = lines_.Count() - 1;
-    return TextBetween({}, {last, static_cast<int>(lines_.Line(last).size())});
+    return TextBetween({}, {last, lines_.Length(last)});
 }
 
 QString TextFileView::TextBetween(TextPlace from, TextPlace to) const {
-    if (from.line == to.line)
-        return lines_.Line(from.line).mid(from.column, to.column - from.column);
-    QString text = lines_.Line(from.line).mid(from.column);
+    if (from.line == to.line) return lines_.Text(from.line, from.column, to.column - from.column);
+    QString text = lines_.Text(from.line, from.column, std::numeric_limits<int>::max());
     for (int64_t line = from.line + 1; line < to.line; ++line) text += '\n' + lines_.Line(line);
-    return text + '\n' + lines_.Line(to.line).left(to.column);
+    return text + '\n' + lines_.Text(to.line, 0, to.column);
 }
 
 void TextFileView::SelectAll() {
@@ -200,8 +300,7 @@ bool TextFileView::Find(const QString& text) {
     // The line of the start is searched last again, for what stands before the start.
     for (int64_t step = 0; step <= count; ++step) {
         const int64_t number = (start.line + step) % count;
-        const int found =
-            lines_.Line(number).indexOf(text, step == 0 ? start.column : 0, Qt::CaseInsensitive);
+        const int found = FindInLine(number, text, step == 0 ? start.column : 0);
         if (found >= 0 && (step < count || found < start.column)) {
             MoveCursor({number, found}, false);
             MoveCursor({number, found + static_cast<int>(text.size())}, true);
@@ -211,10 +310,27 @@ bool TextFileView::Find(const QString& text) {
     return false;
 }
 
+int TextFileView::FindInLine(int64_t line, const QString& text, int from) const {
+    // A long line is searched a part at a time, each part overlapping the one before by all but
+    // one character of the text.
+    const int length = lines_.Length(line);
+    const int overlap = static_cast<int>(text.size()) - 1;
+    for (int start = from; start <= length - overlap - 1; start += kFindPiece) {
+        const int found =
+            lines_.Text(line, start, kFindPiece + overlap).indexOf(text, 0, Qt::CaseInsensitive);
+        if (found >= 0) return start + found;
+    }
+    return -1;
+}
+
 int TextFileView::LineHeight() const {
     QTextLayout layout(QStringLiteral("M"));
     LayOut(layout);
     return std::max(static_cast<int>(std::ceil(layout.lineAt(0).height())), 1);
+}
+
+qreal TextFileView::Advance() const {
+    return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('M'));
 }
 
 int TextFileView::ColumnWidth() const {
@@ -226,18 +342,28 @@ int TextFileView::RowsInView() const {
     return std::max((viewport()->height() - kMargin) / LineHeight(), 1);
 }
 
+// More than one only when the widest line is wider than a scroll bar can count in pixels.
+int64_t TextFileView::PixelsAStep() const {
+    return (widestPixels_ + 2 * kMargin) / kMostSteps + 1;
+}
+
+int64_t TextFileView::ScrolledPixels() const {
+    return horizontalScrollBar()->value() * PixelsAStep();
+}
+
 void TextFileView::UpdateScrollBars() {
     const int rows = RowsInView();
-    constexpr int64_t kMostRows = std::numeric_limits<int>::max();
     verticalScrollBar()->setRange(
-        0, static_cast<int>(std::clamp<int64_t>(lines_.Count() - rows, 0, kMostRows)));
+        0, static_cast<int>(std::clamp<int64_t>(lines_.Count() - rows, 0, kMostSteps)));
     verticalScrollBar()->setPageStep(rows);
 
     const int64_t width = widestPixels_ + 2 * kMargin;
-    horizontalScrollBar()->setRange(
-        0, static_cast<int>(std::clamp<int64_t>(width - viewport()->width(), 0, kMostRows)));
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    horizontalScrollBar()->setSingleStep(ColumnWidth());
+    const int64_t step = PixelsAStep();
+    horizontalScrollBar()->setRange(0, static_cast<int>(std::clamp<int64_t>(
+                                           (width - viewport()->width()) / step, 0, kMostSteps)));
+    horizontalScrollBar()->setPageStep(static_cast<int>(viewport()->width() / step));
+    horizontalScrollBar()->setSingleStep(
+        static_cast<int>(std::max<int64_t>(ColumnWidth() / step, 1)));
 }
 
 void TextFileView::LayOut(QTextLayout& layout) const {
@@ -250,38 +376,91 @@ void TextFileView::LayOut(QTextLayout& layout) const {
     layout.endLayout();
 }
 
-void TextFileView::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    const int height = LineHeight();
-    const int left = kMargin - horizontalScrollBar()->value();
-    const int64_t top = verticalScrollBar()->value();
+int TextFileView::CellOf(int64_t line, int column) const {
+    if (!lines_.IsLong(line)) return 0;
+    // The end of a line that fills its last cell belongs to that cell.
+    const int last = std::max(lines_.Length(line) - 1, 0);
+    return std::clamp(column, 0, last) / kCell * kCell;
+}
+
+qreal TextFileView::LayOutCell(QTextLayout& layout, int64_t line, int cell) const {
+    layout.setText(lines_.IsLong(line) ? lines_.Text(line, cell, kCell) : lines_.Line(line));
+    LayOut(layout);
+    return cell * Advance();
+}
+
+qreal TextFileView::XOf(TextPlace place) const {
+    QTextLayout layout;
+    const int cell = CellOf(place.line, place.column);
+    return LayOutCell(layout, place.line, cell) + layout.lineAt(0).cursorToX(place.column - cell);
+}
+
+int TextFileView::ColumnAt(int64_t line, qreal x) const {
+    QTextLayout layout;
+    const qreal column = std::clamp<qreal>(x / Advance(), 0, lines_.Length(line));
+    const int cell = CellOf(line, static_cast<int>(column));
+    const qreal origin = LayOutCell(layout, line, cell);
+    return cell + layout.lineAt(0).xToCursor(x - origin);
+}
+
+int64_t TextFileView::PaintLine(QPainter& painter, int64_t number, int row) const {
+    const qreal left = kMargin - static_cast<qreal>(ScrolledPixels());
+    const int top = kMargin + row * LineHeight();
+    const bool isLong = lines_.IsLong(number);
+    const int length = lines_.Length(number);
     const TextPlace from = std::min(anchor_, cursor_);
     const TextPlace to = std::max(anchor_, cursor_);
     QTextLayout::FormatRange selected;
     selected.format.setBackground(palette().brush(QPalette::Highlight));
     selected.format.setForeground(palette().brush(QPalette::HighlightedText));
-    int64_t widest = widestPixels_;
 
-    painter.setPen(palette().color(QPalette::Text));
-    for (int row = 0; row <= RowsInView() && top + row < lines_.Count(); ++row) {
-        const int64_t number = top + row;
-        QTextLayout layout(lines_.Line(number));
-        LayOut(layout);
-        const int length = layout.text().size();
-        widest = std::max<int64_t>(widest, std::ceil(layout.lineAt(0).naturalTextWidth()));
+    // The cells in view, each kept to its columns.
+    const auto scrolled = static_cast<qreal>(ScrolledPixels());
+    const int firstCell = CellOf(number, static_cast<int>(scrolled / Advance()));
+    const int lastCell =
+        CellOf(number, static_cast<int>((scrolled + viewport()->width()) / Advance()) + 1);
+    const int lastCellOfLine = CellOf(number, length);
+    // A long line ends where its last cell does.
+    qreal width = isLong ? XOf({number, length}) : 0;
+    for (int cell = firstCell; cell <= lastCell; cell += kCell) {
+        QTextLayout layout;
+        const qreal x = LayOutCell(layout, number, cell);
+        const QPointF origin(left + x, top);
+        const int end = cell + static_cast<int>(layout.text().size());
+        if (cell == lastCellOfLine)
+            width = std::max(width, x + layout.lineAt(0).naturalTextWidth());
 
         QList<QTextLayout::FormatRange> selections;
         if (HasSelection() && from.line <= number && number <= to.line) {
             // A selection that goes on past the line's end takes in the line end too.
-            selected.start = number == from.line ? from.column : 0;
-            selected.length = (number == to.line ? to.column : length + 1) - selected.start;
-            selections.append(selected);
+            const int start = std::max(number == from.line ? from.column : 0, cell);
+            const int stop = std::min(number == to.line ? to.column : length + 1,
+                                      cell == lastCellOfLine ? end + 1 : end);
+            selected.start = start - cell;
+            selected.length = stop - start;
+            if (selected.length > 0) selections.append(selected);
         }
-        const QPointF origin(left, kMargin + row * height);
+        painter.save();
+        if (cell != lastCellOfLine)
+            painter.setClipRect(QRectF(origin.x(), top, kCell * Advance(), LineHeight()));
         layout.draw(&painter, origin, selections);
-        if (number == cursor_.line && cursorShown_ && hasFocus()) {
-            layout.drawCursor(&painter, origin, cursor_.column);
+        painter.restore();
+        const bool hasCursor = number == cursor_.line && CellOf(number, cursor_.column) == cell;
+        if (hasCursor && cursorShown_ && hasFocus()) {
+            layout.drawCursor(&painter, origin, cursor_.column - cell);
         }
+    }
+    return static_cast<int64_t>(std::ceil(width));
+}
+
+void TextFileView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const int64_t top = verticalScrollBar()->value();
+    int64_t widest = widestPixels_;
+
+    painter.setPen(palette().color(QPalette::Text));
+    for (int row = 0; row <= RowsInView() && top + row < lines_.Count(); ++row) {
+        widest = std::max(widest, PaintLine(painter, top + row, row));
     }
     // Tabs and wide characters can make a line wider than it seemed.
     if (widest > widestPixels_) {
@@ -313,8 +492,7 @@ bool TextFileView::Move(QKeyEvent& event) {
     if (motion == kMotions.end()) return false;
 
     const int64_t last = lines_.Count() - 1;
-    const QString line = lines_.Line(cursor_.line);
-    const int length = line.size();
+    const int length = lines_.Length(cursor_.line);
     TextPlace place = cursor_;
     int wanted = wantedColumn_;
     switch (motion->step) {
@@ -325,31 +503,26 @@ bool TextFileView::Move(QKeyEvent& event) {
             break;
         case Step::PreviousCharacter:
             place = place.column > 0 ? TextPlace{place.line, place.column - 1}
-                    : place.line > 0
-                        ? TextPlace{place.line - 1,
-                                    static_cast<int>(lines_.Line(place.line - 1).size())}
-                        : place;
+                    : place.line > 0 ? TextPlace{place.line - 1, lines_.Length(place.line - 1)}
+                                     : place;
             break;
         case Step::NextWord:
             if (place.column >= length && place.line < last) {
                 place = {place.line + 1, 0};
             } else {
-                while (place.column < length && IsWordCharacter(line[place.column])) ++place.column;
-                while (place.column < length && !IsWordCharacter(line[place.column]))
-                    ++place.column;
+                place.column =
+                    EndOfRun(place.line, EndOfRun(place.line, place.column, true), false);
             }
             break;
-        case Step::PreviousWord: {
+        case Step::PreviousWord:
             // From a line's start, to the last word of the line before.
-            QString words = line;
             if (place.column == 0 && place.line > 0) {
-                words = lines_.Line(--place.line);
-                place.column = words.size();
+                --place.line;
+                place.column = lines_.Length(place.line);
             }
-            while (place.column > 0 && !IsWordCharacter(words[place.column - 1])) --place.column;
-            while (place.column > 0 && IsWordCharacter(words[place.column - 1])) --place.column;
+            place.column =
+                StartOfRun(place.line, StartOfRun(place.line, place.column, false), true);
             break;
-        }
         case Step::NextLine:
         case Step::PreviousLine:
         case Step::NextPage:
@@ -387,7 +560,7 @@ bool TextFileView::Move(QKeyEvent& event) {
 
 TextPlace TextFileView::Clamped(TextPlace place) const {
     place.line = std::clamp<int64_t>(place.line, 0, lines_.Count() - 1);
-    place.column = std::clamp<int>(place.column, 0, lines_.Line(place.line).size());
+    place.column = std::clamp(place.column, 0, lines_.Length(place.line));
     return place;
 }
 
@@ -407,15 +580,14 @@ void TextFileView::ShowCursor() {
     } else if (cursor_.line >= vertical.value() + RowsInView()) {
         vertical.setValue(static_cast<int>(cursor_.line - RowsInView() + 1));
     }
-    QScrollBar& horizontal = *horizontalScrollBar();
-    QTextLayout layout(lines_.Line(cursor_.line));
-    LayOut(layout);
-    const int x = static_cast<int>(layout.lineAt(0).cursorToX(cursor_.column));
+    const auto x = static_cast<int64_t>(XOf(cursor_));
     const int room = std::max(viewport()->width() - 2 * kMargin, ColumnWidth());
-    if (x < horizontal.value()) {
-        horizontal.setValue(x);
-    } else if (x > horizontal.value() + room) {
-        horizontal.setValue(x - room);
+    const int64_t scrolled = ScrolledPixels();
+    const int64_t step = PixelsAStep();
+    if (x < scrolled) {
+        horizontalScrollBar()->setValue(static_cast<int>(x / step));
+    } else if (x > scrolled + room) {
+        horizontalScrollBar()->setValue(static_cast<int>((x - room + step - 1) / step));
     }
 }
 
@@ -423,10 +595,32 @@ TextPlace TextFileView::PlaceAt(QPoint point) const {
     const int64_t row = (point.y() - kMargin) / LineHeight() - (point.y() < kMargin ? 1 : 0);
     const int64_t number =
         std::clamp<int64_t>(verticalScrollBar()->value() + row, 0, lines_.Count() - 1);
-    QTextLayout layout(lines_.Line(number));
-    LayOut(layout);
-    const int x = point.x() - kMargin + horizontalScrollBar()->value();
-    return {number, layout.lineAt(0).xToCursor(x)};
+    const int64_t x = point.x() - kMargin + ScrolledPixels();
+    return {number, ColumnAt(number, static_cast<qreal>(x))};
+}
+
+int TextFileView::EndOfRun(int64_t line, int column, bool words) const {
+    for (const int length = lines_.Length(line); column < length;) {
+        const QString part = lines_.Text(line, column, kCell);
+        const auto end = std::ranges::find_if(
+            part, [words](QChar character) { return IsWordCharacter(character) != words; });
+        column += static_cast<int>(end - part.begin());
+        if (end != part.end() || part.isEmpty()) break;
+    }
+    return column;
+}
+
+int TextFileView::StartOfRun(int64_t line, int column, bool words) const {
+    while (column > 0) {
+        const int from = std::max(column - kCell, 0);
+        const QString part = lines_.Text(line, from, column - from);
+        const auto start = std::find_if(part.rbegin(), part.rend(), [words](QChar character) {
+            return IsWordCharacter(character) != words;
+        });
+        column -= static_cast<int>(start - part.rbegin());
+        if (start != part.rend() || part.isEmpty()) break;
+    }
+    return column;
 }
 
 void TextFileView::mousePressEvent(QMouseEvent* event) {
@@ -461,13 +655,8 @@ void TextFileView::mouseReleaseEvent(QMouseEvent* event) {
 void TextFileView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const TextPlace place = PlaceAt(event->position().toPoint());
-    const QString line = lines_.Line(place.line);
-    TextPlace start = place;
-    TextPlace end = place;
-    while (start.column > 0 && IsWordCharacter(line[start.column - 1])) --start.column;
-    while (end.column < line.size() && IsWordCharacter(line[end.column])) ++end.column;
-    MoveCursor(start, false);
-    MoveCursor(end, true);
+    MoveCursor({place.line, StartOfRun(place.line, place.column, true)}, false);
+    MoveCursor({place.line, EndOfRun(place.line, place.column, true)}, true);
 }
 
 void TextFileView::contextMenuEvent(QContextMenuEvent* event) {

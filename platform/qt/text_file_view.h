@@ -6,18 +6,26 @@
 #include <QTextLayout>
 #include <compare>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/file.h"
 
+class QPainter;
+
 namespace platform {
 
 // The lines of a text file, read from it only when asked for: opening costs a quick scan and a
-// few bytes a line, whatever the file's size. The file stays open, so that removing it changes
+// few bytes a line, whatever the file's size. A long line is never held whole: its characters
+// are read from the file a part at a time. The file stays open, so that removing it changes
 // nothing here. Each line is UTF-8 where it can be, else stored text.
 class TextFileLines {
 public:
+    // Lines longer than this, in bytes, are long.
+    static constexpr int64_t kLongLine = 8192;
+
     // False when the file cannot be read; the reason is in LastError().
     bool Open(const std::string& path);
 
@@ -25,23 +33,51 @@ public:
     int64_t Count() const { return count_; }
     // The length in bytes of the longest line, which is about as many characters.
     int64_t Longest() const { return longest_; }
+    bool IsLong(int64_t number) const { return long_.contains(number); }
+    // In characters, without the line end.
+    int Length(int64_t number) const;
     // Without its line end. A line that the file no longer holds is empty.
     QString Line(int64_t number) const;
+    // At most `count` characters of the line, from `from` on.
+    QString Text(int64_t number, int from, int count) const;
 
 private:
     struct Block {
         int64_t first = -1;
-        std::vector<QString> lines;
+        std::vector<QString> lines;  // Long lines are left empty here.
+    };
+
+    // Where each run of characters of a long line begins.
+    struct Mark {
+        uint64_t byte = 0;
+        int64_t character = 0;
+    };
+
+    struct LongLine {
+        uint64_t start = 0;
+        uint64_t bytes = 0;  // Without the LF.
+    };
+
+    struct LongLineText {
+        uint64_t bytes = 0;  // Without the line end.
+        int64_t length = 0;
+        bool utf8 = false;
+        std::vector<Mark> marks;  // Of UTF-8 text only.
     };
 
     const Block& BlockOf(int64_t number) const;
+    void ReadLines(uint64_t begin, uint64_t end, bool beforeLongLine, Block& block) const;
+    const LongLineText& TextOf(int64_t number) const;
 
     File file_;
     uint64_t size_ = 0;
     int64_t count_ = 0;
     int64_t longest_ = 0;
     std::vector<uint64_t> blockStarts_;  // Where every block of lines begins.
+    std::map<int64_t, LongLine> long_;   // By line number.
     mutable std::vector<Block> cache_;   // The blocks read last, the latest first.
+    // Measured when a long line is first read.
+    mutable std::map<int64_t, LongLineText> longText_;
 };
 
 // A place between two characters.
@@ -53,7 +89,9 @@ struct TextPlace {
 };
 
 // Shows a text file in type of a fixed width, and lets the user move through it and select from it
-// as in a read-only editor. Only the lines in view are ever read.
+// as in a read-only editor. Only the lines in view are ever read, and of a long line only the
+// part in view is laid out: each run of kCell characters is given kCell columns, so that placing
+// one never needs those before it.
 class TextFileView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -87,11 +125,34 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // A line of text laid out as it is drawn.
+    // Characters of a long line laid out together.
+    static constexpr int kCell = 1024;
+
+    // Text laid out as it is drawn.
     void LayOut(QTextLayout& layout) const;
+    // The first column of the part of the line that holds the column: 0 for a line that is not
+    // long, which is laid out whole.
+    int CellOf(int64_t line, int column) const;
+    // Lays out the part of the line that begins at `cell`, and returns where it stands.
+    qreal LayOutCell(QTextLayout& layout, int64_t line, int cell) const;
+    qreal XOf(TextPlace place) const;
+    int ColumnAt(int64_t line, qreal x) const;
+    // Where the run of word characters, or of others, that goes on from the column ends, and
+    // where the one that goes back from it begins.
+    int EndOfRun(int64_t line, int column, bool words) const;
+    int StartOfRun(int64_t line, int column, bool words) const;
+    // Where the line next holds the text, in any case, from `from` on; -1 when nowhere.
+    int FindInLine(int64_t line, const QString& text, int from) const;
+    // Returns how wide the line is.
+    int64_t PaintLine(QPainter& painter, int64_t number, int row) const;
     int LineHeight() const;
     int ColumnWidth() const;
+    // The width of a character of the type.
+    qreal Advance() const;
     int RowsInView() const;
+    // What a step of the horizontal scroll bar stands for, and how far it has gone.
+    int64_t PixelsAStep() const;
+    int64_t ScrolledPixels() const;
     QString TextBetween(TextPlace from, TextPlace to) const;
     TextPlace PlaceAt(QPoint point) const;
     TextPlace Clamped(TextPlace place) const;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
+#include <QPicture>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -80,6 +81,47 @@ TEST_F(TextFileLinesTest, ShortFilesAndFilesThatChange) {
     WriteFile(PathOf("shrinks.lst"), "on");
     EXPECT_EQ(lines.Line(0), "on");
     EXPECT_EQ(lines.Line(2), "");
+}
+
+// Over a megabyte of UTF-8 with characters of two, three and four bytes, one of them across the
+// point where a scan reads on, then a last word.
+std::string LongUtf8Line() {
+    std::string line = std::string((size_t{1} << 20) - 2, 'a') + "\xF0\x9D\x84\x9E";
+    while (line.size() < (size_t{3} << 20)) line += " Dvořák €5,";
+    return line + " finale";
+}
+
+TEST_F(TextFileLinesTest, LongLinesAreReadAPartAtATime) {
+    const std::string utf8 = LongUtf8Line();
+    std::string stored;
+    while (stored.size() < 20000) stored += "Ren\xE9\x65 ";
+    std::vector<std::string> written(70, "short");
+    for (const int number : {1, 2, 63, 64}) written[number] = number % 2 ? stored : utf8;
+    written.push_back(stored);
+    std::string text;
+    for (const std::string& line : written) text += line + (&line == &written.back() ? "" : "\r\n");
+    WriteFile(PathOf("long.lst"), text);
+
+    TextFileLines lines;
+    ASSERT_TRUE(lines.Open(PathOf("long.lst")));
+    ASSERT_EQ(lines.Count(), std::ssize(written));
+    EXPECT_EQ(lines.Longest(), std::ssize(utf8) + 1);
+    const QString wholeUtf8 = QString::fromStdString(utf8);
+    for (int64_t number = 0; number < lines.Count(); ++number) {
+        const std::string& line = written[number];
+        const QString whole = line == utf8 ? wholeUtf8 : FromStored(line);
+        EXPECT_EQ(lines.IsLong(number), line.size() > 5) << number;
+        ASSERT_EQ(lines.Length(number), whole.size()) << number;
+        ASSERT_TRUE(lines.Line(number) == whole) << number;
+    }
+    const int length = static_cast<int>(wholeUtf8.size());
+    for (const int from : {0, 16383, 16384, (1 << 20) - 3, (1 << 20) - 2, (1 << 20) - 1, 2'000'001,
+                           length - 7, length - 1, length}) {
+        EXPECT_EQ(lines.Text(2, from, 1500), wholeUtf8.mid(from, 1500)) << from;
+    }
+    EXPECT_EQ(lines.Text(2, length - 6, 100), "finale");
+    EXPECT_EQ(lines.Text(3, 0, 9), "short");
+    EXPECT_EQ(lines.Text(1, 19996, 100), FromStored(stored.substr(19996)));
 }
 
 class TextViewerTest : public MachineTest {
@@ -181,6 +223,61 @@ TEST_F(TextViewerTest, TheMouseSelectsAndCopyTakesTheSelectionElseAll) {
     Click(area, QPoint(1, 1));
     Click(Button(*viewer, "Copy"));
     EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 1000);
+}
+
+// Laying out all of a line of a few megabytes would take seconds and hundreds of megabytes on every
+// key; only the part in view may be.
+TEST_F(TextViewerTest, ALongLineIsShownOnlyWhereItIsInView) {
+    const std::string line = LongUtf8Line();
+    WriteFile(PathOf("long.txt"), "first\r\n" + line + "\r\nlast\r\n");
+    TextViewer longViewer(PathOf("long.txt"));
+    Show(longViewer);
+    TextFileView& view = Child<TextFileView>(longViewer, "textView");
+    const auto drawn = [&] {
+        QPicture picture;
+        view.viewport()->render(&picture);
+        return picture.size();
+    };
+    const auto selected = [] {
+        QApplication::clipboard()->clear();
+        Press("Ctrl+C");
+        return QApplication::clipboard()->text();
+    };
+    constexpr uint kMostDrawn = 200'000;
+    EXPECT_LT(drawn(), kMostDrawn);
+
+    Press("Down End Shift+Ctrl+Left");
+    EXPECT_EQ(selected(), "finale");
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    EXPECT_LT(drawn(), kMostDrawn);
+    // A click far along the line is where the line stands in view.
+    QWidget& area = *view.viewport();
+    const int row = area.fontMetrics().height() * 3 / 2 + 4;
+    Click(area, QPoint(area.width() / 2, row));
+    Press("Shift+End");
+    EXPECT_TRUE(selected().endsWith(" Dvořák €5, finale")) << selected().size();
+    EXPECT_LT(selected().size(), area.width());
+    Press("Shift+Home");
+    const QString start = selected();
+    EXPECT_TRUE(start.size() > std::ssize(line) / 2 &&
+                QString::fromStdString(line).startsWith(start));
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+
+    // Across where one part of the search ends and the next begins.
+    Drive([] { Press("Ctrl+F"); },
+          [](QInputDialog& dialog) {
+              dialog.setTextValue(QString::fromUtf8("A\xF0\x9D\x84\x9E dvoř"));
+              dialog.accept();
+          });
+    EXPECT_EQ(selected(), QString::fromUtf8("a\xF0\x9D\x84\x9E Dvoř"));
+    Press("End Shift+Home");
+    EXPECT_TRUE(selected() == QString::fromStdString(line));
+
+    // Past the four-byte character that the first megabyte ends in.
+    Press("Home");
+    for (int word = 0; word < 3; ++word) Press("Ctrl+Right");
+    Press("Shift+Ctrl+Right");
+    EXPECT_EQ(selected(), QString::fromUtf8("Dvořák €"));
 }
 
 }  // namespace
