@@ -30,7 +30,8 @@ constexpr int kDragScrollMs = 50;
 constexpr int kFindPiece = 65536;
 constexpr int64_t kMostSteps = std::numeric_limits<int>::max();
 
-// Our text files hold stored text, apart from lines that quote a path, which are UTF-8.
+// Our text files are UTF-8; a line that is not (a file of an older version, a file of another
+// program) is taken as stored text.
 QString Decode(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const QByteArrayView bytes(line.data(), std::ssize(line));
