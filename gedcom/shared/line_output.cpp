@@ -10,25 +10,29 @@
 #include "gedcom/shared/status_dialog.h"
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/text.h"
 #include "platform/volume.h"
 
 namespace trelox {
 namespace {
 
-// Whether it holds a byte below 14, as CR, LF and NUL are. Eight bytes at a time: this runs over
-// every byte of an export.
-bool MayHoldLineBreak(std::string_view text) {
+// Whether it holds a control character, as CR, LF and NUL are. Eight bytes at a time: this runs
+// over every byte of an export.
+bool MayHoldControl(std::string_view text) {
     constexpr uint64_t kOnes = 0x0101010101010101;
     constexpr uint64_t kHighBits = 0x8080808080808080;
-    constexpr uint64_t kAfterCarriageReturn = 0x0E;
+    constexpr uint64_t kFirstText = 0x20;
+    constexpr uint64_t kDelete = 0x7F;
     size_t at = 0;
     for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
         std::memcpy(&word, text.data() + at, sizeof word);
-        if ((word - kOnes * kAfterCarriageReturn) & ~word & kHighBits) return true;
+        const uint64_t deletes = word ^ (kOnes * kDelete);
+        if (((word - kOnes * kFirstText) & ~word & kHighBits) ||
+            ((deletes - kOnes) & ~deletes & kHighBits)) {
+            return true;
+        }
     }
-    return std::ranges::any_of(text.substr(at), [](char c) {
-        return static_cast<unsigned char>(c) < kAfterCarriageReturn;
-    });
+    return std::ranges::any_of(text.substr(at), platform::IsControlInField);
 }
 
 // The folder to write the next volume into, or nothing for Cancel.
@@ -52,9 +56,8 @@ bool LineOutput::WriteLine(std::initializer_list<std::string_view> pieces) {
     if (!Ok()) return false;
     line_.clear();
     for (const std::string_view piece : pieces) line_ += piece;
-    if (breaks_ == Breaks::AsBlanks && MayHoldLineBreak(line_)) {
-        std::ranges::replace_if(
-            line_, [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    if (breaks_ == Breaks::AsBlanks && MayHoldControl(line_)) {
+        std::ranges::replace_if(line_, platform::IsControlInField, ' ');
     }
     line_ += "\r\n";
 

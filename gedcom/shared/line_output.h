@@ -19,8 +19,9 @@ public:
     // What happens when a removable disk is full.
     enum class WhenFull { Stop, AskForNextDisk };
 
-    // What a CR, LF or NUL inside a line becomes. In a GEDCOM file it would begin a line of its
-    // own, as only a damaged or crafted database could want: there each is a blank.
+    // What a control character but the tab inside a line becomes. A CR, LF or NUL in a GEDCOM file
+    // would begin a line of its own, and the others are not text there; only a damaged or crafted
+    // database, or one stored before fields refused them, holds one: there each is a blank.
     enum class Breaks { AsTheyAre, AsBlanks };
 
     // The caller tells the user when the result is not Ok.

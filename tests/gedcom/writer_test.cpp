@@ -107,16 +107,18 @@ TEST_F(WriterTest, WritesTheNotesThatTheOptionsSelect) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre("1 Individuals Exported\n1 Marriages Exported"));
 }
 
-// Only a damaged or crafted database holds a line end in a field.
+// Only a damaged or crafted database, or one stored before fields refused them, holds a line end or
+// another control character in a field.
 TEST_F(WriterTest, WritesNoValueThatAReaderWouldTakeForAPointerOrANewLine) {
     sample::SetNotes(sample::AddPerson("A", "B", 'M'), "@N1@\r\n@ home\r\n\r\n!BIRTH: @S1@");
     TRELOXSETEXPTYPE(1, EXPOPT_TAGGEDNOTES);
     Open();
-    EXPECT_TRUE(WritePerson(
-        {.surname = "Evil\r\n0 @X@ INDI", .title = "@T@", .birth = {"1850", {"A\nB", "C\rD"}}}));
+    EXPECT_TRUE(WritePerson({.surname = "Evil\r\n0 @X@ INDI",
+                             .title = "@T@",
+                             .birth = {"1850", {"A\nB", "C\rD", "E\x1B\x0B\x0C\x7F\tF"}}}));
     EXPECT_EQ(Close(),
               "0 @I1@ INDI\n1 NAME   /Evil  0_@X@_INDI/\n1 TITL @@T@\n1 BIRT\n2 DATE 1850\n"
-              "2 PLAC A B,C D\n2 SOUR @@S1@\n1 NOTE @@N1@\n2 CONT @@ home\n");
+              "2 PLAC A B,C D,E    \tF\n2 SOUR @@S1@\n1 NOTE @@N1@\n2 CONT @@ home\n");
 }
 
 // A word longer than a line runs on from one stored line into the next; a reader joins CONC on
