@@ -12,6 +12,13 @@ namespace {
 
 using Kind = RecordNumber::Kind;
 
+// "17,825,792"
+std::string Grouped(size_t number) {
+    std::string digits = std::to_string(number);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string Heading(const GedcomLine& line, RecordNumber record) {
     std::string text =
         "GEDCOM line " + std::to_string(line.number) + " not recognizable or too long";
@@ -22,11 +29,32 @@ std::string Heading(const GedcomLine& line, RecordNumber record) {
     return text + ':';
 }
 
+// A line can be as long as the file. Of a long one, the listing shows what a reader takes in at a
+// glance, and says how long it is.
+constexpr size_t kMostQuoted = 300;
+
+bool ContinuesUtf8Character(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void AppendQuoted(std::string& text, std::string_view line) {
+    if (line.size() <= kMostQuoted) {
+        text += line;
+        return;
+    }
+    // Nor is a character of a UTF-8 file cut in two.
+    constexpr size_t kLongestCharacter = 4;
+    size_t end = kMostQuoted;
+    while (end > kMostQuoted - kLongestCharacter && ContinuesUtf8Character(line[end])) --end;
+    text.append(line.substr(0, end)).append(" ... (").append(Grouped(line.size()));
+    text += " characters in all)";
+}
+
 // The listing quotes the line as the file has it; notes take it in stored characters.
 std::string Quotation(const LogEntry& entry, std::string_view line) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
-    text += line;
+    AppendQuoted(text, line);
     std::ranges::replace(text, '\0', ' ');
     return text;
 }

@@ -418,6 +418,17 @@ TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
     EXPECT_THAT(host.progress.back().values, ElementsAre("2", "1", "Source: Product"));
 }
 
+TEST_F(ReaderTest, QuotesTheStartOfALongLineAndHowLongItIs) {
+    // The quote stops short of a character that the 300th byte would cut in two.
+    const std::string start = "1 OCCU " + std::string(292, 'x');
+    const std::string tail = "\xC3\xA9" + std::string(1'000'000, 'y');
+    WriteRecords("0 @I1@ INDI\n" + start + tail + "\n1 OCCU " + std::string(293, 'z') + "\n");
+    ReadAll();
+    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start + " ... (1,000,301 characters in "
+                                     "all) \n\nGEDCOM line 4 not recognizable or too long for "
+                                     "RIN 1:\n  () 1 OCCU " + std::string(293, 'z') + " \n\n"));
+}
+
 TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
     const std::string start = "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE ";
     test::WriteFile(path, start + std::string(65535 - start.size(), 'x') + "\r\n1 OCCU\r\n0 TRLR");
@@ -510,7 +521,9 @@ TEST_F(ReaderTest, CancelStopsBothPassesOnlyWhenConfirmed) {
 }
 
 TEST_F(ReaderTest, StopsWhenTheListingFillsItsDisk) {
-    WriteRecords("0 @I1@ INDI\n0 @I2@ INDI\n1 OCCU " + std::string(2000, 'x') + "\n0 @I3@ INDI\n");
+    std::string lines;
+    for (int i = 0; i < 4; ++i) lines += "1 OCCU " + std::string(250, 'x') + "\n";
+    WriteRecords("0 @I1@ INDI\n0 @I2@ INDI\n" + lines + "0 @I3@ INDI\n");
     const std::string disk = MakeDirectory("disk");
     machine.Mount(disk, 1000, /*removable=*/true);
     ASSERT_TRUE(TRELOXOPENFILE(path.c_str(), disk.c_str(), 1));
