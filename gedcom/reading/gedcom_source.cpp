@@ -54,12 +54,13 @@ GedcomSource::GedcomSource(std::string path)
       input_(path_),
       folders_{{kFirstVolume, platform::DirectoryOf(path_)}} {}
 
-GedcomSource::GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize)
-    : path_(std::move(path)),
-      input_(VolumePath(folder, path_, volume), bufferSize),
+GedcomSource::GedcomSource(const GedcomSource& import, int volume, size_t bufferSize)
+    : path_(import.path_),
+      input_(VolumePath(import.FolderOf(volume), path_, volume), bufferSize),
+      bufferSize_(bufferSize),
       volume_(volume),
-      asksForVolumes_(false),
-      folders_{{volume, std::move(folder)}} {}
+      import_(&import),
+      folders_{{volume, import.FolderOf(volume)}} {}
 
 const std::string& GedcomSource::FolderOf(int volume) const {
     const auto found = folders_.find(volume);
@@ -73,8 +74,7 @@ bool GedcomSource::ReadHead() {
 bool GedcomSource::Advance() {
     while (!stopped_) {
         if (std::exchange(unread_, false) || AdvanceInVolume()) return true;
-        if (stopped_ || afterTrailer_ || !asksForVolumes_) break;
-        AskForVolume(volume_ + 1);
+        if (!MoveToNextVolume()) break;
     }
     return false;
 }
@@ -106,6 +106,7 @@ bool GedcomSource::AdvanceInVolume() {
 }
 
 bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
+    if (missedVolume_) return false;
     do {
         position = {volume_, input_.Offset(), lineCount_};
         if (!input_.ReadLine(text)) {
@@ -130,11 +131,8 @@ bool GedcomSource::TakeNextLine() {
 bool GedcomSource::ReadAhead() {
     if (!hasNext_ && !stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
     // An export that fills a disk goes on on the next one, where a CONC may stand first.
-    if (hasNext_ || stopped_ || afterTrailer_ || !asksForVolumes_ || IsTrailer(text_)) {
-        return hasNext_;
-    }
-    AskForVolume(volume_ + 1);
-    if (!stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
+    if (hasNext_ || IsTrailer(text_) || !MoveToNextVolume()) return hasNext_;
+    hasNext_ = ReadNonBlank(next_, nextPosition_);
     return hasNext_;
 }
 
@@ -178,10 +176,18 @@ std::vector<std::string_view> JoinedValues(const GedcomLine& line) {
     return values;
 }
 
+// False when there is none, or it cannot be had.
+bool GedcomSource::MoveToNextVolume() {
+    if (stopped_ || afterTrailer_ || missedVolume_) return false;
+    AskForVolume(volume_ + 1);
+    return !stopped_ && !missedVolume_;
+}
+
 void GedcomSource::AskForVolume(int volume) {
     // A disk cannot be taken out while a file on it is open.
     input_ = {};
     hasNext_ = false;
+    if (import_) return OpenFoundVolume(volume);
     // Desktops mount each disk in a folder named after it, so the user says where the volume is.
     std::string folder = FolderOf(volume);
     for (int cancelled = 0; cancelled < kMaxCancelledRequests;) {
@@ -202,6 +208,15 @@ void GedcomSource::AskForVolume(int volume) {
         WarnOfFile("Could not open file:\n\n", path);
     }
     Stop();
+}
+
+void GedcomSource::OpenFoundVolume(int volume) {
+    const std::string& folder = import_->FolderOf(volume);
+    input_ = LineInput(VolumePath(folder, path_, volume), bufferSize_);
+    missedVolume_ = !input_.IsOpen();
+    if (missedVolume_) return;
+    volume_ = volume;
+    folders_[volume] = folder;
 }
 
 }  // namespace trelox

@@ -35,7 +35,7 @@ std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref) {
     }
     found->second.used = true;
     Text text;
-    ReadRecord(found->second.position, [&](const GedcomLine& line) {
+    text.whole = ReadRecord(found->second.position, [&](const GedcomLine& line) {
         text.lines.append(line.value).append("\r\n");
         if (line.lossy) text.lossyLines.emplace_back(line);
     });
@@ -56,11 +56,9 @@ void NoteRecords::ListUnused(GedcomImportLog& log) {
 
 GedcomSource* NoteRecords::SourceAt(Position position) {
     // A volume that was not there may have come since, in a folder of its own.
-    if (!source_ || sourceVolume_ != position.volume || !source_->IsOpen()) {
-        source_.emplace(import_.Path(), position.volume, import_.FolderOf(position.volume),
-                        kBufferSize);
+    if (!source_ || source_->Volume() != position.volume || !source_->IsOpen()) {
+        source_.emplace(import_, position.volume, kBufferSize);
         source_->SetCharacterSet(characterSet_);
-        sourceVolume_ = position.volume;
     }
     if (!source_->IsOpen()) return nullptr;
     source_->Seek(position);
@@ -71,38 +69,26 @@ void NoteRecords::ScanFor(std::string_view xref, Position from) {
     if (!scanned_ || IsBefore(*scanned_, from)) scanned_ = from;
     if (scannedToEnd_) return;
     GedcomSource* source = SourceAt(*scanned_);
-    for (scannedToEnd_ = true; source;) {
-        if (!source->AdvanceInVolume()) {
-            source = NextVolume() ? &*source_ : nullptr;
-            continue;
-        }
+    while (source && source->Advance()) {
         const GedcomLine& line = source->Line();
         scanned_ = source->LinePosition();
-        if (!IsNoteRecord(line)) continue;
-        Add(line.xref, *scanned_);
-        if (line.xref == xref) {
-            scannedToEnd_ = false;
-            return;
-        }
+        if (IsNoteRecord(line)) Add(line.xref, *scanned_);
+        if (IsNoteRecord(line) && line.xref == xref) return;
     }
-}
-
-bool NoteRecords::NextVolume() {
-    const int volume = scanned_->volume + 1;
-    if (!SourceAt({.volume = volume})) return false;
-    scanned_ = Position{.volume = volume};
-    return true;
+    // A volume that is not there yet may come.
+    scannedToEnd_ = source && !source->MissedVolume();
 }
 
 template <typename Take>
-void NoteRecords::ReadRecord(Position position, Take take) {
+bool NoteRecords::ReadRecord(Position position, Take take) {
     GedcomSource* source = SourceAt(position);
-    if (!source || !source->AdvanceInVolume() || !IsNoteRecord(source->Line())) return;
+    if (!source || !source->Advance() || !IsNoteRecord(source->Line())) return false;
     take(source->Line());
-    while (source->AdvanceInVolume() && !source->Line().BeginsRecord()) {
+    while (source->Advance() && !source->Line().BeginsRecord()) {
         const GedcomLine& line = source->Line();
         if (line.level == 1 && line.tag == "CONT") take(line);
     }
+    return !source->MissedVolume() && !source->Stopped();
 }
 
 }  // namespace trelox

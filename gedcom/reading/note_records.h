@@ -19,6 +19,7 @@ public:
     struct Text {
         std::string lines;                 // Each ending with CR LF.
         std::vector<KeptLine> lossyLines;  // With a character that has no stored byte.
+        bool whole = true;  // False when the record goes on into a volume not yet found.
     };
 
     // Call it once the import knows the file's character set.
@@ -41,15 +42,14 @@ private:
     // Reading from that position, without asking for a disk that is not there.
     GedcomSource* SourceAt(GedcomSource::Position position);
     void ScanFor(std::string_view xref, GedcomSource::Position from);
-    bool NextVolume();
-    // Calls `take` for each line of the record whose text is read.
+    // Calls `take` for each line of the record whose text is read. False when the record could
+    // not be read to its end.
     template <typename Take>
-    void ReadRecord(GedcomSource::Position position, Take take);
+    bool ReadRecord(GedcomSource::Position position, Take take);
 
     const GedcomSource& import_;
     CharacterSet characterSet_ = CharacterSet::Bytes;
     std::optional<GedcomSource> source_;
-    int sourceVolume_ = kFirstVolume;
     std::unordered_map<std::string, Record> records_;
     // How far the reading ahead has come.
     std::optional<GedcomSource::Position> scanned_;

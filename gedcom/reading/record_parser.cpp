@@ -132,6 +132,8 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
 bool RecordParser::TakeNoteRecord(const GedcomLine& line) {
     std::optional<NoteRecords::Text> text = noteRecords_.TextOf(line.pointer);
     if (!text) return false;
+    // What could be read of it is kept.
+    if (!text->whole) List(line, ContextTag());
     paragraphs_.push_back(std::move(text->lines));
     note_ = Note{line.level, paragraphs_.size() - 1};
     OnNoteLine(line);

@@ -500,6 +500,27 @@ TEST_F(ReaderTest, TakesEachVolumeFromTheFolderChosenForIt) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre("Insert disk with file:\n\ntree.G00"));
 }
 
+TEST_F(ReaderTest, ReadsANoteRecordOnIntoTheNextVolume) {
+    const std::string first = "0 HEAD\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE part one\n";
+    const std::string next = "1 CONC  part two\n1 CONT three\n0 @I2@ INDI\n1 NOTE @N1@\n0 TRLR\n";
+    const std::string whole = "notes=[part one part two\nthree\n]";
+    test::WriteFile(path, first);
+    test::WriteFile(PathOf("tree.G00"), next);
+    host.answers = {Answer::Ok};
+    EXPECT_THAT(ReadAll(), ElementsAre(whole, whole));
+    EXPECT_THAT(Listing(), HasSubstr("Nothing was left out."));
+
+    // Read for a person before its disk was found, the record keeps what the first disk holds.
+    std::filesystem::remove(PathOf("tree.G00"));
+    test::WriteFile(MakeDirectory("STICK2") + "/tree.G00", next);
+    host.typedFolders = {PathOf("STICK2")};
+    host.answers = {Answer::Ok};
+    EXPECT_THAT(ReadAll(), ElementsAre("notes=[part one\n]", whole));
+    EXPECT_EQ(ListedLines(), Lines{3});
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Insert disk with file:\n\ntree.G00",
+                                              "Insert disk with file:\n\ntree.G00"));
+}
+
 TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
     test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE");
     host.answers = {Answer::Cancel, Answer::Yes};
