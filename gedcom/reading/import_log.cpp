@@ -12,13 +12,6 @@ namespace {
 
 using Kind = RecordNumber::Kind;
 
-// "17,825,792"
-std::string Grouped(size_t number) {
-    std::string digits = std::to_string(number);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
-}
-
 std::string Heading(const GedcomLine& line, RecordNumber record) {
     std::string text =
         "GEDCOM line " + std::to_string(line.number) + " not recognizable or too long";
@@ -60,6 +53,12 @@ std::string Quotation(const LogEntry& entry, std::string_view line) {
 }
 
 }  // namespace
+
+std::string Grouped(uint64_t number) {
+    std::string digits = std::to_string(number);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
 
 std::string LogEntry::AsNote() const {
     // A family's notes end up among a partner's, so they say which family they are about.
