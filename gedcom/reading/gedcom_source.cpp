@@ -47,6 +47,11 @@ bool Continues(const GedcomLine& next, const GedcomLine& line) {
            (next.level == line.level + 1 || (line.tag == "CONT" && next.level == line.level));
 }
 
+// No more than the longest line that is read.
+void AppendUpToLongest(std::string& to, std::string_view text) {
+    to.append(text.substr(0, LineInput::kMaxLineLength - std::min(to.size(), LineInput::kMaxLineLength)));
+}
+
 }  // namespace
 
 GedcomSource::GedcomSource(std::string path)
@@ -91,25 +96,29 @@ void GedcomSource::Seek(Position position) {
 
 bool GedcomSource::AdvanceInVolume() {
     if (!TakeNextLine()) return false;
-    JoinContinuations();
-    const std::string& whole = joined_.empty() ? text_ : joined_;
+    const bool joined = JoinContinuations();
+    const std::string& whole = joined ? joined_ : text_.text;
     std::string_view stored = whole;
     bool lossy = false;
     if (characterSet_ != CharacterSet::Bytes) {
         lossy = !ToStored(characterSet_, whole, stored_);
         stored = stored_;
     }
-    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined_.empty() ? text_ : listed_);
+    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined ? listed_ : text_.text);
     line_.lossy = lossy;
+    line_.length = joined ? joinedLength_ : text_.length;
+    line_.cut = joined ? joinedCut_ : text_.length > text_.text.size();
     if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();
     return true;
 }
 
-bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
+bool GedcomSource::ReadNonBlank(ReadText& read, Position& position) {
     if (missedVolume_) return false;
     do {
         position = {volume_, input_.Offset(), lineCount_};
-        if (!input_.ReadLine(text)) {
+        const bool gotLine = input_.ReadLine(read.text);
+        read.length = input_.LastLength();
+        if (!gotLine) {
             stopped_ = input_.Failed();
             if (stopped_)
                 WarnOfFile("Could not read file:\n\n",
@@ -117,7 +126,7 @@ bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
             return false;
         }
         ++lineCount_;
-    } while (IsBlank(text));
+    } while (IsBlank(read.text));
     return true;
 }
 
@@ -131,29 +140,38 @@ bool GedcomSource::TakeNextLine() {
 bool GedcomSource::ReadAhead() {
     if (!hasNext_ && !stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
     // An export that fills a disk goes on on the next one, where a CONC may stand first.
-    if (hasNext_ || IsTrailer(text_) || !MoveToNextVolume()) return hasNext_;
+    if (hasNext_ || IsTrailer(text_.text) || !MoveToNextVolume()) return hasNext_;
     hasNext_ = ReadNonBlank(next_, nextPosition_);
     return hasNext_;
 }
 
-// The listing quotes each of the joined lines on a line of its own.
-void GedcomSource::JoinContinuations() {
-    joined_.clear();
+// The listing quotes each of the joined lines on a line of its own. False when no line continues
+// this one. What goes beyond the longest line that is read is passed over, but counted.
+bool GedcomSource::JoinContinuations() {
     std::optional<GedcomLine> line;
-    while (ReadAhead() && MayContinue(next_)) {
-        if (!line) line = ParseLine(0, text_);
-        const GedcomLine next = ParseLine(0, next_);
-        if (!Continues(next, *line)) return;
-        if (joined_.empty()) {
-            joined_ = text_;
-            listed_ = text_;
+    bool joined = false;
+    while (ReadAhead() && MayContinue(next_.text)) {
+        if (!line) line = ParseLine(0, text_.text);
+        const GedcomLine next = ParseLine(0, next_.text);
+        if (!Continues(next, *line)) break;
+        if (!std::exchange(joined, true)) {
+            joined_ = text_.text;
+            listed_ = text_.text;
+            joinedLength_ = text_.length;
+            joinedCut_ = text_.length > text_.text.size();
             // A line with no value yet needs the blank that ends its tag.
-            if (line->value.empty() && !text_.ends_with(' ')) joined_ += ' ';
+            if (line->value.empty() && !text_.text.ends_with(' ')) joined_ += ' ';
         }
-        joined_ += next.value;
-        listed_.append(kListedJoin).append(next_);
+        const size_t before = joined_.size();
+        AppendUpToLongest(joined_, next.value);
+        joinedCut_ = joinedCut_ || joined_.size() - before < next.value.size() ||
+                     next_.length > next_.text.size();
+        AppendUpToLongest(listed_, kListedJoin);
+        AppendUpToLongest(listed_, next_.text);
+        joinedLength_ += kListedJoin.size() + next_.length;
         hasNext_ = false;
     }
+    return joined;
 }
 
 std::vector<std::string_view> JoinedValues(const GedcomLine& line) {

@@ -60,10 +60,16 @@ public:
     bool MissedVolume() const { return missedVolume_; }
 
 private:
-    bool ReadNonBlank(std::string& text, Position& position);
+    // Of a line read in full, as much as LineInput keeps, and how long it was.
+    struct ReadText {
+        std::string text;
+        uint64_t length = 0;
+    };
+
+    bool ReadNonBlank(ReadText& read, Position& position);
     bool TakeNextLine();
     bool ReadAhead();
-    void JoinContinuations();
+    bool JoinContinuations();
     bool MoveToNextVolume();
     void AskForVolume(int volume);
     void OpenFoundVolume(int volume);
@@ -77,14 +83,16 @@ private:
     std::map<int, std::string> folders_;
     CharacterSet characterSet_ = CharacterSet::Bytes;
     int64_t lineCount_ = 0;
-    std::string text_;
+    ReadText text_;
     std::string joined_;  // With its continuations: as stored, and as listed.
     std::string listed_;
+    uint64_t joinedLength_ = 0;  // Of all that is listed, were none of it cut.
+    bool joinedCut_ = false;
     std::string stored_;
     GedcomLine line_;
     Position linePosition_;
     // The line after, read to see whether it continues this one.
-    std::string next_;
+    ReadText next_;
     Position nextPosition_;
     bool hasNext_ = false;
     bool unread_ = false;

@@ -21,12 +21,25 @@ bool IsNoteRecord(const GedcomLine& line) {
 
 }  // namespace
 
+std::string_view NoteRoom::Take(std::string_view value) {
+    // What is kept of a line besides its text.
+    constexpr size_t kLineCost = 64;
+    const size_t cost = value.size() + kLineCost;
+    if (cost <= left_) {
+        left_ -= cost;
+        return value;
+    }
+    const size_t kept = left_ - std::min(left_, kLineCost);
+    left_ = 0;
+    return value.substr(0, kept);
+}
+
 void NoteRecords::Add(std::string_view xref, Position position) {
     // The first of two records with the same name holds.
     records_.try_emplace(std::string(xref), Record{position});
 }
 
-std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref) {
+std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref, NoteRoom& room) {
     auto found = records_.find(std::string(xref));
     if (found == records_.end()) {
         ScanFor(xref, import_.LinePosition());
@@ -36,8 +49,11 @@ std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref) {
     found->second.used = true;
     Text text;
     text.whole = ReadRecord(found->second.position, [&](const GedcomLine& line) {
-        text.lines.append(line.value).append("\r\n");
         if (line.lossy) text.lossyLines.emplace_back(line);
+        if (room.IsSpent()) return false;
+        const std::string_view kept = room.Take(line.value);
+        text.lines.append(kept).append("\r\n");
+        return kept.size() == line.value.size() && !line.cut;
     });
     return text;
 }
@@ -49,7 +65,10 @@ void NoteRecords::ListUnused(GedcomImportLog& log) {
     }
     std::ranges::sort(unused, IsBefore);
     for (const Position& position : unused) {
-        ReadRecord(position, [&](const GedcomLine& line) { log.Write({line}); });
+        ReadRecord(position, [&](const GedcomLine& line) {
+            log.Write({line});
+            return true;
+        });
     }
     records_.clear();
 }
@@ -83,10 +102,10 @@ template <typename Take>
 bool NoteRecords::ReadRecord(Position position, Take take) {
     GedcomSource* source = SourceAt(position);
     if (!source || !source->Advance() || !IsNoteRecord(source->Line())) return false;
-    take(source->Line());
+    if (!take(source->Line())) return false;
     while (source->Advance() && !source->Line().BeginsRecord()) {
         const GedcomLine& line = source->Line();
-        if (line.level == 1 && line.tag == "CONT") take(line);
+        if (line.level == 1 && line.tag == "CONT" && !take(line)) return false;
     }
     return !source->MissedVolume() && !source->Stopped();
 }

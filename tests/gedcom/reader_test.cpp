@@ -5,6 +5,7 @@
 namespace {
 
 using platform::Answer;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -427,6 +428,31 @@ TEST_F(ReaderTest, QuotesTheStartOfALongLineAndHowLongItIs) {
     EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start + " ... (1,000,301 characters in "
                                      "all) \n\nGEDCOM line 4 not recognizable or too long for "
                                      "RIN 1:\n  () 1 OCCU " + std::string(293, 'z') + " \n\n"));
+}
+
+// More than the notes file can hold, which every line and every record's notes are cut to.
+TEST_F(ReaderTest, ReadsNoMoreOfAHugeNoteThanTheNotesFileCouldHold) {
+    constexpr size_t kLongest = size_t{16} << 20;  // Of a line, with its tag.
+    std::string run = "1 NOTE ";
+    for (int i = 0; i < 17; ++i) run += "\n2 CONC " + std::string(1 << 20, 'y');
+    WriteRecords("0 @I1@ INDI\n1 NOTE " + std::string(kLongest + 1000, 'x') + "\n" + run +
+                 "\n1 NOTE more\n0 @I2@ INDI\n1 NOTE fresh\n");
+    std::vector<std::vector<size_t>> lengths;
+    ASSERT_TRUE(Open());
+    for (int32_t rin = 1; const GedcomIndivRecord* person = TRELOXGETINDIVRECORD(rin); ++rin) {
+        std::vector<size_t>& notes = lengths.emplace_back();
+        for (const GedcomNoteNode* node = person->notes; node; node = node->next) {
+            notes.push_back(node->length);
+        }
+    }
+    TRELOXCLOSEFILE();
+    // A record's notes have room for two such lines, each of which counts 64 bytes more.
+    const size_t first = kLongest - 7;
+    EXPECT_THAT(lengths, ElementsAre(ElementsAre(first + 2, 2 * kLongest - first - 2 * 64 + 2),
+                                     ElementsAre(7)));
+    EXPECT_EQ(ListedLines(), (Lines{3, 4, 22}));
+    EXPECT_THAT(Listing(), AllOf(HasSubstr(" ... (16,778,223 characters in all) \n"),
+                                 HasSubstr(" ... (17,825,986 characters in all) \n")));
 }
 
 TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
