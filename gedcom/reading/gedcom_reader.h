@@ -59,7 +59,7 @@ private:
     int32_t familyCount_ = 0;
     std::optional<GedcomSource::Position> firstFamily_;
     std::optional<GedcomSource::Position> lastRecord_;  // Of the record handed out last.
-    std::string lastRecordName_;                         // "individual @I7@ on line 57"
+    std::string lastRecordName_;                        // "individual @I7@ on line 57"
     int32_t lastRin_ = 0;
     bool readingFamilies_ = false;
     bool fromOwnExport_ = false;

@@ -49,7 +49,8 @@ bool Continues(const GedcomLine& next, const GedcomLine& line) {
 
 // No more than the longest line that is read.
 void AppendUpToLongest(std::string& to, std::string_view text) {
-    to.append(text.substr(0, LineInput::kMaxLineLength - std::min(to.size(), LineInput::kMaxLineLength)));
+    to.append(
+        text.substr(0, LineInput::kMaxLineLength - std::min(to.size(), LineInput::kMaxLineLength)));
 }
 
 }  // namespace

@@ -425,9 +425,11 @@ TEST_F(ReaderTest, QuotesTheStartOfALongLineAndHowLongItIs) {
     const std::string tail = "\xC3\xA9" + std::string(1'000'000, 'y');
     WriteRecords("0 @I1@ INDI\n" + start + tail + "\n1 OCCU " + std::string(293, 'z') + "\n");
     ReadAll();
-    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start + " ... (1,000,301 characters in "
+    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start +
+                                     " ... (1,000,301 characters in "
                                      "all) \n\nGEDCOM line 4 not recognizable or too long for "
-                                     "RIN 1:\n  () 1 OCCU " + std::string(293, 'z') + " \n\n"));
+                                     "RIN 1:\n  () 1 OCCU " +
+                                     std::string(293, 'z') + " \n\n"));
 }
 
 // More than the notes file can hold, which every line and every record's notes are cut to.
