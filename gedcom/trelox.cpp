@@ -125,6 +125,14 @@ void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size) {
     });
 }
 
+void TRELOXLISTNOTESCUT(int32_t rin, int32_t kept, int32_t total) {
+    if (!State().reader) return;
+    Guarded(false, [&] {
+        State().reader->ListNotesCut(rin, kept, total);
+        return true;
+    });
+}
+
 int16_t TRELOXSETHEADERRECORD(const GedcomHeaderRecord* header) {
     return WithWriter([&](GedcomWriter& writer) { return header && writer.WriteHeader(*header); });
 }

@@ -53,6 +53,10 @@ LIBRARY_EXPORT const GedcomMarrRecord* TRELOXGETMARRRECORD(int32_t nextMrin);
    and cut to `size`, where it stopped: "individual @I7@ on line 57". */
 LIBRARY_EXPORT void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size);
 
+/* The notes file had room for only the first `kept` of the `total` characters of the notes of
+   the record handed out last, which went to the notes of that individual. The listing says so. */
+LIBRARY_EXPORT void TRELOXLISTNOTESCUT(int32_t rin, int32_t kept, int32_t total);
+
 /* Export, in this order. 1: written; 0: a write failed or the user quit.
 
    Cross-references are a letter and the record number, by which the notes are found. Dates in the

@@ -40,6 +40,8 @@ constexpr double kKeysMs = 500;
 constexpr double kLongListingMegabytes = 200;
 constexpr double kLongFileMegabytes = 60;
 constexpr double kViewerMegabytes = 20;
+constexpr double kHugeNoteMegabytes = 300;
+constexpr int kHugeNoteLines = 800'000;  // Of 250 characters: 200 MB.
 
 std::string GedcomPath(const Setting& setting) {
     return platform::JoinPath(setting.scratch, "family.ged");
@@ -302,6 +304,38 @@ double MeasureKeysInLongTextFile(const Setting& setting) {
     return milliseconds;
 }
 
+// The family as exported, with one person's note grown to 200 MB of CONC lines, as a program might
+// write a whole diary into one note.
+void AddHugeNote(const std::string& path) {
+    const std::string file = platform::ReadWholeFile(path).value();
+    const size_t name = file.find("\r\n1 NAME ");
+    Require(name != std::string::npos, "find a person");
+    const size_t afterName = file.find("\r\n", name + 2) + 2;
+    platform::FileWriter written(path);
+    written.Write(std::string_view(file).substr(0, afterName));
+    written.Write("1 NOTE The diary, as she kept it:\r\n");
+    std::string line = "2 CONC";
+    while (line.size() < 250) line += " Rain again, and the cows in the lower field";
+    line.resize(250);
+    line += "\r\n";
+    for (int i = 0; i < kHugeNoteLines; ++i) written.Write(line);
+    written.Write(std::string_view(file).substr(afterName));
+    Require(written.Finish(), "add the note");
+}
+
+// The note is cut where the notes file is full, and the rest of the family stored.
+double MeasureHugeNote(const Setting& setting) {
+    ExportFamily(setting);
+    AddHugeNote(GedcomPath(setting));
+    Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
+    return MeasureInProgram(setting.scratch, [&](Workspace& workspace) {
+        return ImportGedcomFile(workspace, GedcomPath(setting)) &&
+               DLLGETACTIVERECORDCOUNT(STORE_INDIV) == setting.size.individuals &&
+               DLLGETACTIVERECORDCOUNT(STORE_MARR) == setting.size.marriages &&
+               DLLGETMAXRECORDCOUNT(STORE_NOTES) == MAX_RECORD_NUMBER && ShownListing();
+    });
+}
+
 const Rows kRows = {
     {"Import a GEDCOM file", 2000, true, kMegabytes,
      [](const Setting& setting) { return MeasureImport(setting, false); }},
@@ -315,6 +349,8 @@ const Rows kRows = {
      MeasureKeysInLongListing},
     {"Six keys in a text file of a 17 MB line", kKeysMs, false, kLongFileMegabytes,
      MeasureKeysInLongTextFile},
+    {"Import a family with one note of 200 MB, to the shown listing", 0, false, kHugeNoteMegabytes,
+     MeasureHugeNote},
     {"Export everything", 500, true, kMegabytes,
      [](const Setting& setting) { return MeasureExport(setting, {EXPSEL_ALL}); }},
     {"Export the descendants of the earliest person", 500, true, kMegabytes,

@@ -26,6 +26,11 @@ LIBRARY_EXPORT int32_t DLLSAVENOTES(int32_t n, const char* text, int16_t append,
 LIBRARY_EXPORT int32_t DLLSAVETAGNOTES(int32_t n, const char* text, const char* tag,
                                        int16_t headGiven);
 
+/* How many characters from the start of the text DLLSAVENOTES, called with the same arguments,
+   has room for in the notes file: all of them when the whole text fits. A shorter text ends at a
+   blank or line break where it can. -1: the notes cannot be read. */
+LIBRARY_EXPORT int32_t DLLFITNOTES(int32_t n, const char* text, int16_t append, int16_t headGiven);
+
 /* 1 when the individual is left without notes. */
 LIBRARY_EXPORT int16_t DLLDELETENOTES(int32_t rin);
 

@@ -37,6 +37,34 @@ std::string_view TextOrEmpty(const char* text) {
     return text ? text : "";
 }
 
+// What DLLSAVENOTES stores in place of `old`.
+std::string Appended(std::string old, std::string_view text, bool append, bool headGiven) {
+    if (!append || headGiven) old.clear();
+    if (old.size() > kFragmentLength) old += kParagraphBreak;
+    return old.append(text);
+}
+
+// The longest start of `text` whose stored form, `saved(length)`, takes no more than `room` blocks;
+// cut after a blank or a line break where one stands near enough.
+size_t LongestFitting(std::string_view text, int64_t room, auto saved) {
+    const auto fits = [&](size_t length) {
+        const auto bytes = static_cast<int64_t>(EncodeNotes(saved(length)).size());
+        return bytes <= room * static_cast<int64_t>(sizeof NotesBlock::data);
+    };
+    if (fits(text.size())) return text.size();
+    size_t low = 0;  // Fits, unless nothing does.
+    size_t high = text.size();
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    // A word of a line is not cut in two.
+    constexpr size_t kLongestWord = 80;
+    const size_t space = text.substr(0, low + 1).find_last_of(" \r\n");
+    if (space != std::string_view::npos && low - space < kLongestWord && fits(space)) return space;
+    return low;
+}
+
 // The caller owns the copy until it comes back to DLLFREENOTES.
 char* HandOut(const std::string& text) {
     auto copy = std::make_unique<char[]>(text.size() + 1);
@@ -71,9 +99,27 @@ void DLLFREENOTES(char* text) {
 
 int32_t DLLSAVENOTES(int32_t n, const char* text, int16_t append, int16_t headGiven) {
     return Rewrite(n, headGiven, [&](std::string notes) {
-        if (!append || headGiven) notes.clear();
-        if (notes.size() > kFragmentLength) notes += kParagraphBreak;
-        return notes.append(TextOrEmpty(text));
+        return Appended(std::move(notes), TextOrEmpty(text), append, headGiven);
+    });
+}
+
+int32_t DLLFITNOTES(int32_t n, const char* text, int16_t append, int16_t headGiven) {
+    return Reading(-1, true, [&]() -> int32_t {
+        const std::string_view added = TextOrEmpty(text);
+        const NotesFile& notes = OpenDatabase().notes;
+        const int32_t head = HeadOf(n, headGiven);
+        // Most texts are far shorter than the blocks that the file can still grow by.
+        constexpr int64_t kMostStoredPerCharacter = 4;
+        const int64_t unused = MAX_RECORD_NUMBER - OpenDatabase().store.notes.Count();
+        if (head == 0 && (static_cast<int64_t>(added.size()) + 1) * kMostStoredPerCharacter <=
+                             unused * static_cast<int64_t>(sizeof NotesBlock::data)) {
+            return static_cast<int32_t>(added.size());
+        }
+        const std::string old =
+            append && !headGiven ? JoinNoteLines(DecodeNoteLines(notes.Read(head).bytes)) : "";
+        return static_cast<int32_t>(LongestFitting(added, notes.Room(head), [&](size_t length) {
+            return Appended(old, added.substr(0, length), append, headGiven);
+        }));
     });
 }
 

@@ -49,6 +49,15 @@ int32_t NotesFile::AddBlock() {
     return block;
 }
 
+int64_t NotesFile::Room(int32_t head) const {
+    int64_t room = MAX_RECORD_NUMBER - blocks_.Count();
+    if (!blocks_.Holds(kFreeListBlock)) return room - 1;
+    const auto count = [&room](int32_t) { ++room; };
+    blocks_.Walk(blocks_[kFreeListBlock].next, &NotesBlock::next, count);
+    blocks_.Walk(head, &NotesBlock::next, count);
+    return room;
+}
+
 void NotesFile::FreeChain(int32_t head) {
     const std::vector<int32_t> chain = blocks_.Chain(head, &NotesBlock::next);
     if (chain.empty()) return;

@@ -23,6 +23,9 @@ public:
     // Returns the head of the new chain, 0 for an empty stream.
     int32_t Write(std::string_view stream);
     int32_t AddBlock();
+    // How many blocks a new text could have in place of that chain: its own, the free ones and
+    // those the file can still grow by.
+    int64_t Room(int32_t head) const;
     // The next blocks to be added are these, in the same order.
     void FreeChain(int32_t head);
 

@@ -43,7 +43,7 @@ void SplitRecordLine(std::string_view rest, GedcomLine& line) {
 }  // namespace
 
 GedcomLine ParseLine(int64_t number, std::string_view stored, std::string_view text) {
-    GedcomLine line = {.number = number, .text = text, .stored = stored};
+    GedcomLine line = {.number = number, .text = text, .stored = stored, .length = text.size()};
     if (stored.size() < 2 || !IsDigit(stored[0]) || IsDigit(stored[1])) return line;
     if (stored[0] == '0') {
         SplitRecordLine(stored.substr(1), line);

@@ -20,6 +20,10 @@ struct GedcomLine {
     std::string_view value;
     std::string_view pointer;  // The cross-reference that is the whole value, if it is one.
     bool lossy = false;        // A character with no stored byte stands as "?".
+    // Of a line longer than the notes file can hold, only the start is read: `text` and `value`
+    // fall short of what the file has, which is this long.
+    uint64_t length = 0;
+    bool cut = false;  // Of the value.
 
     bool BeginsRecord() const { return level == 0; }
     // Some programs put an end-of-file byte straight after the tag.
@@ -36,7 +40,12 @@ inline GedcomLine ParseLine(int64_t number, std::string_view text) {
 class KeptLine {
 public:
     explicit KeptLine(const GedcomLine& line)
-        : number_(line.number), text_(line.text), storedAt_(text_.size()), lossy_(line.lossy) {
+        : number_(line.number),
+          text_(line.text),
+          storedAt_(text_.size()),
+          lossy_(line.lossy),
+          length_(line.length),
+          cut_(line.cut) {
         if (line.stored.data() != line.text.data()) text_ += line.stored;
     }
 
@@ -46,6 +55,8 @@ public:
             storedAt_ < text_.size() ? std::string_view(text_).substr(storedAt_) : text;
         GedcomLine line = ParseLine(number_, stored, text);
         line.lossy = lossy_;
+        line.length = length_;
+        line.cut = cut_;
         return line;
     }
 
@@ -54,6 +65,8 @@ private:
     std::string text_;  // Followed by the stored text, when that differs.
     uint32_t storedAt_;
     bool lossy_;
+    uint64_t length_;
+    bool cut_;
 };
 
 // What stands between the first "@" and the last; empty when there are not two.

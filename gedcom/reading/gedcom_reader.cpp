@@ -96,6 +96,7 @@ bool GedcomReader::ReadHeader() {
 const GedcomIndivRecord* GedcomReader::NextIndividual(int32_t rin) {
     if (readingFamilies_ || !MayGoOn() || !SkipToIndividual()) return nullptr;
     lastRecord_ = source_.LinePosition();
+    lastRecordName_ = Describe(source_.Line());
     lastRin_ = rin;
     individual_.emplace(rin, individuals_,
                         RecordParser::Context{log_, noteRecords_, options_, fromOwnExport_});
@@ -115,6 +116,7 @@ const GedcomMarrRecord* GedcomReader::NextFamily(int32_t mrin) {
         return nullptr;
     }
     lastRecord_ = source_.LinePosition();
+    lastRecordName_ = Describe(source_.Line());
     family_.emplace(mrin, source_.Line().xref, individuals_,
                     RecordParser::Context{log_, noteRecords_, options_, fromOwnExport_});
     if (!ReadRecord(*family_, families_, mrin)) return nullptr;
@@ -141,6 +143,14 @@ std::string GedcomReader::StopStoring() {
     noteRecords_.ListUnused(log_);
     source_.Stop();
     return where;
+}
+
+void GedcomReader::ListNotesCut(int32_t rin, int64_t kept, int64_t total) {
+    if (!lastRecord_) return;
+    log_.WriteText("The notes file has no room for all the notes of the " + lastRecordName_ +
+                   ": RIN " + std::to_string(rin) + " keeps " + Grouped(kept) + " of their " +
+                   Grouped(total) + " characters.");
+    log_.WriteText({});
 }
 
 void GedcomReader::Close() {

@@ -32,6 +32,8 @@ public:
     // The record handed out last was not stored, and no more will be. Lists what is left out and
     // returns where the import stopped; empty when it had not begun.
     std::string StopStoring();
+    // The notes file had room for only the first `kept` characters of the record's notes.
+    void ListNotesCut(int32_t rin, int64_t kept, int64_t total);
     // Shows the listing.
     void Close();
 
@@ -57,6 +59,7 @@ private:
     int32_t familyCount_ = 0;
     std::optional<GedcomSource::Position> firstFamily_;
     std::optional<GedcomSource::Position> lastRecord_;  // Of the record handed out last.
+    std::string lastRecordName_;                        // "individual @I7@ on line 57"
     int32_t lastRin_ = 0;
     bool readingFamilies_ = false;
     bool fromOwnExport_ = false;

@@ -47,6 +47,12 @@ bool Continues(const GedcomLine& next, const GedcomLine& line) {
            (next.level == line.level + 1 || (line.tag == "CONT" && next.level == line.level));
 }
 
+// No more than the longest line that is read.
+void AppendUpToLongest(std::string& to, std::string_view text) {
+    to.append(
+        text.substr(0, LineInput::kMaxLineLength - std::min(to.size(), LineInput::kMaxLineLength)));
+}
+
 }  // namespace
 
 GedcomSource::GedcomSource(std::string path)
@@ -54,12 +60,13 @@ GedcomSource::GedcomSource(std::string path)
       input_(path_),
       folders_{{kFirstVolume, platform::DirectoryOf(path_)}} {}
 
-GedcomSource::GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize)
-    : path_(std::move(path)),
-      input_(VolumePath(folder, path_, volume), bufferSize),
+GedcomSource::GedcomSource(const GedcomSource& import, int volume, size_t bufferSize)
+    : path_(import.path_),
+      input_(VolumePath(import.FolderOf(volume), path_, volume), bufferSize),
+      bufferSize_(bufferSize),
       volume_(volume),
-      asksForVolumes_(false),
-      folders_{{volume, std::move(folder)}} {}
+      import_(&import),
+      folders_{{volume, import.FolderOf(volume)}} {}
 
 const std::string& GedcomSource::FolderOf(int volume) const {
     const auto found = folders_.find(volume);
@@ -73,8 +80,7 @@ bool GedcomSource::ReadHead() {
 bool GedcomSource::Advance() {
     while (!stopped_) {
         if (std::exchange(unread_, false) || AdvanceInVolume()) return true;
-        if (stopped_ || afterTrailer_ || !asksForVolumes_) break;
-        AskForVolume(volume_ + 1);
+        if (!MoveToNextVolume()) break;
     }
     return false;
 }
@@ -91,24 +97,29 @@ void GedcomSource::Seek(Position position) {
 
 bool GedcomSource::AdvanceInVolume() {
     if (!TakeNextLine()) return false;
-    JoinContinuations();
-    const std::string& whole = joined_.empty() ? text_ : joined_;
+    const bool joined = JoinContinuations();
+    const std::string& whole = joined ? joined_ : text_.text;
     std::string_view stored = whole;
     bool lossy = false;
     if (characterSet_ != CharacterSet::Bytes) {
         lossy = !ToStored(characterSet_, whole, stored_);
         stored = stored_;
     }
-    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined_.empty() ? text_ : listed_);
+    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined ? listed_ : text_.text);
     line_.lossy = lossy;
+    line_.length = joined ? joinedLength_ : text_.length;
+    line_.cut = joined ? joinedCut_ : text_.length > text_.text.size();
     if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();
     return true;
 }
 
-bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
+bool GedcomSource::ReadNonBlank(ReadText& read, Position& position) {
+    if (missedVolume_) return false;
     do {
         position = {volume_, input_.Offset(), lineCount_};
-        if (!input_.ReadLine(text)) {
+        const bool gotLine = input_.ReadLine(read.text);
+        read.length = input_.LastLength();
+        if (!gotLine) {
             stopped_ = input_.Failed();
             if (stopped_)
                 WarnOfFile("Could not read file:\n\n",
@@ -116,7 +127,7 @@ bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {
             return false;
         }
         ++lineCount_;
-    } while (IsBlank(text));
+    } while (IsBlank(read.text));
     return true;
 }
 
@@ -130,32 +141,38 @@ bool GedcomSource::TakeNextLine() {
 bool GedcomSource::ReadAhead() {
     if (!hasNext_ && !stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
     // An export that fills a disk goes on on the next one, where a CONC may stand first.
-    if (hasNext_ || stopped_ || afterTrailer_ || !asksForVolumes_ || IsTrailer(text_)) {
-        return hasNext_;
-    }
-    AskForVolume(volume_ + 1);
-    if (!stopped_) hasNext_ = ReadNonBlank(next_, nextPosition_);
+    if (hasNext_ || IsTrailer(text_.text) || !MoveToNextVolume()) return hasNext_;
+    hasNext_ = ReadNonBlank(next_, nextPosition_);
     return hasNext_;
 }
 
-// The listing quotes each of the joined lines on a line of its own.
-void GedcomSource::JoinContinuations() {
-    joined_.clear();
+// The listing quotes each of the joined lines on a line of its own. False when no line continues
+// this one. What goes beyond the longest line that is read is passed over, but counted.
+bool GedcomSource::JoinContinuations() {
     std::optional<GedcomLine> line;
-    while (ReadAhead() && MayContinue(next_)) {
-        if (!line) line = ParseLine(0, text_);
-        const GedcomLine next = ParseLine(0, next_);
-        if (!Continues(next, *line)) return;
-        if (joined_.empty()) {
-            joined_ = text_;
-            listed_ = text_;
+    bool joined = false;
+    while (ReadAhead() && MayContinue(next_.text)) {
+        if (!line) line = ParseLine(0, text_.text);
+        const GedcomLine next = ParseLine(0, next_.text);
+        if (!Continues(next, *line)) break;
+        if (!std::exchange(joined, true)) {
+            joined_ = text_.text;
+            listed_ = text_.text;
+            joinedLength_ = text_.length;
+            joinedCut_ = text_.length > text_.text.size();
             // A line with no value yet needs the blank that ends its tag.
-            if (line->value.empty() && !text_.ends_with(' ')) joined_ += ' ';
+            if (line->value.empty() && !text_.text.ends_with(' ')) joined_ += ' ';
         }
-        joined_ += next.value;
-        listed_.append(kListedJoin).append(next_);
+        const size_t before = joined_.size();
+        AppendUpToLongest(joined_, next.value);
+        joinedCut_ = joinedCut_ || joined_.size() - before < next.value.size() ||
+                     next_.length > next_.text.size();
+        AppendUpToLongest(listed_, kListedJoin);
+        AppendUpToLongest(listed_, next_.text);
+        joinedLength_ += kListedJoin.size() + next_.length;
         hasNext_ = false;
     }
+    return joined;
 }
 
 std::vector<std::string_view> JoinedValues(const GedcomLine& line) {
@@ -178,10 +195,18 @@ std::vector<std::string_view> JoinedValues(const GedcomLine& line) {
     return values;
 }
 
+// False when there is none, or it cannot be had.
+bool GedcomSource::MoveToNextVolume() {
+    if (stopped_ || afterTrailer_ || missedVolume_) return false;
+    AskForVolume(volume_ + 1);
+    return !stopped_ && !missedVolume_;
+}
+
 void GedcomSource::AskForVolume(int volume) {
     // A disk cannot be taken out while a file on it is open.
     input_ = {};
     hasNext_ = false;
+    if (import_) return OpenFoundVolume(volume);
     // Desktops mount each disk in a folder named after it, so the user says where the volume is.
     std::string folder = FolderOf(volume);
     for (int cancelled = 0; cancelled < kMaxCancelledRequests;) {
@@ -202,6 +227,15 @@ void GedcomSource::AskForVolume(int volume) {
         WarnOfFile("Could not open file:\n\n", path);
     }
     Stop();
+}
+
+void GedcomSource::OpenFoundVolume(int volume) {
+    const std::string& folder = import_->FolderOf(volume);
+    input_ = LineInput(VolumePath(folder, path_, volume), bufferSize_);
+    missedVolume_ = !input_.IsOpen();
+    if (missedVolume_) return;
+    volume_ = volume;
+    folders_[volume] = folder;
 }
 
 }  // namespace trelox

@@ -24,15 +24,17 @@ public:
     };
 
     explicit GedcomSource(std::string path);
-    // Reads that volume only, in that folder, and asks for no other. A small buffer suits reads
-    // here and there.
-    GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize);
+    // A reading of the import's file of its own, from that volume on, which asks for no disk: it
+    // goes on into a later volume only where the import has found it, or beside the one before.
+    // A small buffer suits reads here and there.
+    GedcomSource(const GedcomSource& import, int volume, size_t bufferSize);
 
     bool IsOpen() const { return input_.IsOpen(); }
     const std::string& Path() const { return path_; }
     // Where the volume was found; for one not yet read, where the volume being read is.
     const std::string& FolderOf(int volume) const;
     bool HadByteOrderMark() const { return input_.HadByteOrderMark(); }
+    int Volume() const { return volume_; }
     // From the next line read on.
     void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
 
@@ -54,29 +56,43 @@ public:
     // Nothing more is read: the user quit, or the rest of the file cannot be had.
     void Stop() { stopped_ = true; }
     bool Stopped() const { return stopped_; }
+    // A reading of its own came to the end of a volume whose next it could not open.
+    bool MissedVolume() const { return missedVolume_; }
 
 private:
-    bool ReadNonBlank(std::string& text, Position& position);
+    // Of a line read in full, as much as LineInput keeps, and how long it was.
+    struct ReadText {
+        std::string text;
+        uint64_t length = 0;
+    };
+
+    bool ReadNonBlank(ReadText& read, Position& position);
     bool TakeNextLine();
     bool ReadAhead();
-    void JoinContinuations();
+    bool JoinContinuations();
+    bool MoveToNextVolume();
     void AskForVolume(int volume);
+    void OpenFoundVolume(int volume);
 
     std::string path_;
     LineInput input_;
+    size_t bufferSize_ = LineInput::kBufferSize;
     int volume_ = kFirstVolume;
-    bool asksForVolumes_ = true;
+    const GedcomSource* import_ = nullptr;  // For a reading of its own.
+    bool missedVolume_ = false;
     std::map<int, std::string> folders_;
     CharacterSet characterSet_ = CharacterSet::Bytes;
     int64_t lineCount_ = 0;
-    std::string text_;
+    ReadText text_;
     std::string joined_;  // With its continuations: as stored, and as listed.
     std::string listed_;
+    uint64_t joinedLength_ = 0;  // Of all that is listed, were none of it cut.
+    bool joinedCut_ = false;
     std::string stored_;
     GedcomLine line_;
     Position linePosition_;
     // The line after, read to see whether it continues this one.
-    std::string next_;
+    ReadText next_;
     Position nextPosition_;
     bool hasNext_ = false;
     bool unread_ = false;

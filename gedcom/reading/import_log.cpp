@@ -22,16 +22,48 @@ std::string Heading(const GedcomLine& line, RecordNumber record) {
     return text + ':';
 }
 
+// A line can be as long as the file. Of a long one, the listing shows what a reader takes in at a
+// glance, and says how long it is.
+constexpr size_t kMostQuoted = 300;
+
+bool ContinuesUtf8Character(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// `length` is that of the whole line, of which `line` may hold only the start.
+void AppendQuoted(std::string& text, std::string_view line, uint64_t length) {
+    if (line.size() <= kMostQuoted && length <= line.size()) {
+        text += line;
+        return;
+    }
+    // Nor is a character of a UTF-8 file cut in two.
+    constexpr size_t kLongestCharacter = 4;
+    size_t end = std::min(kMostQuoted, line.size());
+    while (end > kMostQuoted - kLongestCharacter && end < line.size() &&
+           ContinuesUtf8Character(line[end])) {
+        --end;
+    }
+    text.append(line.substr(0, end)).append(" ... (");
+    text.append(Grouped(std::max<uint64_t>(length, line.size()))).append(" characters in all)");
+}
+
 // The listing quotes the line as the file has it; notes take it in stored characters.
 std::string Quotation(const LogEntry& entry, std::string_view line) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
-    text += line;
+    const GedcomLine& read = entry.line;
+    AppendQuoted(text, line, read.length > read.text.size() ? read.length : line.size());
     std::ranges::replace(text, '\0', ' ');
     return text;
 }
 
 }  // namespace
+
+std::string Grouped(uint64_t number) {
+    std::string digits = std::to_string(number);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
 
 std::string LogEntry::AsNote() const {
     // A family's notes end up among a partner's, so they say which family they are about.

@@ -28,6 +28,9 @@ struct LogEntry {
     std::string AsNote() const;
 };
 
+// "17,825,792", as the listing gives a count.
+std::string Grouped(uint64_t number);
+
 // The listing of an import.
 class GedcomImportLog {
 public:

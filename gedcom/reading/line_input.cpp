@@ -30,19 +30,21 @@ void LineInput::Seek(uint64_t offset) {
 
 bool LineInput::ReadLine(std::string& line) {
     line.clear();
+    lastLength_ = 0;
     for (std::string_view bytes = Pending(); !bytes.empty(); bytes = Pending()) {
         const size_t length =
             std::ranges::find_if(bytes, [](char c) { return c == '\r' || c == '\n'; }) -
             bytes.begin();
         line.append(bytes.substr(0, std::min(length, kMaxLineLength - line.size())));
         position_ += length;
+        lastLength_ += length;
         if (length == bytes.size()) continue;
 
         ++position_;
         if (bytes[length] == '\r') Skip("\n");
         return true;
     }
-    return !line.empty() && !failed_;
+    return lastLength_ > 0 && !failed_;
 }
 
 std::string_view LineInput::Pending() {

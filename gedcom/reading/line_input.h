@@ -28,6 +28,8 @@ public:
 
     // False at the end of the file, and when it cannot be read.
     bool ReadLine(std::string& line);
+    // Of the line read last, which may be longer than what was kept of it.
+    uint64_t LastLength() const { return lastLength_; }
     bool Failed() const { return failed_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     std::string buffer_;
     uint64_t bufferOffset_ = 0;
     size_t position_ = 0;
+    uint64_t lastLength_ = 0;
     bool failed_ = false;
 };
 

@@ -21,12 +21,25 @@ bool IsNoteRecord(const GedcomLine& line) {
 
 }  // namespace
 
+std::string_view NoteRoom::Take(std::string_view value) {
+    // What is kept of a line besides its text.
+    constexpr size_t kLineCost = 64;
+    const size_t cost = value.size() + kLineCost;
+    if (cost <= left_) {
+        left_ -= cost;
+        return value;
+    }
+    const size_t kept = left_ - std::min(left_, kLineCost);
+    left_ = 0;
+    return value.substr(0, kept);
+}
+
 void NoteRecords::Add(std::string_view xref, Position position) {
     // The first of two records with the same name holds.
     records_.try_emplace(std::string(xref), Record{position});
 }
 
-std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref) {
+std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref, NoteRoom& room) {
     auto found = records_.find(std::string(xref));
     if (found == records_.end()) {
         ScanFor(xref, import_.LinePosition());
@@ -35,9 +48,12 @@ std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref) {
     }
     found->second.used = true;
     Text text;
-    ReadRecord(found->second.position, [&](const GedcomLine& line) {
-        text.lines.append(line.value).append("\r\n");
+    text.whole = ReadRecord(found->second.position, [&](const GedcomLine& line) {
         if (line.lossy) text.lossyLines.emplace_back(line);
+        if (room.IsSpent()) return false;
+        const std::string_view kept = room.Take(line.value);
+        text.lines.append(kept).append("\r\n");
+        return kept.size() == line.value.size() && !line.cut;
     });
     return text;
 }
@@ -49,18 +65,19 @@ void NoteRecords::ListUnused(GedcomImportLog& log) {
     }
     std::ranges::sort(unused, IsBefore);
     for (const Position& position : unused) {
-        ReadRecord(position, [&](const GedcomLine& line) { log.Write({line}); });
+        ReadRecord(position, [&](const GedcomLine& line) {
+            log.Write({line});
+            return true;
+        });
     }
     records_.clear();
 }
 
 GedcomSource* NoteRecords::SourceAt(Position position) {
     // A volume that was not there may have come since, in a folder of its own.
-    if (!source_ || sourceVolume_ != position.volume || !source_->IsOpen()) {
-        source_.emplace(import_.Path(), position.volume, import_.FolderOf(position.volume),
-                        kBufferSize);
+    if (!source_ || source_->Volume() != position.volume || !source_->IsOpen()) {
+        source_.emplace(import_, position.volume, kBufferSize);
         source_->SetCharacterSet(characterSet_);
-        sourceVolume_ = position.volume;
     }
     if (!source_->IsOpen()) return nullptr;
     source_->Seek(position);
@@ -71,38 +88,26 @@ void NoteRecords::ScanFor(std::string_view xref, Position from) {
     if (!scanned_ || IsBefore(*scanned_, from)) scanned_ = from;
     if (scannedToEnd_) return;
     GedcomSource* source = SourceAt(*scanned_);
-    for (scannedToEnd_ = true; source;) {
-        if (!source->AdvanceInVolume()) {
-            source = NextVolume() ? &*source_ : nullptr;
-            continue;
-        }
+    while (source && source->Advance()) {
         const GedcomLine& line = source->Line();
         scanned_ = source->LinePosition();
-        if (!IsNoteRecord(line)) continue;
-        Add(line.xref, *scanned_);
-        if (line.xref == xref) {
-            scannedToEnd_ = false;
-            return;
-        }
+        if (IsNoteRecord(line)) Add(line.xref, *scanned_);
+        if (IsNoteRecord(line) && line.xref == xref) return;
     }
-}
-
-bool NoteRecords::NextVolume() {
-    const int volume = scanned_->volume + 1;
-    if (!SourceAt({.volume = volume})) return false;
-    scanned_ = Position{.volume = volume};
-    return true;
+    // A volume that is not there yet may come.
+    scannedToEnd_ = source && !source->MissedVolume();
 }
 
 template <typename Take>
-void NoteRecords::ReadRecord(Position position, Take take) {
+bool NoteRecords::ReadRecord(Position position, Take take) {
     GedcomSource* source = SourceAt(position);
-    if (!source || !source->AdvanceInVolume() || !IsNoteRecord(source->Line())) return;
-    take(source->Line());
-    while (source->AdvanceInVolume() && !source->Line().BeginsRecord()) {
+    if (!source || !source->Advance() || !IsNoteRecord(source->Line())) return false;
+    if (!take(source->Line())) return false;
+    while (source->Advance() && !source->Line().BeginsRecord()) {
         const GedcomLine& line = source->Line();
-        if (line.level == 1 && line.tag == "CONT") take(line);
+        if (line.level == 1 && line.tag == "CONT" && !take(line)) return false;
     }
+    return !source->MissedVolume() && !source->Stopped();
 }
 
 }  // namespace trelox

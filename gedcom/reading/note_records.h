@@ -11,6 +11,20 @@
 
 namespace trelox {
 
+// How much more memory the notes of one record may take while they are read: more than the notes
+// file can hold, so that only what it could never store is cut.
+class NoteRoom {
+public:
+    // As much of the value of a line of notes as there is room for.
+    std::string_view Take(std::string_view value);
+    bool IsSpent() const { return left_ == 0; }
+
+private:
+    static constexpr size_t kRoom = size_t{32} << 20;
+
+    size_t left_ = kRoom;
+};
+
 // The NOTE records of a file, which "1 NOTE @N1@" and the like point to. Only where each stands
 // is kept; its text is read again for each user. A record may stand after its users: they are
 // then found by a reading of their own ahead of the import, which never goes over a line twice.
@@ -19,6 +33,7 @@ public:
     struct Text {
         std::string lines;                 // Each ending with CR LF.
         std::vector<KeptLine> lossyLines;  // With a character that has no stored byte.
+        bool whole = true;  // False when the record goes on into a volume not yet found.
     };
 
     // Call it once the import knows the file's character set.
@@ -27,8 +42,8 @@ public:
 
     // The import has come to such a record.
     void Add(std::string_view xref, GedcomSource::Position position);
-    // None when the file has no such record.
-    std::optional<Text> TextOf(std::string_view xref);
+    // None when the file has no such record. What the room has no space for is cut.
+    std::optional<Text> TextOf(std::string_view xref, NoteRoom& room);
     // Lists the records that nobody pointed to, with their text, and forgets them.
     void ListUnused(GedcomImportLog& log);
 
@@ -41,15 +56,14 @@ private:
     // Reading from that position, without asking for a disk that is not there.
     GedcomSource* SourceAt(GedcomSource::Position position);
     void ScanFor(std::string_view xref, GedcomSource::Position from);
-    bool NextVolume();
-    // Calls `take` for each line of the record whose text is read.
+    // Calls `take` for each line of the record whose text is read, until it returns false. False
+    // when the record was not read to its end.
     template <typename Take>
-    void ReadRecord(GedcomSource::Position position, Take take);
+    bool ReadRecord(GedcomSource::Position position, Take take);
 
     const GedcomSource& import_;
     CharacterSet characterSet_ = CharacterSet::Bytes;
     std::optional<GedcomSource> source_;
-    int sourceVolume_ = kFirstVolume;
     std::unordered_map<std::string, Record> records_;
     // How far the reading ahead has come.
     std::optional<GedcomSource::Position> scanned_;

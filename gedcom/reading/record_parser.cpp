@@ -21,11 +21,12 @@ constexpr std::string_view kParagraphBefore("\1.\0", 3);
 
 void RecordParser::Take(const GedcomLine& line) {
     CloseWhatEndsAt(line);
+    noteCut_ = false;
     const bool refused = event_ && event_->Refused();
     if (refused || !(TakeOwnTag(line) || TakeEventDetail(line) || TakeNoteLine(line))) {
         List(line, ContextTag());
-    } else if (line.lossy && lastListed_ != line.number) {
-        // Taken, but with "?" for what has no stored byte.
+    } else if ((line.lossy || line.cut || noteCut_) && lastListed_ != line.number) {
+        // Taken, but with "?" for what has no stored byte, or not whole.
         List(line, ContextTag());
     }
 }
@@ -34,7 +35,12 @@ void RecordParser::List(const GedcomLine& line, std::optional<std::string_view> 
     lastListed_ = line.number;
     const LogEntry entry = {line, record_, context};
     log_.Write(entry);
-    if (options_.logToNotes) paragraphs_.push_back(entry.AsNote());
+    if (!options_.logToNotes) return;
+    // Where the notes have no room for the entry, the listing alone has it.
+    std::string note = entry.AsNote();
+    if (!noteRoom_.IsSpent() && NoteText(note).size() == note.size()) {
+        paragraphs_.push_back(std::move(note));
+    }
 }
 
 bool RecordParser::IsUnder(const GedcomLine& line, std::string_view tag) const {
@@ -104,7 +110,8 @@ bool RecordParser::TakeEventDetail(const GedcomLine& line) {
 }
 
 bool RecordParser::TakeNoteLine(const GedcomLine& line) {
-    if (options_.notes == NOTESEL_NONE) return false;
+    // Once the room is spent, every further line of notes is listed.
+    if (options_.notes == NOTESEL_NONE || noteRoom_.IsSpent()) return false;
     const bool source = line.tag == "SOUR" && (note_ || event_);
     if (source || line.tag == "NOTE") {
         // A source record holds nothing that a note could keep.
@@ -122,7 +129,7 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
     if (!storedParagraphs_.empty() && storedParagraphs_.back().paragraph == note_->paragraph) {
         AddStoredLines(line);
     } else {
-        paragraphs_[note_->paragraph].append(line.value).append("\r\n");
+        paragraphs_[note_->paragraph].append(NoteText(line.value)).append("\r\n");
     }
     OnNoteLine(line);
     return true;
@@ -130,8 +137,10 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
 
 // The record's text stands in the place of the line that points to it.
 bool RecordParser::TakeNoteRecord(const GedcomLine& line) {
-    std::optional<NoteRecords::Text> text = noteRecords_.TextOf(line.pointer);
+    std::optional<NoteRecords::Text> text = noteRecords_.TextOf(line.pointer, noteRoom_);
     if (!text) return false;
+    // What could be read of it is kept.
+    if (!text->whole) List(line, ContextTag());
     paragraphs_.push_back(std::move(text->lines));
     note_ = Note{line.level, paragraphs_.size() - 1};
     OnNoteLine(line);
@@ -181,8 +190,15 @@ void RecordParser::AddStoredLines(const GedcomLine& line) {
         }
         // A mark of the stream in a value would be read as one; the store drops them too.
         std::erase_if(text, korveld::IsStreamMark);
+        text.resize(NoteText(text).size());
         stored.lines.push_back({std::move(text), i > 0});
     }
+}
+
+std::string_view RecordParser::NoteText(std::string_view value) {
+    const std::string_view kept = noteRoom_.Take(value);
+    noteCut_ = noteCut_ || kept.size() < value.size();
+    return kept;
 }
 
 std::string_view RecordParser::ContextTag() const {

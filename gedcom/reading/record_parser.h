@@ -90,6 +90,8 @@ private:
     bool TakeNoteLine(const GedcomLine& line);
     bool TakeNoteRecord(const GedcomLine& line);
     void AddStoredLines(const GedcomLine& line);
+    // As much of the value as the room for notes has left.
+    std::string_view NoteText(std::string_view value);
     static std::string TextOf(const StoredParagraph& stored);
     std::string_view ContextTag() const;
 
@@ -104,6 +106,8 @@ private:
     // "1 DEAT Y", while nothing stands under it. No field can say only that an event took place.
     std::optional<KeptLine> bareEvent_;
     std::optional<Note> note_;
+    NoteRoom noteRoom_;
+    bool noteCut_ = false;  // The line being taken did not go into the notes whole.
     std::vector<std::string> paragraphs_;
     std::vector<StoredParagraph> storedParagraphs_;
     std::vector<GedcomNoteNode> noteNodes_;

@@ -5,6 +5,7 @@
 namespace {
 
 using platform::Answer;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -420,6 +421,44 @@ TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
     EXPECT_THAT(host.progress.back().values, ElementsAre("2", "1", "Source: Product"));
 }
 
+TEST_F(ReaderTest, QuotesTheStartOfALongLineAndHowLongItIs) {
+    // The quote stops short of a character that the 300th byte would cut in two.
+    const std::string start = "1 OCCU " + std::string(292, 'x');
+    const std::string tail = "\xC3\xA9" + std::string(1'000'000, 'y');
+    WriteRecords("0 @I1@ INDI\n" + start + tail + "\n1 OCCU " + std::string(293, 'z') + "\n");
+    ReadAll();
+    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start +
+                                     " ... (1,000,301 characters in "
+                                     "all) \n\nGEDCOM line 4 not recognizable or too long for "
+                                     "RIN 1:\n  () 1 OCCU " +
+                                     std::string(293, 'z') + " \n\n"));
+}
+
+// More than the notes file can hold, which every line and every record's notes are cut to.
+TEST_F(ReaderTest, ReadsNoMoreOfAHugeNoteThanTheNotesFileCouldHold) {
+    constexpr size_t kLongest = size_t{16} << 20;  // Of a line, with its tag.
+    std::string run = "1 NOTE ";
+    for (int i = 0; i < 17; ++i) run += "\n2 CONC " + std::string(1 << 20, 'y');
+    WriteRecords("0 @I1@ INDI\n1 NOTE " + std::string(kLongest + 1000, 'x') + "\n" + run +
+                 "\n1 NOTE more\n0 @I2@ INDI\n1 NOTE fresh\n");
+    std::vector<std::vector<size_t>> lengths;
+    ASSERT_TRUE(Open());
+    for (int32_t rin = 1; const GedcomIndivRecord* person = TRELOXGETINDIVRECORD(rin); ++rin) {
+        std::vector<size_t>& notes = lengths.emplace_back();
+        for (const GedcomNoteNode* node = person->notes; node; node = node->next) {
+            notes.push_back(node->length);
+        }
+    }
+    TRELOXCLOSEFILE();
+    // A record's notes have room for two such lines, each of which counts 64 bytes more.
+    const size_t first = kLongest - 7;
+    EXPECT_THAT(lengths, ElementsAre(ElementsAre(first + 2, 2 * kLongest - first - 2 * 64 + 2),
+                                     ElementsAre(7)));
+    EXPECT_EQ(ListedLines(), (Lines{3, 4, 22}));
+    EXPECT_THAT(Listing(), AllOf(HasSubstr(" ... (16,778,223 characters in all) \n"),
+                                 HasSubstr(" ... (17,825,986 characters in all) \n")));
+}
+
 TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
     const std::string start = "0 HEAD\r\n0 @I1@ INDI\r\n1 NOTE ";
     test::WriteFile(path, start + std::string(65535 - start.size(), 'x') + "\r\n1 OCCU\r\n0 TRLR");
@@ -491,6 +530,27 @@ TEST_F(ReaderTest, TakesEachVolumeFromTheFolderChosenForIt) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre("Insert disk with file:\n\ntree.G00"));
 }
 
+TEST_F(ReaderTest, ReadsANoteRecordOnIntoTheNextVolume) {
+    const std::string first = "0 HEAD\n0 @I1@ INDI\n1 NOTE @N1@\n0 @N1@ NOTE part one\n";
+    const std::string next = "1 CONC  part two\n1 CONT three\n0 @I2@ INDI\n1 NOTE @N1@\n0 TRLR\n";
+    const std::string whole = "notes=[part one part two\nthree\n]";
+    test::WriteFile(path, first);
+    test::WriteFile(PathOf("tree.G00"), next);
+    host.answers = {Answer::Ok};
+    EXPECT_THAT(ReadAll(), ElementsAre(whole, whole));
+    EXPECT_THAT(Listing(), HasSubstr("Nothing was left out."));
+
+    // Read for a person before its disk was found, the record keeps what the first disk holds.
+    std::filesystem::remove(PathOf("tree.G00"));
+    test::WriteFile(MakeDirectory("STICK2") + "/tree.G00", next);
+    host.typedFolders = {PathOf("STICK2")};
+    host.answers = {Answer::Ok};
+    EXPECT_THAT(ReadAll(), ElementsAre("notes=[part one\n]", whole));
+    EXPECT_EQ(ListedLines(), Lines{3});
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Insert disk with file:\n\ntree.G00",
+                                              "Insert disk with file:\n\ntree.G00"));
+}
+
 TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
     test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE");
     host.answers = {Answer::Cancel, Answer::Yes};
@@ -512,7 +572,9 @@ TEST_F(ReaderTest, CancelStopsBothPassesOnlyWhenConfirmed) {
 }
 
 TEST_F(ReaderTest, StopsWhenTheListingFillsItsDisk) {
-    WriteRecords("0 @I1@ INDI\n0 @I2@ INDI\n1 OCCU " + std::string(2000, 'x') + "\n0 @I3@ INDI\n");
+    std::string lines;
+    for (int i = 0; i < 4; ++i) lines += "1 OCCU " + std::string(250, 'x') + "\n";
+    WriteRecords("0 @I1@ INDI\n0 @I2@ INDI\n" + lines + "0 @I3@ INDI\n");
     const std::string disk = MakeDirectory("disk");
     machine.Mount(disk, 1000, /*removable=*/true);
     ASSERT_TRUE(TRELOXOPENFILE(path.c_str(), disk.c_str(), 1));

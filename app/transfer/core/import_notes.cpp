@@ -1,11 +1,13 @@
 #include "app/transfer/core/import_notes.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "app/model/append_notes.h"
 #include "corestore/shared/notes_stream.h"
+#include "gedcom/trelox.h"
 #include "platform/text.h"
 
 namespace marrowfen {
@@ -44,12 +46,21 @@ std::set<std::string> MarriageSourcesOf(korveld::Couple couple) {
     return sources;
 }
 
+// As much as the notes file has room for. The listing names a cut.
+bool AppendImported(int32_t rin, std::string_view text) {
+    const std::optional<size_t> kept = AppendParagraphsThatFit(rin, text);
+    if (kept && *kept < text.size()) {
+        TRELOXLISTNOTESCUT(rin, static_cast<int32_t>(*kept), static_cast<int32_t>(text.size()));
+    }
+    return kept.has_value();
+}
+
 }  // namespace
 
 bool SaveIndividualNotes(int32_t rin, const GedcomNoteNode* notes) {
     std::string text;
     for (; notes; notes = notes->next) AddParagraph(text, notes->text);
-    return AppendParagraphs(rin, text);
+    return AppendImported(rin, text);
 }
 
 bool SaveFamilyNotes(korveld::Couple couple, const GedcomNoteNode* notes) {
@@ -63,7 +74,7 @@ bool SaveFamilyNotes(korveld::Couple couple, const GedcomNoteNode* notes) {
     for (; notes; notes = notes->next) {
         if (!held.contains(WithoutSpacing(notes->text))) AddParagraph(text, notes->text);
     }
-    return AppendParagraphs(keeper, text);
+    return AppendImported(keeper, text);
 }
 
 }  // namespace marrowfen

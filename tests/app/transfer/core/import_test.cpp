@@ -11,6 +11,7 @@ using korveld::NotesOf;
 using korveld::ReadIndividual;
 using korveld::ReadMarriage;
 using marrowfen::FormatDate;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -215,6 +216,35 @@ TEST_F(ImportTest, StopsAtTheFamilyForWhichTheMarriagesFileHasNoRoom) {
                                      "line 41; links not made: husband @H@, wife @W@\n\n"));
     EXPECT_EQ(Individuals(), 3);
     EXPECT_EQ(CoupleOf(MAX_RECORD_NUMBER).husband, 1);
+}
+
+TEST_F(ImportTest, CutsNotesWhereTheNotesFileHasNoMoreRoomAndGoesOn) {
+    // Room for three blocks of notes.
+    ASSERT_TRUE(korveld::ChangeTogether([] {
+        while (DLLGETMAXRECORDCOUNT(STORE_NOTES) < MAX_RECORD_NUMBER - 3) DLLADDRECORD(STORE_NOTES);
+        return true;
+    }));
+    std::string words;
+    for (int i = 0; i < 200; ++i) words += "word" + std::to_string(i) + " ";
+    WriteRecords("0 @A@ INDI\n1 SEX M\n1 NOTE " + words + "\n0 @B@ INDI\n1 NOTE Short\n" +
+                 "0 @F@ FAM\n1 HUSB @A@\n1 NOTE " + words + "\n");
+    ASSERT_TRUE(Import());
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Individuals(), 2);
+    EXPECT_EQ(CoupleOf(1).husband, 1);
+
+    // Cut at a blank, where the third block ends.
+    const std::string kept = NotesOf(1);
+    EXPECT_TRUE(words.starts_with(kept + " ")) << kept;
+    EXPECT_GT(kept.size(), 2 * 254u);
+    EXPECT_EQ(NotesOf(2), "");
+    const std::string cut = "The notes file has no room for all the notes of the ";
+    EXPECT_THAT(Listing(),
+                AllOf(HasSubstr(cut + "individual @A@ on line 2: RIN 1 keeps " +
+                                std::to_string(kept.size()) + " of their 1,490 characters.\n\n"),
+                      HasSubstr(cut + "individual @B@ on line 5: RIN 2 keeps 0 of their 5 "
+                                      "characters.\n\n"),
+                      HasSubstr(cut + "family @F@ on line 7: RIN 1 keeps ")));
 }
 
 TEST_F(ImportTest, AFullNamesFileStopsTheImportAndTheListingNamesWhatWasLeftOut) {
