@@ -101,6 +101,10 @@ private:
     std::string buffer_;
 };
 
+// Whether an output that the user names may take this path; when not, the user is told why, as
+// FileWriter would tell them. A dialog asks first, so that the user can name another file at once.
+bool MayBeOutput(const std::string& path);
+
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Creates or empties the file, writes it and syncs it.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
