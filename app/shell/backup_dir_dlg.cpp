@@ -25,10 +25,12 @@ CBackupDirDlg::CBackupDirDlg(Purpose purpose, const std::string& databaseDirecto
 // again.
 void BackUp(const std::string& databaseDirectory) {
     constexpr auto kDeclinedDirectory = static_cast<int16_t>(platform::Answer::No);
-    std::string start = databaseDirectory;
-    while (const auto target = CBackupDirDlg(CBackupDirDlg::Purpose::Backup, start).Ask()) {
-        if (DLLBACKUPDBFILES(target->c_str(), databaseDirectory.c_str()) != kDeclinedDirectory)
+    for (std::string start = databaseDirectory;;) {
+        const auto target = CBackupDirDlg(CBackupDirDlg::Purpose::Backup, start).Ask();
+        if (!target ||
+            DLLBACKUPDBFILES(target->c_str(), databaseDirectory.c_str()) != kDeclinedDirectory) {
             return;
+        }
         start = *target;
     }
 }

@@ -95,6 +95,7 @@ bool ProgramStyle::SelectionMarks::eventFilter(QObject* watched, QEvent* event) 
     if (event->type() != QEvent::Paint) return false;
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || !edit->hasSelectedText()) return false;
+    // The edit paints itself first, and what it left out goes over that.
     watched->event(event);
     PaintMarksAboveLine(*edit);
     return true;
