@@ -267,12 +267,7 @@ bool File::Close() {
 }
 
 FileWriter::FileWriter(std::string path, Target target) : path_(std::move(path)) {
-    if (target == Target::Output) {
-        if (const std::optional<std::string> role = ProtectedRole(path_)) {
-            RefuseProtected(path_, *role);
-            return;
-        }
-    }
+    if (target == Target::Output && !MayBeOutput(path_)) return;
     // Whatever had the draft's name goes first, a link and not what it leads to; a link that
     // takes its place meanwhile is refused.
     const std::string draft = path_ + std::string(kDraftEnding);
@@ -354,6 +349,12 @@ void FileWriter::Abandon() {
     RemoveFile(draft_.Path());
     draft_ = File();
     lastError = error;
+}
+
+bool MayBeOutput(const std::string& path) {
+    const std::optional<std::string> role = ProtectedRole(path);
+    if (role) RefuseProtected(path, *role);
+    return !role;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

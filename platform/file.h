@@ -107,6 +107,10 @@ private:
     std::string buffer_;
 };
 
+// Whether an output that the user names may take this path; when not, the user is told why, as
+// FileWriter would tell them. A dialog asks first, so that the user can name another file at once.
+bool MayBeOutput(const std::string& path);
+
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // For files from elsewhere, which may be of any length: see File::ReadStart.
 std::optional<std::string> ReadFileStart(const std::string& path, uint64_t most);

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "res/strings/editors.h"
@@ -59,7 +60,10 @@ void TextEditMenu::EnableItems() {
     VisitTextField(currentField_(), [this](const auto& edit) {
         undo_->setEnabled(CanUndo(edit));
         for (QAction* item : {cut_, copy_, delete_}) item->setEnabled(HasSelection(edit));
-        paste_->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        // Only what the clipboard holds is asked, not its text: a program that answers once,
+        // and ends, would then have nothing left for the paste.
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        paste_->setEnabled(held && held->hasText());
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/shell/main_frame.h"
 #include "app/shell/thessa_app.h"
-#include "app/widgets/plain_button_style.h"
+#include "app/widgets/program_style.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/single_instance.h"
 #include "res/strings/common.h"
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(marrowfen::text::kProgramName);
     QApplication::setDesktopFileName("marrowfen");
 
-    QApplication::setStyle(new marrowfen::PlainButtonStyle);
+    QApplication::setStyle(new marrowfen::ProgramStyle);
     const platform::QtHost host;
     platform::SingleInstance instance;
     switch (instance.Claim()) {

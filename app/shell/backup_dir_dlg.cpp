@@ -1,6 +1,7 @@
 #include "app/shell/backup_dir_dlg.h"
 
 #include "corestore/korveld/maintenance.h"
+#include "platform/host.h"
 #include "res/help_contexts.h"
 #include "res/strings/shell.h"
 
@@ -20,9 +21,18 @@ FileRequest RequestFor(CBackupDirDlg::Purpose purpose, const std::string& direct
 CBackupDirDlg::CBackupDirDlg(Purpose purpose, const std::string& databaseDirectory)
     : CDatabaseFileDlg(Mode::Directory, RequestFor(purpose, databaseDirectory)) {}
 
+// A No to backing up beside the database is a No to that directory, and the choice is offered
+// again.
 void BackUp(const std::string& databaseDirectory) {
-    const auto target = CBackupDirDlg(CBackupDirDlg::Purpose::Backup, databaseDirectory).Ask();
-    if (target) DLLBACKUPDBFILES(target->c_str(), databaseDirectory.c_str());
+    constexpr auto kDeclinedDirectory = static_cast<int16_t>(platform::Answer::No);
+    for (std::string start = databaseDirectory;;) {
+        const auto target = CBackupDirDlg(CBackupDirDlg::Purpose::Backup, start).Ask();
+        if (!target ||
+            DLLBACKUPDBFILES(target->c_str(), databaseDirectory.c_str()) != kDeclinedDirectory) {
+            return;
+        }
+        start = *target;
+    }
 }
 
 }  // namespace marrowfen

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QTreeView>
 
+#include "platform/file.h"
 #include "platform/host.h"
 #include "platform/path.h"
 #include "platform/qt/front_window.h"
@@ -28,6 +29,12 @@ constexpr QSize kLeastSize(680, 440);
 bool Refuse(const char* format, const std::string& path) {
     platform::Warn(platform::Format(format, path.c_str()));
     return false;
+}
+
+// "~" leads home, as in a shell.
+QString WithHome(QString typed) {
+    if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
+    return typed;
 }
 
 bool MayReplace(const std::string& path) {
@@ -74,7 +81,11 @@ bool CDatabaseFileDlg::Approve(const std::string& path) {
     if (mode_ == Mode::OpenFile) {
         return platform::FileExists(path) || Refuse(text::kFileNotFound, path);
     }
-    if (mode_ == Mode::SaveFile && platform::FileExists(path)) return MayReplace(path);
+    if (mode_ == Mode::SaveFile) {
+        // Before the question, since no answer to it could make such a file the output.
+        if (!platform::MayBeOutput(path)) return false;
+        if (platform::FileExists(path)) return MayReplace(path);
+    }
     const std::string directory = mode_ == Mode::Directory ? path : platform::DirectoryOf(path);
     return platform::DirectoryExists(directory) || Refuse(text::kDirectoryNotFound, directory);
 }
@@ -103,7 +114,7 @@ void CDatabaseFileDlg::accept() {
     // A pattern, such as the "*.GED" that a dialog may propose, chooses the files listed.
     const QString typed = pathEdit_->text().trimmed();
     if (mode_ != Mode::Directory && (typed.contains('*') || typed.contains('?'))) {
-        setNameFilter(typed);
+        ListMatching(typed);
         return;
     }
     const QString path = EnteredPath();
@@ -114,6 +125,23 @@ void CDatabaseFileDlg::accept() {
     } else if (Approve(path.toStdString())) {
         Choose(path.toStdString());
     }
+}
+
+// A folder before the pattern is where it applies: "../out/*.g?d" lists the matching files there.
+void CDatabaseFileDlg::ListMatching(const QString& typed) {
+    const qsizetype slash = typed.lastIndexOf('/');
+    if (slash >= 0) {
+        const QString folder =
+            QDir::cleanPath(directory().absoluteFilePath(WithHome(typed.left(slash + 1))));
+        if (!QFileInfo(folder).isDir()) {
+            Refuse(text::kDirectoryNotFound, folder.toStdString());
+            return;
+        }
+        setDirectory(folder);
+    }
+    const QString pattern = typed.mid(slash + 1);
+    setNameFilter(pattern);
+    pathEdit_->setText(pattern);
 }
 
 void CDatabaseFileDlg::showEvent(QShowEvent* event) {
@@ -169,10 +197,9 @@ void CDatabaseFileDlg::FitColumns() {
 }
 
 QString CDatabaseFileDlg::EnteredPath() const {
-    QString typed = pathEdit_->text().trimmed();
+    const QString typed = pathEdit_->text().trimmed();
     if (typed.isEmpty()) return {};
-    if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
-    const QFileInfo file(QDir::cleanPath(directory().absoluteFilePath(typed)));
+    const QFileInfo file(QDir::cleanPath(directory().absoluteFilePath(WithHome(typed))));
     const bool complete = file.isDir() || !file.suffix().isEmpty() || defaultSuffix().isEmpty() ||
                           (mode_ == Mode::OpenFile && file.exists());
     return complete ? file.filePath() : file.filePath() + '.' + defaultSuffix();

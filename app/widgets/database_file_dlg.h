@@ -57,6 +57,7 @@ private:
     void AddDirectoryField(const QString& label);
     void FollowList();
     void FitColumns();
+    void ListMatching(const QString& typed);
     QString EnteredPath() const;
 
     Mode mode_;

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/widgets/program_style.h"
 #include "platform/qt/front_window.h"
 #include "platform/qt/help.h"
 #include "res/strings/common.h"
@@ -41,16 +42,14 @@ bool GainsFromRoom(const QWidget& dialog) {
     });
 }
 
-// The marks over capitals such as Å, Ö and É rise above the font's ascent, and a label no taller
-// than its line cuts them off. It is given that much room above and below its line.
+// A label no taller than its line cuts off the marks over capitals. It is given room for them
+// above and below its line.
 void GiveRoomForMarks(QWidget& dialog) {
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) continue;
-        const QFontMetrics metrics(label->font());
-        const int above =
-            -metrics.tightBoundingRect(QStringLiteral(u"ÅÉÖÜ")).top() - metrics.ascent();
+        const int above = RiseOfMarks(label->font());
         if (above <= 0) continue;
-        const int line = std::max(label->sizeHint().height(), metrics.height());
+        const int line = std::max(label->sizeHint().height(), label->fontMetrics().height());
         label->setMinimumHeight(std::max(label->minimumHeight(), line + 2 * above));
     }
 }

@@ -62,8 +62,14 @@ void StoredTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+// The source can be another program's clipboard, which may go away while it is read, and take
+// the source with it. So it is read once, and only what it held is handed on.
 void StoredTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (Admit(source->text(), this)) QPlainTextEdit::insertFromMimeData(source);
+    const QString text = source->text();
+    if (text.isEmpty() || !Admit(text, this)) return;
+    QMimeData held;
+    held.setText(text);
+    QPlainTextEdit::insertFromMimeData(&held);
 }
 
 }  // namespace marrowfen

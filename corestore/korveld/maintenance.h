@@ -4,7 +4,8 @@
 #include "platform/c_interface.h"
 
 /* Copies the database, which is open or quick-opened, into a backup set. Returns 0 when the user
-   kept a previous set, else the answer to the last message. */
+   kept a previous set, else the answer to the last message: No only when the user would not back
+   up into the database's own directory. */
 LIBRARY_EXPORT int16_t DLLBACKUPDBFILES(const char* backupDirectory, const char* databaseDirectory);
 
 /* Replaces the database by a backup set, or leaves it as it was. The caller opens it again either

@@ -193,7 +193,8 @@ platform::Answer ReportFailure() {
 
 std::optional<platform::Answer> BackUp(const std::string& database,
                                        const std::string& destination) {
-    if (!MayBackUpBeside(database, destination)) return std::nullopt;
+    // No is the answer to that question alone, so that the caller can offer the choice again.
+    if (!MayBackUpBeside(database, destination)) return platform::Answer::No;
     const std::optional<Sources> sources = ReadSources(database);
     const std::optional<platform::Volume> volume = platform::VolumeOf(destination);
     if (!sources || !volume) return ReportFailure();

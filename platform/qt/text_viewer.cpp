@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/qt/front_window.h"
 #include "platform/qt/help.h"
 #include "platform/qt/print/printing.h"
 #include "platform/qt/print/text_document.h"
@@ -71,8 +72,12 @@ void TextViewer::FindAgain() {
     const bool found = ui_->textView->Find(sought_);
     QApplication::restoreOverrideCursor();
     if (found) return;
-    Inform("Cannot find \"" + sought_.toStdString() + "\"");
-    // The message belongs to the main window, which the window manager then puts in front.
+    {
+        // Over the main window, the message would bring that window in front of the viewer.
+        const MessagesOver over(*this);
+        Inform("Cannot find \"" + sought_.toStdString() + "\"");
+    }
+    // Whatever the window manager does when the message closes, the keyboard comes back here.
     activateWindow();
 }
 

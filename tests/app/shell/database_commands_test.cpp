@@ -177,6 +177,18 @@ TEST_F(DatabaseCommandsTest, SearchListsTheDatabasesOfFixedVolumesOnly) {
     EXPECT_EQ(Title(), "Marrowfen - Reed Family");
 }
 
+TEST_F(DatabaseCommandsTest, NoToABackupBesideTheDatabaseOffersTheChoiceOfDirectoryAgain) {
+    const std::string reed = MakeFamily("Reed");
+    StartWith(reed);
+    host.answers = {Answer::No};
+    Drive(Keys("Alt+F B"), EnterPath(reed), [&](CBackupDirDlg& again) {
+        EXPECT_EQ(TextOf(again, "directoryEdit"), reed);
+        EnterPath(MakeDirectory("Safe"))(again);
+    });
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr("This is the database's own directory"), "Backup complete"));
+}
+
 TEST_F(DatabaseCommandsTest, RestoreWithoutADatabaseCreatesOneFirst) {
     StartWith(MakeFamily("Reed"));
     Drive(Keys("Alt+F B"), EnterPath(MakeDirectory("Safe")));

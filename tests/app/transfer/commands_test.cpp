@@ -94,7 +94,13 @@ TEST_F(ExportCommandTest, ExportsTheSelectionsWithTheChosenNotes) {
             Click(Button(dialog, "Submitter"));
             Press("Alt+X");
         },
-        EnterPath(PathOf("out")));
+        [&](QDialog& save) {
+            // Refused before the question whether to replace it, and the user chooses again.
+            EnterPath(DatabaseFile("indiv2.dat"))(save);
+            EXPECT_THAT(host.TakeTexts(),
+                        ElementsAre(HasSubstr("is one of the files of the open database")));
+            EnterPath(PathOf("out"))(save);
+        });
 
     EXPECT_THAT(
         ReadText(PathOf("out.GED")),

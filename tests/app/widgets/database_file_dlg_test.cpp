@@ -17,6 +17,7 @@ using Mode = CDatabaseFileDlg::Mode;
 using platform::Answer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class FileDialogTest : public MachineTest {
 protected:
@@ -70,6 +71,53 @@ TEST_F(FileDialogTest, APatternChoosesWhatIsListedAndIsNeverTakenForAName) {
               Type("Typed");
               Press("Return");
           });
+}
+
+// The files that the list shows, once it has read its folder.
+std::vector<std::string> Listed(const CDatabaseFileDlg& dialog) {
+    auto& list = Child<QTreeView>(dialog, "treeView");
+    const auto* proxy = list.model();
+    std::vector<std::string> names;
+    for (int row = 0; row < proxy->rowCount(list.rootIndex()); ++row) {
+        names.push_back(proxy->index(row, 0, list.rootIndex()).data().toString().toStdString());
+    }
+    return names;
+}
+
+TEST_F(FileDialogTest, APatternAfterAFolderListsWhatMatchesInThatFolder) {
+    const std::string out = MakeDirectory("Out");
+    for (const char* name : {"Tree.GED", "old.gid", "tree.txt"}) WriteFile(out + "/" + name, "x");
+    MakeDirectory("Here");
+    for (const Mode mode : {Mode::OpenFile, Mode::SaveFile}) {
+        for (const std::string& typed : {out + "/*.g?d", std::string("../Out/*.G?D")}) {
+            SCOPED_TRACE(typed);
+            FileRequest here = request;
+            here.directory = PathOf("Here");
+            CDatabaseFileDlg dialog(mode, here);
+            dialog.setViewMode(QFileDialog::Detail);
+            Drive([&] { EXPECT_EQ(dialog.Ask(), PathOf("Out/Tree.GED")); },
+                  [&](QDialog&) {
+                      EnterPath(typed)(dialog);
+                      EXPECT_EQ(dialog.directory().path().toStdString(), out);
+                      EXPECT_EQ(TextOf(dialog, "fileNameEdit"), typed.substr(typed.rfind('/') + 1));
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return Listed(dialog).size() == 2; }));
+                      EXPECT_THAT(Listed(dialog), UnorderedElementsAre("old.gid", "Tree.GED"));
+                      host.answers = {Answer::Yes};
+                      EnterPath("Tree.GED")(dialog);
+                  });
+        }
+    }
+
+    host.TakeTexts();
+
+    // A folder that is not there leaves the dialog where it was.
+    CDatabaseFileDlg dialog(Mode::OpenFile, request);
+    RunDialog(dialog, [&](QDialog&) {
+        EnterPath(PathOf("None") + "/*.ged")(dialog);
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("None\n\nCannot find this directory")));
+        EXPECT_EQ(dialog.directory().path().toStdString(), scratch.Path());
+        Press("Esc");
+    });
 }
 
 TEST_F(FileDialogTest, TheDirectoryFieldFollowsTheList) {

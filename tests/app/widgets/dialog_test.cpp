@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "app/widgets/program_style.h"
 #include "platform/qt/help.h"
 #include "platform/qt/help_window.h"
 #include "tests/qt_support/drive.h"
@@ -91,6 +93,50 @@ TEST(DialogTest, ALabelShowsTheMarksOverCapitals) {
         EXPECT_EQ(InkIn(shown, paper), InkIn(whole, paper));
         Press("Esc");
     });
+}
+
+// Pixels that differ between the field with the marked text and with the same text unmarked,
+// when the cursor is at its end and those last characters are selected.
+int InkOfMarks(QLineEdit& edit, const QString& marked, qsizetype selected) {
+    QImage shown[2];
+    for (const bool marks : {false, true}) {
+        edit.setText(marks ? marked
+                           : marked.normalized(QString::NormalizationForm_D)
+                                 .remove(QRegularExpression(QStringLiteral("\\p{Mn}"))));
+        // From the start, so that the field scrolls to the end alike for both.
+        edit.setCursorPosition(0);
+        static_cast<void>(edit.grab());
+        edit.setSelection(static_cast<int>(marked.size() - selected), static_cast<int>(selected));
+        shown[marks] = edit.grab().toImage();
+    }
+    int ink = 0;
+    for (int y = 0; y < shown[0].height(); ++y)
+        for (int x = 0; x < shown[0].width(); ++x)
+            ink += shown[0].pixel(x, y) != shown[1].pixel(x, y);
+    return ink;
+}
+
+// The marks rise above the line that the highlight of a selection covers, and the field draws
+// nothing there while it shows a selection.
+TEST(DialogTest, AOneLineFieldShowsTheMarksOverSelectedCapitals) {
+    const QString name = QStringLiteral(u"Åsa ÅNGSTRÖM, Élise MÜLLER");
+    ProgramStyle style;
+    QLineEdit edit;
+    edit.setStyle(&style);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    edit.setFont(font);
+    ASSERT_GT(RiseOfMarks(font), 1);
+    // Whole in a wide field, and the end of it in one that has scrolled to it.
+    for (const int width : {2 * edit.fontMetrics().horizontalAdvance(name), 120}) {
+        SCOPED_TRACE(width);
+        edit.resize(width, edit.sizeHint().height());
+        const int unselected = InkOfMarks(edit, name, 0);
+        ASSERT_GT(unselected, 20);
+        for (const qsizetype selected : {qsizetype{6}, name.size()}) {
+            EXPECT_NEAR(InkOfMarks(edit, name, selected), unselected, unselected / 20) << selected;
+        }
+    }
 }
 
 TEST(DialogTest, ABlockedWindowCannotKeepTheKeyboard) {

@@ -76,7 +76,7 @@ TEST_F(BackupTest, ARestoreBringsBackTheFilesCountsAndIndexes) {
 TEST_F(BackupTest, ABackupBesideTheDatabaseIsMadeOnlyWhenConfirmed) {
     const std::string here = scratch.Path() + "/./Family";
     host.answers = {Answer::No};
-    EXPECT_EQ(DLLBACKUPDBFILES(here.c_str(), directory.c_str()), 0);
+    EXPECT_EQ(DLLBACKUPDBFILES(here.c_str(), directory.c_str()), static_cast<int>(Answer::No));
     EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("This is the database's own directory")));
     EXPECT_THAT(FilesOf(directory, ".bak"), IsEmpty());
 

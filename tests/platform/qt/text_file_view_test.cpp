@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "platform/qt/front_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_viewer.h"
 #include "platform/text.h"
@@ -185,12 +186,17 @@ TEST_F(TextViewerTest, FindGoesOnAfterTheSelectionAndRoundFromTheTop) {
     EXPECT_EQ(selectedLine(), "line 7");
     EXPECT_EQ(View().verticalScrollBar()->value(), 6);
 
+    // Over the main window, the message would take the viewer behind it.
+    QWidget* over = nullptr;
+    host.onMessage = [&](const Message&) { over = FrontWindow(); };
     Drive([] { Press("Alt+F"); },
           [](QInputDialog& dialog) {
               EXPECT_EQ(dialog.textValue(), "LINE 7");
               Type("nowhere\n");
           });
     EXPECT_THAT(host.TakeTexts(), testing::ElementsAre("Cannot find \"nowhere\""));
+    EXPECT_EQ(over, &*viewer);
+    EXPECT_EQ(FrontWindow(), nullptr);
     EXPECT_EQ(selectedLine(), "line 7");
 }
 
