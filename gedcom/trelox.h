@@ -53,6 +53,9 @@ LIBRARY_EXPORT const GedcomMarrRecord* TRELOXGETMARRRECORD(int32_t nextMrin);
    and cut to `size`, where it stopped: "individual @I7@ on line 57". */
 LIBRARY_EXPORT void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size);
 
+/* The database took back all that the import stored. The listing says so. */
+LIBRARY_EXPORT void TRELOXIMPORTUNDONE(void);
+
 /* Export, in this order. 1: written; 0: a write failed or the user quit.
 
    Cross-references are a letter and the record number, by which the notes are found. Dates in the

@@ -32,12 +32,18 @@ public:
     // The record handed out last was not stored, and no more will be. Lists what is left out and
     // returns where the import stopped; empty when it had not begun.
     std::string StopStoring();
+    // A fault stopped the import part-way: nothing more is read.
+    void Abandon() { source_.Stop(); }
+    // The database has taken back all that was stored.
+    void Undone();
     // Shows the listing.
     void Close();
 
 private:
+    void TakeCharacterSet();
     // The name of the program that wrote the file, in stored characters.
     std::string ReadHeaderFacts();
+    void RefuseFile();
     void ListUnknownHeaderLines();
     bool MayGoOn();
     bool SkipToIndividual();
@@ -60,6 +66,7 @@ private:
     int32_t lastRin_ = 0;
     bool readingFamilies_ = false;
     bool fromOwnExport_ = false;
+    bool stopListed_ = false;  // The listing says where the import stopped.
     std::optional<IndividualParser> individual_;
     std::optional<FamilyParser> family_;
 };

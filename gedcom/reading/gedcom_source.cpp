@@ -52,14 +52,17 @@ bool Continues(const GedcomLine& next, const GedcomLine& line) {
 GedcomSource::GedcomSource(std::string path)
     : path_(std::move(path)),
       input_(path_),
-      folders_{{kFirstVolume, platform::DirectoryOf(path_)}} {}
+      folders_{{kFirstVolume, platform::DirectoryOf(path_)}},
+      characterSet_(std::make_shared<CharacterSetChoice>()) {}
 
-GedcomSource::GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize)
+GedcomSource::GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize,
+                           std::shared_ptr<CharacterSetChoice> characterSet)
     : path_(std::move(path)),
       input_(VolumePath(folder, path_, volume), bufferSize),
       volume_(volume),
       asksForVolumes_(false),
-      folders_{{volume, std::move(folder)}} {}
+      folders_{{volume, std::move(folder)}},
+      characterSet_(std::move(characterSet)) {}
 
 const std::string& GedcomSource::FolderOf(int volume) const {
     const auto found = folders_.find(volume);
@@ -92,17 +95,31 @@ void GedcomSource::Seek(Position position) {
 bool GedcomSource::AdvanceInVolume() {
     if (!TakeNextLine()) return false;
     JoinContinuations();
-    const std::string& whole = joined_.empty() ? text_ : joined_;
-    std::string_view stored = whole;
-    bool lossy = false;
-    if (characterSet_ != CharacterSet::Bytes) {
-        lossy = !ToStored(characterSet_, whole, stored_);
-        stored = stored_;
-    }
-    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined_.empty() ? text_ : listed_);
-    line_.lossy = lossy;
+    const bool joined = !joined_.empty();
+    TakeLine(joined ? joined_ : text_, joined ? listed_ : text_);
     if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();
     return true;
+}
+
+// The level, cross-reference and tag are taken apart before the value is turned into stored
+// characters, and the value alone is turned: a combining mark at its start must not join the
+// blank after the tag.
+void GedcomSource::TakeLine(std::string_view whole, std::string_view listed) {
+    const int64_t number = linePosition_.linesBefore + 1;
+    const std::string_view nextLine = hasNext_ ? std::string_view(next_) : std::string_view();
+    characterSet_->See(whole, nextLine, input_.Buffered(), number);
+    line_ = ParseLine(number, whole, listed);
+    const CharacterSet set = characterSet_->Set();
+    if (set == CharacterSet::Bytes) return;
+
+    const size_t valueAt =
+        line_.value.data() ? static_cast<size_t>(line_.value.data() - whole.data()) : whole.size();
+    std::string value;
+    const bool headWhole = ToStored(set, whole.substr(0, valueAt), stored_);
+    const bool valueWhole = ToStored(set, whole.substr(valueAt), value);
+    stored_ += value;
+    line_ = ParseLine(number, stored_, listed);
+    line_.lossy = !headWhole || !valueWhole;
 }
 
 bool GedcomSource::ReadNonBlank(std::string& text, Position& position) {

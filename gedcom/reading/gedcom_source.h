@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,17 +25,20 @@ public:
     };
 
     explicit GedcomSource(std::string path);
-    // Reads that volume only, in that folder, and asks for no other. A small buffer suits reads
-    // here and there.
-    GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize);
+    // Reads that volume only, in that folder, and asks for no other, in the character set of the
+    // import that it reads for. A small buffer suits reads here and there.
+    GedcomSource(std::string path, int volume, std::string folder, size_t bufferSize,
+                 std::shared_ptr<CharacterSetChoice> characterSet);
 
     bool IsOpen() const { return input_.IsOpen(); }
     const std::string& Path() const { return path_; }
     // Where the volume was found; for one not yet read, where the volume being read is.
     const std::string& FolderOf(int volume) const;
     bool HadByteOrderMark() const { return input_.HadByteOrderMark(); }
-    // From the next line read on.
-    void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
+    bool StartsAsUtf16() { return input_.StartsAsUtf16(); }
+    // Shared by every reading of the file. It applies from the next line read on.
+    CharacterSetChoice& Choice() const { return *characterSet_; }
+    std::shared_ptr<CharacterSetChoice> SharedChoice() const { return characterSet_; }
 
     // Reads the first line. False unless it is the start of a header.
     bool ReadHead();
@@ -61,13 +65,14 @@ private:
     bool ReadAhead();
     void JoinContinuations();
     void AskForVolume(int volume);
+    void TakeLine(std::string_view whole, std::string_view listed);
 
     std::string path_;
     LineInput input_;
     int volume_ = kFirstVolume;
     bool asksForVolumes_ = true;
     std::map<int, std::string> folders_;
-    CharacterSet characterSet_ = CharacterSet::Bytes;
+    std::shared_ptr<CharacterSetChoice> characterSet_;
     int64_t lineCount_ = 0;
     std::string text_;
     std::string joined_;  // With its continuations: as stored, and as listed.

@@ -22,7 +22,8 @@ std::string Heading(const GedcomLine& line, RecordNumber record) {
     return text + ':';
 }
 
-// The listing quotes the line as the file has it; notes take it in stored characters.
+// The listing quotes the line in the characters that the file holds; notes take it in stored
+// characters.
 std::string Quotation(const LogEntry& entry, std::string_view line) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
@@ -47,10 +48,12 @@ std::string GedcomImportLog::PathFor(const std::string& gedcomPath, const std::s
 GedcomImportLog::GedcomImportLog(std::string path)
     : output_(std::move(path), LineOutput::WhenFull::Stop) {}
 
-void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view source) {
+void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view source,
+                                  std::string_view characterSet) {
     output_.WriteLine({"GEDCOM File Name: ", gedcomName, " "});
     output_.WriteLine({"Source: ", source, " "});
     output_.WriteLine({"Date: ", platform::PaddedDate(platform::Now()), " "});
+    if (!characterSet.empty()) output_.WriteLine({"Character set: ", characterSet});
     output_.WriteLine({});
     output_.WriteLine({"The following GEDCOM lines were partially added or could not be added"});
     output_.WriteLine({"     to the database files:"});
@@ -60,13 +63,20 @@ void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view 
 void GedcomImportLog::Write(const LogEntry& entry) {
     leftOut_ = true;
     output_.WriteLine({Heading(entry.line, entry.record)});
-    output_.WriteLine({Quotation(entry, entry.line.text), " "});
+    const std::string listed =
+        characterSet_ ? ToListed(characterSet_->Set(), entry.line.text) : std::string();
+    output_.WriteLine({Quotation(entry, characterSet_ ? listed : entry.line.text), " "});
     output_.WriteLine({});
 }
 
 void GedcomImportLog::WriteText(std::string_view text) {
     leftOut_ = true;
     output_.WriteLine({text});
+}
+
+void GedcomImportLog::WriteNotice(std::string_view text) {
+    output_.WriteLine({text});
+    output_.WriteLine({});
 }
 
 void GedcomImportLog::Show() {

@@ -58,8 +58,7 @@ GedcomSource* NoteRecords::SourceAt(Position position) {
     // A volume that was not there may have come since, in a folder of its own.
     if (!source_ || sourceVolume_ != position.volume || !source_->IsOpen()) {
         source_.emplace(import_.Path(), position.volume, import_.FolderOf(position.volume),
-                        kBufferSize);
-        source_->SetCharacterSet(characterSet_);
+                        kBufferSize, import_.SharedChoice());
         sourceVolume_ = position.volume;
     }
     if (!source_->IsOpen()) return nullptr;

@@ -21,9 +21,7 @@ public:
         std::vector<KeptLine> lossyLines;  // With a character that has no stored byte.
     };
 
-    // Call it once the import knows the file's character set.
     explicit NoteRecords(const GedcomSource& import) : import_(import) {}
-    void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
 
     // The import has come to such a record.
     void Add(std::string_view xref, GedcomSource::Position position);
@@ -47,7 +45,6 @@ private:
     void ReadRecord(GedcomSource::Position position, Take take);
 
     const GedcomSource& import_;
-    CharacterSet characterSet_ = CharacterSet::Bytes;
     std::optional<GedcomSource> source_;
     int sourceVolume_ = kFirstVolume;
     std::unordered_map<std::string, Record> records_;
