@@ -291,9 +291,7 @@ void CharacterSetChoice::Take(Evidence evidence, std::string_view named) {
 void CharacterSetChoice::WaitForText() {
     set_ = CharacterSet::Bytes;
     waiting_ = true;
-    sentence_ =
-        "none named. The first line that is not plain ASCII decides: UTF-8 when it is written in "
-        "UTF-8, else Windows-1252.";
+    sentence_ = "none named; the first line that is not plain ASCII decides.";
 }
 
 void CharacterSetChoice::See(std::string_view line, std::string_view nextLine,
