@@ -228,11 +228,11 @@ bool AnselToStored(std::string_view text, std::string& stored) {
     return out.Finish();
 }
 
+}  // namespace
+
 bool IsAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-}  // namespace
 
 bool ToStored(CharacterSet set, std::string_view text, std::string& stored) {
     if (set == CharacterSet::Bytes || IsAscii(text)) {
@@ -274,6 +274,9 @@ void CharacterSetChoice::Take(Evidence evidence, std::string_view named) {
     } else if (evidence == Evidence::Version7) {
         set_ = CharacterSet::Utf8;
         sentence_ = "UTF-8, as in every GEDCOM 7 file.";
+    } else if (evidence == Evidence::OwnExport) {
+        set_ = CharacterSet::Bytes;
+        sentence_ = "Windows-1252, in which this program writes GEDCOM.";
     } else if (isNamed({"UTF-8", "UTF8", "UNICODE"})) {
         set_ = CharacterSet::Utf8;
         sentence_ = "UTF-8, as the header says.";

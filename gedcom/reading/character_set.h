@@ -14,6 +14,8 @@ enum class CharacterSet {
     Ansel,  // Each combining mark stands before its letter.
 };
 
+bool IsAscii(std::string_view text);
+
 // Puts the text into `stored`, with "?" for each character that has no byte there, a letter and
 // its marks counting as one. False when there was such a character.
 bool ToStored(CharacterSet set, std::string_view text, std::string& stored);
@@ -28,7 +30,7 @@ std::string ToListed(CharacterSet set, std::string_view text);
 // in either set.
 class CharacterSetChoice {
 public:
-    enum class Evidence { Header, ByteOrderMark, Version7 };
+    enum class Evidence { Header, ByteOrderMark, Version7, OwnExport };
 
     // Until it is told, or told to wait, every line is taken byte for byte.
     CharacterSet Set() const { return set_; }

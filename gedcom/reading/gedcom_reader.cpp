@@ -171,14 +171,17 @@ void GedcomReader::Close() {
 }
 
 // A GEDCOM 7 file is UTF-8 whatever else it says, and a byte-order mark says UTF-8; failing both,
-// the header's CHAR line, and failing that, the text itself.
+// the header's CHAR line, and failing that, who wrote the file or else the text itself.
 void GedcomReader::TakeCharacterSet() {
     std::optional<std::string> named;
     std::string levelOneTag;
     bool version7 = false;
+    bool ownExport = false;
     while (source_.AdvanceInVolume() && !source_.Line().BeginsRecord()) {
         const GedcomLine& line = source_.Line();
         if (line.level == 1) levelOneTag = line.tag;
+        if (line.level == 1 && line.tag == "SOUR")
+            ownExport = platform::Trim(line.value) == kOwnSystem;
         if (line.level == 1 && line.tag == "CHAR" && !named &&
             !platform::Trim(line.value).empty()) {
             named = line.value;
@@ -196,6 +199,9 @@ void GedcomReader::TakeCharacterSet() {
         characterSet.Take(Evidence::ByteOrderMark);
     } else if (named) {
         characterSet.Take(Evidence::Header, *named);
+    } else if (ownExport) {
+        // Before its header named the set, our export wrote the same bytes without saying so.
+        characterSet.Take(Evidence::OwnExport);
     } else {
         characterSet.WaitForText();
     }

@@ -110,7 +110,7 @@ void GedcomSource::TakeLine(std::string_view whole, std::string_view listed) {
     characterSet_->See(whole, nextLine, input_.Buffered(), number);
     line_ = ParseLine(number, whole, listed);
     const CharacterSet set = characterSet_->Set();
-    if (set == CharacterSet::Bytes) return;
+    if (set == CharacterSet::Bytes || IsAscii(whole)) return;
 
     const size_t valueAt =
         line_.value.data() ? static_cast<size_t>(line_.value.data() - whole.data()) : whole.size();

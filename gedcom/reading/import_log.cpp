@@ -63,9 +63,13 @@ void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view 
 void GedcomImportLog::Write(const LogEntry& entry) {
     leftOut_ = true;
     output_.WriteLine({Heading(entry.line, entry.record)});
-    const std::string listed =
-        characterSet_ ? ToListed(characterSet_->Set(), entry.line.text) : std::string();
-    output_.WriteLine({Quotation(entry, characterSet_ ? listed : entry.line.text), " "});
+    std::string_view quoted = entry.line.text;
+    std::string listed;
+    if (characterSet_ && !IsAscii(quoted)) {
+        listed = ToListed(characterSet_->Set(), quoted);
+        quoted = listed;
+    }
+    output_.WriteLine({Quotation(entry, quoted), " "});
     output_.WriteLine({});
 }
 

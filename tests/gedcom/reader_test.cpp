@@ -351,6 +351,12 @@ TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
          "given=Ren\xC3\xA9",
          {},
          "Windows-1252, as the header says."},
+        // Our own export always wrote Windows-1252, before it said so too.
+        {"1 SOUR QZV",
+         "1 NAME Ren\u00E9",
+         "given=Ren\xC3\xA9",
+         {},
+         "Windows-1252, in which this program writes GEDCOM."},
         // Where nothing names the set, the first line that is not ASCII decides, with what
         // follows it.
         {"1 SOUR X",
