@@ -49,6 +49,16 @@ int16_t WithWriter(Work work) {
     return result.value_or(0);
 }
 
+// Outside an import the result is null. A fault stops the import.
+template <typename Work>
+auto WithReader(Work work) -> decltype(work(std::declval<GedcomReader&>())) {
+    GedcomReader* reader = State().reader.get();
+    if (!reader) return nullptr;
+    const auto result = Guarded(std::nullopt, [&] { return std::optional(work(*reader)); });
+    if (!result) reader->Abandon();
+    return result.value_or(nullptr);
+}
+
 }  // namespace
 
 int16_t TRELOXSETNOTESOPT(int16_t value, int16_t which) {
@@ -104,13 +114,11 @@ int32_t STATUSDIALOGPROC(ProgressWork work, void* context) {
 }
 
 const GedcomIndivRecord* TRELOXGETINDIVRECORD(int32_t nextRin) {
-    if (!State().reader) return nullptr;
-    return Guarded(nullptr, [&] { return State().reader->NextIndividual(nextRin); });
+    return WithReader([&](GedcomReader& reader) { return reader.NextIndividual(nextRin); });
 }
 
 const GedcomMarrRecord* TRELOXGETMARRRECORD(int32_t nextMrin) {
-    if (!State().reader) return nullptr;
-    return Guarded(nullptr, [&] { return State().reader->NextFamily(nextMrin); });
+    return WithReader([&](GedcomReader& reader) { return reader.NextFamily(nextMrin); });
 }
 
 void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size) {
@@ -129,6 +137,14 @@ void TRELOXLISTNOTESCUT(int32_t rin, int32_t kept, int32_t total) {
     if (!State().reader) return;
     Guarded(false, [&] {
         State().reader->ListNotesCut(rin, kept, total);
+        return true;
+    });
+}
+
+void TRELOXIMPORTUNDONE(void) {
+    if (!State().reader) return;
+    Guarded(false, [] {
+        State().reader->Undone();
         return true;
     });
 }

@@ -57,6 +57,9 @@ LIBRARY_EXPORT void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size);
    the record handed out last, which went to the notes of that individual. The listing says so. */
 LIBRARY_EXPORT void TRELOXLISTNOTESCUT(int32_t rin, int32_t kept, int32_t total);
 
+/* The database took back all that the import stored. The listing says so. */
+LIBRARY_EXPORT void TRELOXIMPORTUNDONE(void);
+
 /* Export, in this order. 1: written; 0: a write failed or the user quit.
 
    Cross-references are a letter and the record number, by which the notes are found. Dates in the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/text.h"
@@ -105,6 +106,13 @@ private:
     bool whole_ = true;
 };
 
+// The shortest form of each length, and the first that is none: a longer form, a surrogate or a
+// value past Unicode is not UTF-8, so that no byte sequence can pass for an "@" or a line end.
+constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+constexpr char32_t kSurrogatesFirst = 0xD800;
+constexpr char32_t kSurrogatesEnd = 0xE000;
+constexpr char32_t kUnicodeEnd = 0x110000;
+
 // The length of the UTF-8 sequence that starts at `at`; 0 when none does.
 size_t SequenceLength(std::string_view text, size_t at, char32_t& character) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -116,54 +124,114 @@ size_t SequenceLength(std::string_view text, size_t at, char32_t& character) {
         if ((next & 0xC0) != 0x80) return 0;
         character = character << 6 | (next & 0x3F);
     }
+    const bool surrogate = character >= kSurrogatesFirst && character < kSurrogatesEnd;
+    if (character < kLeastOfLength[length] || surrogate || character >= kUnicodeEnd) return 0;
     return length;
+}
+
+// Calls `take` with each character: a byte that begins no sequence is taken as Windows-1252, as
+// from a file that says UTF-8 but is not.
+template <typename Take>
+void ForEachUtf8Character(std::string_view text, Take take) {
+    for (size_t at = 0; at < text.size();) {
+        char32_t character = static_cast<unsigned char>(text[at]);
+        size_t length = character < 0x80 ? 1 : SequenceLength(text, at, character);
+        if (!length) {
+            character = platform::CharacterOf(text[at]);
+            length = 1;
+        }
+        take(character);
+        at += length;
+    }
+}
+
+// Whether every byte above ASCII is part of a UTF-8 sequence; a sequence that the end of the text
+// cuts off counts when `mayBeCut`.
+bool IsUtf8(std::string_view text, bool mayBeCut) {
+    for (size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const size_t length = SequenceLength(text, at, character);
+        if (length) {
+            at += length;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t wanted = std::countl_one(lead);
+        const std::string_view rest = text.substr(at + 1);
+        const bool cut = wanted >= 2 && wanted <= 4 && at + wanted > text.size() &&
+                         std::ranges::all_of(rest, [](char c) { return (c & 0xC0) == 0x80; });
+        return mayBeCut && cut;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    const auto append = [&text](char32_t byte) { text += static_cast<char>(byte); };
+    if (character < 0x80) return append(character);
+    if (character < 0x800) {
+        append(0xC0 | character >> 6);
+    } else if (character < 0x10000) {
+        append(0xE0 | character >> 12);
+        append(0x80 | (character >> 6 & 0x3F));
+    } else {
+        append(0xF0 | character >> 18);
+        append(0x80 | (character >> 12 & 0x3F));
+        append(0x80 | (character >> 6 & 0x3F));
+    }
+    append(0x80 | (character & 0x3F));
 }
 
 bool Utf8ToStored(std::string_view text, std::string& stored) {
     StoredText out(stored);
-    for (size_t at = 0; at < text.size();) {
-        char32_t character = 0;
-        const size_t length = SequenceLength(text, at, character);
-        // A byte that begins no sequence is taken as it stands, as from a file that says
-        // UTF-8 but is not.
-        if (!length) character = platform::CharacterOf(text[at]);
-        at += std::max<size_t>(length, 1);
+    ForEachUtf8Character(text, [&](char32_t character) {
         IsMark(character) ? out.AddMark(character) : out.AddLetter(character);
-    }
+    });
     return out.Finish();
+}
+
+char32_t AnselCharacter(char byte) {
+    const char32_t value = static_cast<unsigned char>(byte);
+    return value < kAnselFirst ? (value < 0x80 ? value : 0) : kAnsel[value - kAnselFirst];
+}
+
+bool IsAnselMark(char byte) {
+    return static_cast<unsigned char>(byte) >= kAnselMarksFirst && AnselCharacter(byte);
+}
+
+// Calls `take` with each character in Unicode's order, each letter before its marks. A byte that
+// stands for nothing is the replacement character.
+template <typename Take>
+void ForEachAnselCharacter(std::string_view text, Take take) {
+    std::u32string marks;
+    for (const char byte : text) {
+        if (IsAnselMark(byte)) {
+            marks += AnselCharacter(byte);
+            continue;
+        }
+        const char32_t character = AnselCharacter(byte);
+        take(character ? character : U'\uFFFD');
+        for (const char32_t mark : marks) take(mark);
+        marks.clear();
+    }
+    for (const char32_t mark : marks) take(mark);
 }
 
 bool AnselToStored(std::string_view text, std::string& stored) {
     StoredText out(stored);
-    std::u32string marks;
-    for (const char byte : text) {
-        const char32_t value = static_cast<unsigned char>(byte);
-        const char32_t character =
-            value < kAnselFirst ? (value < 0x80 ? value : 0) : kAnsel[value - kAnselFirst];
-        if (value >= kAnselMarksFirst && character) {
-            marks += character;
-            continue;
-        }
-        out.AddLetter(character ? character : U'\uFFFD');
-        for (const char32_t mark : marks) out.AddMark(mark);
-        marks.clear();
-    }
-    for (const char32_t mark : marks) out.AddMark(mark);
+    ForEachAnselCharacter(text, [&](char32_t character) {
+        IsMark(character) ? out.AddMark(character) : out.AddLetter(character);
+    });
     return out.Finish();
-}
-
-bool IsAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
 
-CharacterSet CharacterSetNamed(std::string_view name) {
-    name = platform::Trim(name);
-    for (const std::string_view utf8 : {"UTF-8", "UTF8", "UNICODE"}) {
-        if (platform::EqualsIgnoringCase(name, utf8)) return CharacterSet::Utf8;
-    }
-    return platform::EqualsIgnoringCase(name, "ANSEL") ? CharacterSet::Ansel : CharacterSet::Bytes;
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool ToStored(CharacterSet set, std::string_view text, std::string& stored) {
@@ -172,6 +240,77 @@ bool ToStored(CharacterSet set, std::string_view text, std::string& stored) {
         return true;
     }
     return set == CharacterSet::Utf8 ? Utf8ToStored(text, stored) : AnselToStored(text, stored);
+}
+
+std::string ToListed(CharacterSet set, std::string_view text) {
+    if (IsAscii(text)) return std::string(text);
+    std::string listed;
+    const auto append = [&](char32_t character) { AppendUtf8(listed, character); };
+    switch (set) {
+        case CharacterSet::Bytes:
+            for (const char byte : text) append(platform::CharacterOf(byte));
+            break;
+        case CharacterSet::Utf8:
+            ForEachUtf8Character(text, append);
+            break;
+        case CharacterSet::Ansel:
+            ForEachAnselCharacter(text, append);
+            break;
+    }
+    return listed;
+}
+
+void CharacterSetChoice::Take(Evidence evidence, std::string_view named) {
+    waiting_ = false;
+    named = platform::Trim(named);
+    const auto isNamed = [&](std::initializer_list<std::string_view> names) {
+        return std::ranges::any_of(names, [&](std::string_view name) {
+            return platform::EqualsIgnoringCase(named, name);
+        });
+    };
+    if (evidence == Evidence::ByteOrderMark) {
+        set_ = CharacterSet::Utf8;
+        sentence_ = "UTF-8, as the byte-order mark says.";
+    } else if (evidence == Evidence::Version7) {
+        set_ = CharacterSet::Utf8;
+        sentence_ = "UTF-8, as in every GEDCOM 7 file.";
+    } else if (evidence == Evidence::OwnExport) {
+        set_ = CharacterSet::Bytes;
+        sentence_ = "Windows-1252, in which this program writes GEDCOM.";
+    } else if (isNamed({"UTF-8", "UTF8", "UNICODE"})) {
+        set_ = CharacterSet::Utf8;
+        sentence_ = "UTF-8, as the header says.";
+    } else if (isNamed({"ANSEL"})) {
+        set_ = CharacterSet::Ansel;
+        sentence_ = "ANSEL, as the header says.";
+    } else {
+        set_ = CharacterSet::Bytes;
+        sentence_ = isNamed({"WINDOWS-1252", "CP1252", "ANSI"})
+                        ? "Windows-1252, as the header says."
+                        : "Windows-1252, in place of the header's \"" + std::string(named) + "\".";
+    }
+}
+
+void CharacterSetChoice::WaitForText() {
+    set_ = CharacterSet::Bytes;
+    waiting_ = true;
+    sentence_ = "none named; the first line that is not plain ASCII decides.";
+}
+
+void CharacterSetChoice::See(std::string_view line, std::string_view nextLine,
+                             std::string_view buffered, int64_t number) {
+    if (!waiting_ || IsAscii(line)) return;
+    waiting_ = false;
+    const std::string where =
+        "line " + std::to_string(number) + ", the first that is not plain ASCII, ";
+    if (IsUtf8(line, /*mayBeCut=*/false) && IsUtf8(nextLine, /*mayBeCut=*/false) &&
+        IsUtf8(buffered, /*mayBeCut=*/true)) {
+        set_ = CharacterSet::Utf8;
+        sentence_ = "UTF-8, which " + where + "is written in.";
+    } else {
+        sentence_ = "Windows-1252, as " + where + "is not UTF-8.";
+    }
+    if (tell_) tell_(sentence_);
 }
 
 }  // namespace trelox

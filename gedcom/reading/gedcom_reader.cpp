@@ -74,16 +74,27 @@ std::unique_ptr<GedcomReader> GedcomReader::Open(const std::string& path,
 }
 
 GedcomReader::GedcomReader(GedcomSource source, GedcomImportLog log, const TransferOptions& options)
-    : source_(std::move(source)), log_(std::move(log)), options_(options), noteRecords_(source_) {}
+    : source_(std::move(source)), log_(std::move(log)), options_(options), noteRecords_(source_) {
+    log_.QuoteIn(source_.SharedChoice());
+}
 
 bool GedcomReader::ReadHeader() {
-    if (!source_.ReadHead()) {
-        if (!source_.Stopped()) WarnOfFailure("Invalid GEDCOM file.");
+    // Its first line would not end where a line of one byte a character does.
+    if (source_.StartsAsUtf16() || !source_.ReadHead()) {
+        if (!source_.Stopped()) RefuseFile();
         return false;
     }
     const GedcomSource::Position head = source_.LinePosition();
+    TakeCharacterSet();
+    // Again, in the character set just taken.
+    source_.Seek(head);
+    source_.AdvanceInVolume();
     const std::string sourceName = ReadHeaderFacts();
-    log_.WriteHeader(platform::FileNameOf(source_.Path()), sourceName);
+    CharacterSetChoice& characterSet = source_.Choice();
+    log_.WriteHeader(platform::FileNameOf(source_.Path()), platform::StoredToUtf8(sourceName),
+                     characterSet.Sentence());
+    characterSet.OnDecided(
+        [this](const std::string& sentence) { log_.WriteNotice("Character set: " + sentence); });
     source_.Seek(head);
     ListUnknownHeaderLines();
     if (source_.Stopped() || !log_.Ok()) return false;
@@ -130,6 +141,7 @@ std::string GedcomReader::StopStoring() {
     if (!source_.Advance()) return {};
     const std::string where = Describe(source_.Line());
     source_.Unread();
+    stopListed_ = true;
     log_.WriteText("The import stopped part-way, at the " + where + ".");
     log_.WriteText({});
     if (!readingFamilies_) {
@@ -153,34 +165,84 @@ void GedcomReader::ListNotesCut(int32_t rin, int64_t kept, int64_t total) {
     log_.WriteText({});
 }
 
+void GedcomReader::Undone() {
+    stopListed_ = true;
+    log_.WriteText({});
+    log_.WriteText("Nothing was imported: the database could not be written, and is as it was.");
+}
+
 void GedcomReader::Close() {
     // The dialog goes first: as it goes, it brings the main window to the front.
     dialog_.reset();
+    if (source_.Stopped() && !stopListed_) {
+        log_.WriteText("The import stopped before the end of the file, and read no more of it.");
+    }
     log_.Show();
 }
 
-// The name of the program that wrote the file or, failing that, its identifier; whether that is
-// ours; and the character set, which a byte-order mark decides.
+// A GEDCOM 7 file is UTF-8 whatever else it says, and a byte-order mark says UTF-8; failing both,
+// the header's CHAR line, and failing that, who wrote the file or else the text itself.
+void GedcomReader::TakeCharacterSet() {
+    std::optional<std::string> named;
+    std::string levelOneTag;
+    bool version7 = false;
+    bool ownExport = false;
+    while (source_.AdvanceInVolume() && !source_.Line().BeginsRecord()) {
+        const GedcomLine& line = source_.Line();
+        if (line.level == 1) levelOneTag = line.tag;
+        if (line.level == 1 && line.tag == "SOUR")
+            ownExport = platform::Trim(line.value) == kOwnSystem;
+        if (line.level == 1 && line.tag == "CHAR" && !named &&
+            !platform::Trim(line.value).empty()) {
+            named = line.value;
+        }
+        const std::string_view version = platform::Trim(line.value);
+        if (line.level == 2 && line.tag == "VERS" && levelOneTag == "GEDC") {
+            version7 = version == "7" || version.starts_with("7.");
+        }
+    }
+    CharacterSetChoice& characterSet = source_.Choice();
+    using Evidence = CharacterSetChoice::Evidence;
+    if (version7) {
+        characterSet.Take(Evidence::Version7);
+    } else if (source_.HadByteOrderMark()) {
+        characterSet.Take(Evidence::ByteOrderMark);
+    } else if (named) {
+        characterSet.Take(Evidence::Header, *named);
+    } else if (ownExport) {
+        // Before its header named the set, our export wrote the same bytes without saying so.
+        characterSet.Take(Evidence::OwnExport);
+    } else {
+        characterSet.WaitForText();
+    }
+}
+
+// The name of the program that wrote the file or, failing that, its identifier, in stored
+// characters; and whether that is ours.
 std::string GedcomReader::ReadHeaderFacts() {
     std::string system;
     std::string product;
-    CharacterSet set = CharacterSet::Bytes;
     while (source_.AdvanceInVolume() && !source_.Line().BeginsRecord()) {
         const GedcomLine& line = source_.Line();
         if (line.tag == "SOUR" && system.empty()) system = line.value;
         if (line.tag == "NAME" && product.empty()) product = line.value;
-        if (line.tag == "CHAR" && line.level == 1) set = CharacterSetNamed(line.value);
     }
     fromOwnExport_ = platform::Trim(system) == kOwnSystem;
-    if (source_.HadByteOrderMark()) set = CharacterSet::Utf8;
-    source_.SetCharacterSet(set);
-    noteRecords_.SetCharacterSet(set);
-    // Cut only once it is in stored characters, so that none is cut in two.
-    std::string name;
-    ToStored(set, product.empty() ? system : product, name);
     GedcomHeaderRecord header = {};
-    platform::SetField(header.product, name);
+    platform::SetField(header.product, product.empty() ? system : product);
     return header.product;
+}
+
+// The import does not start: the listing says why.
+void GedcomReader::RefuseFile() {
+    const bool utf16 = source_.StartsAsUtf16();
+    WarnOfFailure(utf16 ? "The GEDCOM file is written in UTF-16, which cannot be read.\n"
+                          "Save it in UTF-8, and import it again."
+                        : "Invalid GEDCOM file.");
+    log_.WriteHeader(platform::FileNameOf(source_.Path()), {}, {});
+    log_.WriteText(
+        utf16 ? "Nothing was imported: the file is written in UTF-16, which cannot be read."
+              : "Nothing was imported: the file does not begin with a GEDCOM header.");
 }
 
 void GedcomReader::ListUnknownHeaderLines() {

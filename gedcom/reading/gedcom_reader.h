@@ -34,12 +34,18 @@ public:
     std::string StopStoring();
     // The notes file had room for only the first `kept` characters of the record's notes.
     void ListNotesCut(int32_t rin, int64_t kept, int64_t total);
+    // A fault stopped the import part-way: nothing more is read.
+    void Abandon() { source_.Stop(); }
+    // The database has taken back all that was stored.
+    void Undone();
     // Shows the listing.
     void Close();
 
 private:
+    void TakeCharacterSet();
     // The name of the program that wrote the file, in stored characters.
     std::string ReadHeaderFacts();
+    void RefuseFile();
     void ListUnknownHeaderLines();
     bool MayGoOn();
     bool SkipToIndividual();
@@ -63,6 +69,7 @@ private:
     int32_t lastRin_ = 0;
     bool readingFamilies_ = false;
     bool fromOwnExport_ = false;
+    bool stopListed_ = false;  // The listing says where the import stopped.
     std::optional<IndividualParser> individual_;
     std::optional<FamilyParser> family_;
 };

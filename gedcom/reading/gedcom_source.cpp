@@ -58,7 +58,8 @@ void AppendUpToLongest(std::string& to, std::string_view text) {
 GedcomSource::GedcomSource(std::string path)
     : path_(std::move(path)),
       input_(path_),
-      folders_{{kFirstVolume, platform::DirectoryOf(path_)}} {}
+      folders_{{kFirstVolume, platform::DirectoryOf(path_)}},
+      characterSet_(std::make_shared<CharacterSetChoice>()) {}
 
 GedcomSource::GedcomSource(const GedcomSource& import, int volume, size_t bufferSize)
     : path_(import.path_),
@@ -66,7 +67,8 @@ GedcomSource::GedcomSource(const GedcomSource& import, int volume, size_t buffer
       bufferSize_(bufferSize),
       volume_(volume),
       import_(&import),
-      folders_{{volume, import.FolderOf(volume)}} {}
+      folders_{{volume, import.FolderOf(volume)}},
+      characterSet_(import.characterSet_) {}
 
 const std::string& GedcomSource::FolderOf(int volume) const {
     const auto found = folders_.find(volume);
@@ -98,19 +100,32 @@ void GedcomSource::Seek(Position position) {
 bool GedcomSource::AdvanceInVolume() {
     if (!TakeNextLine()) return false;
     const bool joined = JoinContinuations();
-    const std::string& whole = joined ? joined_ : text_.text;
-    std::string_view stored = whole;
-    bool lossy = false;
-    if (characterSet_ != CharacterSet::Bytes) {
-        lossy = !ToStored(characterSet_, whole, stored_);
-        stored = stored_;
-    }
-    line_ = ParseLine(linePosition_.linesBefore + 1, stored, joined ? listed_ : text_.text);
-    line_.lossy = lossy;
+    TakeLine(joined ? joined_ : text_.text, joined ? listed_ : text_.text);
     line_.length = joined ? joinedLength_ : text_.length;
     line_.cut = joined ? joinedCut_ : text_.length > text_.text.size();
     if (line_.BeginsRecord()) afterTrailer_ = line_.IsTrailer();
     return true;
+}
+
+// The level, cross-reference and tag are taken apart before the value is turned into stored
+// characters, and the value alone is turned: a combining mark at its start must not join the
+// blank after the tag.
+void GedcomSource::TakeLine(std::string_view whole, std::string_view listed) {
+    const int64_t number = linePosition_.linesBefore + 1;
+    const std::string_view nextLine = hasNext_ ? std::string_view(next_.text) : std::string_view();
+    characterSet_->See(whole, nextLine, input_.Buffered(), number);
+    line_ = ParseLine(number, whole, listed);
+    const CharacterSet set = characterSet_->Set();
+    if (set == CharacterSet::Bytes || IsAscii(whole)) return;
+
+    const size_t valueAt =
+        line_.value.data() ? static_cast<size_t>(line_.value.data() - whole.data()) : whole.size();
+    std::string value;
+    const bool headWhole = ToStored(set, whole.substr(0, valueAt), stored_);
+    const bool valueWhole = ToStored(set, whole.substr(valueAt), value);
+    stored_ += value;
+    line_ = ParseLine(number, stored_, listed);
+    line_.lossy = !headWhole || !valueWhole;
 }
 
 bool GedcomSource::ReadNonBlank(ReadText& read, Position& position) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,9 @@ public:
     };
 
     explicit GedcomSource(std::string path);
-    // A reading of the import's file of its own, from that volume on, which asks for no disk: it
-    // goes on into a later volume only where the import has found it, or beside the one before.
-    // A small buffer suits reads here and there.
+    // A reading of the import's file of its own, from that volume on, in the import's character
+    // set, which asks for no disk: it goes on into a later volume only where the import has found
+    // it, or beside the one before. A small buffer suits reads here and there.
     GedcomSource(const GedcomSource& import, int volume, size_t bufferSize);
 
     bool IsOpen() const { return input_.IsOpen(); }
@@ -35,8 +36,10 @@ public:
     const std::string& FolderOf(int volume) const;
     bool HadByteOrderMark() const { return input_.HadByteOrderMark(); }
     int Volume() const { return volume_; }
-    // From the next line read on.
-    void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
+    bool StartsAsUtf16() { return input_.StartsAsUtf16(); }
+    // Shared by every reading of the file. It applies from the next line read on.
+    CharacterSetChoice& Choice() const { return *characterSet_; }
+    std::shared_ptr<CharacterSetChoice> SharedChoice() const { return characterSet_; }
 
     // Reads the first line. False unless it is the start of a header.
     bool ReadHead();
@@ -73,6 +76,7 @@ private:
     bool MoveToNextVolume();
     void AskForVolume(int volume);
     void OpenFoundVolume(int volume);
+    void TakeLine(std::string_view whole, std::string_view listed);
 
     std::string path_;
     LineInput input_;
@@ -81,7 +85,7 @@ private:
     const GedcomSource* import_ = nullptr;  // For a reading of its own.
     bool missedVolume_ = false;
     std::map<int, std::string> folders_;
-    CharacterSet characterSet_ = CharacterSet::Bytes;
+    std::shared_ptr<CharacterSetChoice> characterSet_;
     int64_t lineCount_ = 0;
     ReadText text_;
     std::string joined_;  // With its continuations: as stored, and as listed.

@@ -47,7 +47,8 @@ void AppendQuoted(std::string& text, std::string_view line, uint64_t length) {
     text.append(Grouped(std::max<uint64_t>(length, line.size()))).append(" characters in all)");
 }
 
-// The listing quotes the line as the file has it; notes take it in stored characters.
+// The listing quotes the line in the characters that the file holds; notes take it in stored
+// characters.
 std::string Quotation(const LogEntry& entry, std::string_view line) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
@@ -79,10 +80,12 @@ std::string GedcomImportLog::PathFor(const std::string& gedcomPath, const std::s
 GedcomImportLog::GedcomImportLog(std::string path)
     : output_(std::move(path), LineOutput::WhenFull::Stop) {}
 
-void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view source) {
+void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view source,
+                                  std::string_view characterSet) {
     output_.WriteLine({"GEDCOM File Name: ", gedcomName, " "});
     output_.WriteLine({"Source: ", source, " "});
     output_.WriteLine({"Date: ", platform::PaddedDate(platform::Now()), " "});
+    if (!characterSet.empty()) output_.WriteLine({"Character set: ", characterSet});
     output_.WriteLine({});
     output_.WriteLine({"The following GEDCOM lines were partially added or could not be added"});
     output_.WriteLine({"     to the database files:"});
@@ -92,13 +95,24 @@ void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view 
 void GedcomImportLog::Write(const LogEntry& entry) {
     leftOut_ = true;
     output_.WriteLine({Heading(entry.line, entry.record)});
-    output_.WriteLine({Quotation(entry, entry.line.text), " "});
+    std::string_view quoted = entry.line.text;
+    std::string listed;
+    if (characterSet_ && !IsAscii(quoted)) {
+        listed = ToListed(characterSet_->Set(), quoted);
+        quoted = listed;
+    }
+    output_.WriteLine({Quotation(entry, quoted), " "});
     output_.WriteLine({});
 }
 
 void GedcomImportLog::WriteText(std::string_view text) {
     leftOut_ = true;
     output_.WriteLine({text});
+}
+
+void GedcomImportLog::WriteNotice(std::string_view text) {
+    output_.WriteLine({text});
+    output_.WriteLine({});
 }
 
 void GedcomImportLog::Show() {

@@ -18,6 +18,18 @@ LineInput::LineInput(const std::string& path, size_t bufferSize)
     }
 }
 
+bool LineInput::StartsAsUtf16() {
+    // Byte-order marks of either order, and the "0" of "0 HEAD" in either order.
+    constexpr std::string_view kStarts[] = {"\xFF\xFE",
+                                            "\xFE\xFF",
+                                            {"0\0", 2},
+                                            {"\0"
+                                             "0",
+                                             2}};
+    const std::string_view start = Offset() == 0 ? Pending().substr(0, 2) : std::string_view();
+    return std::ranges::find(kStarts, start) != std::end(kStarts);
+}
+
 void LineInput::Seek(uint64_t offset) {
     if (offset >= bufferOffset_ && offset - bufferOffset_ <= buffer_.size()) {
         position_ = offset - bufferOffset_;

@@ -22,6 +22,10 @@ public:
 
     bool IsOpen() const { return file_.IsOpen(); }
     bool HadByteOrderMark() const { return byteOrderMark_; }
+    // Its first bytes are a UTF-16 byte-order mark, or a "0" in UTF-16.
+    bool StartsAsUtf16();
+    // The bytes after the line read last that are already at hand, up to the buffer's size.
+    std::string_view Buffered() const { return std::string_view(buffer_).substr(position_); }
     // Where the next line starts.
     uint64_t Offset() const { return bufferOffset_ + position_; }
     void Seek(uint64_t offset);

@@ -77,7 +77,6 @@ GedcomSource* NoteRecords::SourceAt(Position position) {
     // A volume that was not there may have come since, in a folder of its own.
     if (!source_ || source_->Volume() != position.volume || !source_->IsOpen()) {
         source_.emplace(import_, position.volume, kBufferSize);
-        source_->SetCharacterSet(characterSet_);
     }
     if (!source_->IsOpen()) return nullptr;
     source_->Seek(position);

@@ -36,9 +36,7 @@ public:
         bool whole = true;  // False when the record goes on into a volume not yet found.
     };
 
-    // Call it once the import knows the file's character set.
     explicit NoteRecords(const GedcomSource& import) : import_(import) {}
-    void SetCharacterSet(CharacterSet set) { characterSet_ = set; }
 
     // The import has come to such a record.
     void Add(std::string_view xref, GedcomSource::Position position);
@@ -62,7 +60,6 @@ private:
     bool ReadRecord(GedcomSource::Position position, Take take);
 
     const GedcomSource& import_;
-    CharacterSet characterSet_ = CharacterSet::Bytes;
     std::optional<GedcomSource> source_;
     std::unordered_map<std::string, Record> records_;
     // How far the reading ahead has come.

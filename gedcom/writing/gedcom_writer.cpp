@@ -15,6 +15,9 @@ using platform::FieldText;
 
 constexpr std::string_view kTypeNames[] = {"Standard", "Grennock", "Corbalt"};
 
+// Our own import reads this name byte for byte.
+constexpr std::string_view kCharacterSetName = "WINDOWS-1252";
+
 int32_t RecordNumberOf(std::string_view xref) {
     int32_t number = 0;
     if (!xref.empty()) std::from_chars(xref.data() + 1, xref.data() + xref.size(), number);
@@ -65,6 +68,9 @@ bool GedcomWriter::WriteHeader(const GedcomHeaderRecord& header) {
     WriteLineIfAny("1 FILE", FieldText(header.file));
     if (header.gedcomVersion[0]) WriteLine("1 GEDC", {});
     WriteLineIfAny("2 VERS", FieldText(header.gedcomVersion));
+    // Values go out as they are stored. Without this line, readers take them for Latin-1, which
+    // lacks the euro sign, the curly quotes and the dashes.
+    WriteLine("1 CHAR", kCharacterSetName);
     return output_.Ok();
 }
 

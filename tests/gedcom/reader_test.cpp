@@ -11,6 +11,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Lines = std::vector<int>;
 
+constexpr char kStoppedEarly[] =
+    "The import stopped before the end of the file, and read no more of it.\n";
+
 void Describe(std::string& text, const char* label, std::string_view value) {
     if (!value.empty())
         text.append(text.empty() ? "" : " ").append(label).append("=").append(value);
@@ -268,70 +271,132 @@ TEST_F(ReaderTest, ReadsNotesOfOurOwnFilesAsTheStoreReadsItsLines) {
 }
 
 TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
+    const std::string utf8 = "UTF-8, as the header says.";
+    const std::string ansel = "ANSEL, as the header says.";
     const struct {
         std::string header;
         std::string lines;
         std::string record;
         Lines listed;
+        std::string characterSet;  // As the listing names it.
     } kCases[] = {
-        {"1 CHAR UTF-8", "1 NAME J\u00FCrgen /\u0160imek/",
+        {"1 CHAR UTF-8",
+         "1 NAME J\u00FCrgen /\u0160imek/",
          "given=J\xFC"
-         "rgen surname=\x8Aimek"},
-        {"1 CHAR UNICODE", "1 NAME Zoe\u0308 /Ba\u0301n \u20AC/",
-         "given=Zo\xEB surname=B\xE1n \x80"},
+         "rgen surname=\x8Aimek",
+         {},
+         utf8},
+        {"1 CHAR UNICODE",
+         "1 NAME Zoe\u0308 /Ba\u0301n \u20AC/",
+         "given=Zo\xEB surname=B\xE1n \x80",
+         {},
+         utf8},
         {"1 CHAR UTF-8",
          "1 NAME \u0141ukasz /Dvo\u0159\u00E1k/",
          "given=?ukasz surname=Dvo?\xE1k",
-         {1}},
-        {"1 CHAR UTF-8", "1 NOTE A\u0151\n2 CONT b", "notes=[A?\nb\n]", {1}},
+         {1},
+         utf8},
+        {"1 CHAR UTF-8", "1 NOTE A\u0151\n2 CONT b", "notes=[A?\nb\n]", {1}, utf8},
+        // A mark at the start of a value has no letter; the line is still taken apart.
+        {"1 CHAR UTF-8", "1 BIRT\n2 PLAC \u0301Leeds", "birth=|?Leeds", {2}, utf8},
         // No character is cut in two at the end of a field.
-        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmno\u00FC/", "surname=Abcdefghijklmno\xFC"},
-        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmnop\u00FC/", "surname=Abcdefghijklmnop", {1}},
-        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmno\n2 CONC \u00FC/", "surname=Abcdefghijklmno\xFC"},
-        // A byte that begins no UTF-8 sequence stands for itself.
+        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmno\u00FC/", "surname=Abcdefghijklmno\xFC", {}, utf8},
+        {"1 CHAR UTF-8", "1 NAME /Abcdefghijklmnop\u00FC/", "surname=Abcdefghijklmnop", {1}, utf8},
+        {"1 CHAR UTF-8",
+         "1 NAME /Abcdefghijklmno\n2 CONC \u00FC/",
+         "surname=Abcdefghijklmno\xFC",
+         {},
+         utf8},
+        // A byte that begins no UTF-8 sequence stands for itself; so do the bytes of a longer form
+        // than a character needs, and of a surrogate.
         {"1 CHAR UTF-8",
          "1 NAME J\xFC"
-         "rgen",
+         "rgen \xC1\x80 /\xED\xA0\x80/",
          "given=J\xFC"
-         "rgen"},
+         "rgen|\xC1\x80 surname=\xED\xA0\x80",
+         {},
+         utf8},
         {"1 CHAR ANSEL",
          "1 NAME J\xE8urgen /\xE2"
          "Eb\xF0"
          "c\xA5/",
          "given=J\xFC"
          "rgen surname=\xC9"
-         "b\xE7\xC6"},
-        {"1 CHAR ANSEL", "1 NAME \xA1od\xE9z\xCF /X\xE8/", "given=?od\x9E\xDF surname=X?", {1}},
+         "b\xE7\xC6",
+         {},
+         ansel},
+        {"1 CHAR ANSEL",
+         "1 NAME \xA1od\xE9z\xCF /X\xE8/",
+         "given=?od\x9E\xDF surname=X?",
+         {1},
+         ansel},
         {"1 CHAR ANSI",
          "1 NAME J\xFC"
          "rgen",
          "given=J\xFC"
-         "rgen"},
-        {"1 CHAR ASCII", "1 NAME J\u00FCrgen",
+         "rgen",
+         {},
+         "Windows-1252, as the header says."},
+        {"1 CHAR ASCII",
+         "1 NAME J\u00FCrgen",
          "given=J\xC3\xBC"
-         "rgen"},
+         "rgen",
+         {},
+         "Windows-1252, in place of the header's \"ASCII\"."},
+        // GEDCOM 7 is UTF-8, whatever else the header says; another VERS says nothing of it.
+        {"1 GEDC\n2 VERS 7.0.1\n1 CHAR ANSEL",
+         "1 NAME Ren\u00E9",
+         "given=Ren\xE9",
+         {},
+         "UTF-8, as in every GEDCOM 7 file."},
+        {"1 SOUR X\n2 VERS 7.0\n1 CHAR ANSI",
+         "1 NAME Ren\u00E9",
+         "given=Ren\xC3\xA9",
+         {},
+         "Windows-1252, as the header says."},
+        // Our own export always wrote Windows-1252, before it said so too.
+        {"1 SOUR QZV",
+         "1 NAME Ren\u00E9",
+         "given=Ren\xC3\xA9",
+         {},
+         "Windows-1252, in which this program writes GEDCOM."},
+        // Where nothing names the set, the first line that is not ASCII decides, with what
+        // follows it.
+        {"1 SOUR X",
+         "1 NAME Ren\u00E9 /Dvo\u0159\u00E1k/",
+         "given=Ren\xE9 surname=Dvo?\xE1k",
+         {1},
+         "UTF-8, which line 4, the first that is not plain ASCII, is written in."},
         {"1 SOUR X",
          "1 NAME J\xFC"
-         "rgen",
+         "rgen\n1 TITL \u00E9",
          "given=J\xFC"
-         "rgen"},
+         "rgen title=\xC3\xA9",
+         {},
+         "Windows-1252, as line 4, the first that is not plain ASCII, is not UTF-8."},
+        {"1 SOUR X",
+         "1 NAME Ren\u00E9\n1 TITL Dr\xE9",
+         "given=Ren\xC3\xA9 title=Dr\xE9",
+         {},
+         "Windows-1252, as line 4, the first that is not plain ASCII, is not UTF-8."},
     };
     for (const auto& one : kCases) {
         SCOPED_TRACE(one.header + " " + one.lines);
         WriteRecords(one.header + "\n0 @I1@ INDI\n" + one.lines + "\n");
         EXPECT_THAT(ReadAll(), ElementsAre(one.record));
         Lines listed = one.listed;
-        for (int& line : listed) line += 3;
+        for (int& line : listed) line += 3 + std::ranges::count(one.header, '\n');
         EXPECT_EQ(ListedLines(), listed);
+        EXPECT_THAT(Listing(), HasSubstr("Character set: " + one.characterSet + "\n"));
     }
 
-    // The listing quotes the line as the file has it; a mark says that the file is UTF-8.
+    // The byte-order mark says UTF-8.
     test::WriteFile(path,
                     "\xEF\xBB\xBF"
                     "0 HEAD\n0 @I1@ INDI\n1 NAME \u0141ukasz /\u00DCber/\n0 TRLR\n");
     EXPECT_THAT(ReadAll(), ElementsAre("given=?ukasz surname=\xDC"
                                        "ber"));
-    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () 1 NAME \u0141ukasz /\u00DCber/ \n"));
+    EXPECT_THAT(Listing(), HasSubstr("Character set: UTF-8, as the byte-order mark says.\n"));
 
     // Notes hold stored text only.
     TRELOXSETNOTESOPT(1, NOTESOPT_LOGTONOTES);
@@ -339,6 +404,29 @@ TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
     EXPECT_THAT(ReadAll(), ElementsAre("title=? notes=[GEDCOM line 4 not recognizable or too "
                                        "long:\n  () 1 TITL ?\n]"));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
+}
+
+// In UTF-8, whatever the file is written in, so that the user sees what became "?".
+TEST_F(ReaderTest, TheListingQuotesTheLettersThatTheFileHolds) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"1 CHAR ANSEL\n0 @I1@ INDI\n1 BIRT\n2 PLAC \xB1\xE2od\xE2z, K\xB2"
+         "benhavn\n",
+         "(BIRT) 2 PLAC \u0142o\u0301dz\u0301, K\u00F8"
+         "benhavn \n"},
+        {"1 CHAR UTF-8\n0 @I1@ INDI\n1 TITL \u0141 \xE9\n", "() 1 TITL \u0141 \u00E9 \n"},
+        {"1 SOUR X\n0 @I1@ INDI\n1 OCCU Caf\xE9 \x80"
+         "12 \x84"
+         "in full\x93\n",
+         "() 1 OCCU Caf\u00E9 \u20AC12 \u201Ein full\u201C \n"},
+        {"1 SOUR Caf\xE9\n1 ODD \x80\n", "  1 ODD \u20AC \n"},
+    };
+    for (const auto& [records, quoted] : kCases) {
+        SCOPED_TRACE(records);
+        WriteRecords(records);
+        ReadAll();
+        EXPECT_THAT(Listing(), HasSubstr(quoted));
+    }
+    EXPECT_THAT(Listing(), HasSubstr("Source: Caf\u00E9 \n"));
 }
 
 TEST_F(ReaderTest, ResolvesAndChecksTheMembersOfAFamily) {
@@ -405,7 +493,8 @@ TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
 
         EXPECT_THAT(ReadAll(), ElementsAre("", "", "husband=1"));
         EXPECT_EQ(Listing(),
-                  "GEDCOM File Name: tree.ged \nSource: Product \nDate:  7 Mar 2001 \n\n"
+                  "GEDCOM File Name: tree.ged \nSource: Product \nDate:  7 Mar 2001 \n"
+                  "Character set: UTF-8, as the byte-order mark says.\n\n"
                   "The following GEDCOM lines were partially added or could not be added\n"
                   "     to the database files:\n\n"
                   "GEDCOM line 4 not recognizable or too long:\n  1 ODD \n\n"
@@ -489,13 +578,34 @@ TEST_F(ReaderTest, SaysWhyAnImportCannotStart) {
     EXPECT_TRUE(TRELOXCLOSEFILE());
     EXPECT_THAT(host.viewedFiles, IsEmpty());
 
+    // The listing says why nothing was imported.
     path = PathOf("tree.ged");
-    for (const std::string& bytes :
-         {std::string(), std::string(100000, '\0'), std::string("0 @I1@ INDI AHEAD\n0 TRLR\n")}) {
+    const std::string invalid =
+        "Nothing was imported: the file does not begin with a GEDCOM header.";
+    const std::string utf16 =
+        "Nothing was imported: the file is written in UTF-16, which cannot be read.";
+    const std::pair<std::string, std::string> kFiles[] = {
+        {std::string(), invalid},
+        {std::string(100000, '\0'), invalid},
+        {"0 @I1@ INDI AHEAD\n0 TRLR\n", invalid},
+        {std::string("\xFF\xFE"
+                     "0\0 \0H\0E\0A\0D\0\n\0",
+                     14),
+         utf16},
+        {std::string("\0"
+                     "0\0 \0H\0E\0A\0D\0\n",
+                     12),
+         utf16},
+        {std::string("0\0 \0H\0E\0A\0D\0\n\0", 12), utf16},
+    };
+    for (const auto& [bytes, listed] : kFiles) {
         test::WriteFile(path, bytes);
         EXPECT_THAT(ReadAll(), IsEmpty());
         EXPECT_EQ(host.messages.back().title, "IMPORT FAILED");
-        EXPECT_THAT(host.TakeTexts(), ElementsAre("Invalid GEDCOM file."));
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(listed == invalid ? HasSubstr("Invalid GEDCOM file.")
+                                                  : HasSubstr("written in UTF-16")));
+        EXPECT_THAT(Listing(), testing::EndsWith(listed + "\n"));
     }
 }
 
@@ -559,6 +669,20 @@ TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
                 ElementsAre("Insert disk with file:\n\ntree.G00",
                             "Import is not complete.\nAre you sure you want to quit?"));
     EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
+    EXPECT_THAT(Listing(), testing::EndsWith(kStoppedEarly));
+}
+
+// The families are not read without their members, and the listing does not say that all was
+// taken.
+TEST_F(ReaderTest, AFaultStopsBothPasses) {
+    test::WriteFile(path,
+                    "0 HEAD\n0 @F1@ FAM\n1 DIV Y\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n");
+    host.onMessage = [](const platform::Message& message) {
+        if (message.text.starts_with("Insert disk")) throw std::bad_alloc();
+    };
+    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Insert disk"), "Not enough memory"));
+    EXPECT_THAT(Listing(), testing::EndsWith(kStoppedEarly));
 }
 
 TEST_F(ReaderTest, CancelStopsBothPassesOnlyWhenConfirmed) {
@@ -568,6 +692,9 @@ TEST_F(ReaderTest, CancelStopsBothPassesOnlyWhenConfirmed) {
         host.answers = {answer};
         EXPECT_EQ(ReadAll().size(), records);
         EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Import is not complete.")));
+        EXPECT_THAT(
+            Listing(),
+            testing::EndsWith(answer == Answer::Yes ? kStoppedEarly : "Nothing was left out.\n"));
     }
 }
 

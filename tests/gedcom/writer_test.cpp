@@ -59,7 +59,8 @@ TEST_F(WriterTest, WritesEveryKindOfLine) {
     EXPECT_EQ(
         Close(),
         "0 HEAD\n1 SOUR ID\n2 VERS 1.0\n2 NAME Product\n1 DEST There\n1 DATE today\n"
-        "1 FILE tree.ged\n1 GEDC\n2 VERS 4.0\n1 SUBM @S1@\n0 @S1@ SUBM\n1 NAME " +
+        "1 FILE tree.ged\n1 GEDC\n2 VERS 4.0\n1 CHAR WINDOWS-1252\n1 SUBM @S1@\n0 @S1@ SUBM\n1 "
+        "NAME " +
             std::string(40, 'n') +
             "\n1 ADDR Street\n2 CONT Town\n1 PHON 555\n"
             "0 @I1@ INDI\n1 NAME Mary_Ann  /de_Witt/\n1 TITL Dr med\n1 SEX F\n"

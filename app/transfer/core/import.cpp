@@ -109,7 +109,14 @@ bool ImportGedcomFile(Workspace& workspace, const std::string& path, ImportOptio
     // Building the index once afterwards is far quicker than keeping it up record by record.
     if (workspace.options.AlphaMnt) DLLSETALPHASYNC(0);
     std::string stoppedAt;
-    const bool stored = korveld::ChangeTogether([&] { return ImportGedcomRecords(stoppedAt); });
+    bool readAll = false;
+    // What was stored before a stop is kept, so the change group tells only whether it was.
+    const bool kept = korveld::ChangeTogether([&] {
+        readAll = ImportGedcomRecords(stoppedAt);
+        return true;
+    });
+    if (!kept) TRELOXIMPORTUNDONE();
+    const bool stored = kept && readAll;
     if (workspace.options.AlphaMnt) DLLSETALPHASYNC(1);
     if (!stoppedAt.empty())
         platform::Warn(platform::Format(text::kImportStopped, stoppedAt.c_str()));

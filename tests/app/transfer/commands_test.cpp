@@ -102,10 +102,10 @@ TEST_F(ExportCommandTest, ExportsTheSelectionsWithTheChosenNotes) {
             EnterPath(PathOf("out"))(save);
         });
 
-    EXPECT_THAT(
-        ReadText(PathOf("out.GED")),
-        testing::EndsWith("2 VERS 4.0\n0 @I1@ INDI\n1 NAME John  /Reed/\n1 SEX M\n"
-                          "1 NOTE Weaver\n0 @I4@ INDI\n1 NAME Tom  /Lone/\n1 SEX M\n0 TRLR\n"));
+    EXPECT_THAT(ReadText(PathOf("out.GED")),
+                testing::EndsWith(
+                    "2 VERS 4.0\n1 CHAR WINDOWS-1252\n0 @I1@ INDI\n1 NAME John  /Reed/\n1 SEX M\n"
+                    "1 NOTE Weaver\n0 @I4@ INDI\n1 NAME Tom  /Lone/\n1 SEX M\n0 TRLR\n"));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 

@@ -47,7 +47,8 @@ TEST_F(ExportTest, WritesTheHeaderAndTheSubmitter) {
     path = PathOf("Caf\xC3\xA9.ged");
     EXPECT_EQ(Export({.selections = {{EXPSEL_ALL}}, .type = EXPTYPE_GRENNOCK}),
               "0 HEAD\n1 SOUR QZV\n2 VERS MarrowFen V. 1.1\n2 NAME Marrowfen\n1 DEST GRENNOCK\n"
-              "1 DATE  7 Mar 2001\n1 FILE Caf\xE9.ged\n1 GEDC\n2 VERS 4.0\n1 SUBM @S1@\n"
+              "1 DATE  7 Mar 2001\n1 FILE Caf\xE9.ged\n1 GEDC\n2 VERS 4.0\n1 CHAR WINDOWS-1252\n"
+              "1 SUBM @S1@\n"
               "0 @S1@ SUBM\n1 NAME Ann Reed\n1 ADDR 1 High St\n2 CONT Leeds\n1 PHON 555\n0 TRLR\n");
     EXPECT_THAT(Export({.selections = {{EXPSEL_ALL}}, .submitter = false}), Not(HasSubstr("SUBM")));
 }

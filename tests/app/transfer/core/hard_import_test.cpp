@@ -1,4 +1,5 @@
 // Imports that meet failing disks, sudden death and damaged files.
+#include <filesystem>
 #include <random>
 
 #include "tests/app/transfer/core/exchange_test.h"
@@ -7,7 +8,9 @@
 namespace {
 
 using testing::AnyOf;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Fault = test::SimulatedMachine::Fault;
 
 class HardImportTest : public test::ExchangeTest {
@@ -17,6 +20,7 @@ protected:
         EmptyDatabase();
         sample::SetNotes(sample::AddPerson("Already", "Here", 'F'), "Kept");
         WriteRecords(test::kSmallFamily);
+        std::filesystem::remove(DatabaseFile("tree.lst"));
         host.TakeTexts();
     }
 
@@ -41,6 +45,11 @@ TEST_F(HardImportTest, AWriteThatFailsAtAnyPointLeavesASoundDatabase) {
             ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
             EXPECT_TRUE(!imported || Individuals() == 4);
             ExpectAllOrNothing();
+            // A listing that could not be written leaves none.
+            if (Individuals() == 1 && std::filesystem::exists(DatabaseFile("tree.lst"))) {
+                EXPECT_THAT(test::ReadFile(DatabaseFile("tree.lst")),
+                            Not(HasSubstr("Nothing was left out.")));
+            }
         }
     }
 }

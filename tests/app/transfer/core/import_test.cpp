@@ -132,7 +132,9 @@ TEST_F(ImportTest, WhatWasReadBeforeCancelStays) {
 constexpr char kSharedNotes[] =
     "\xEF\xBB\xBF"
     "0 HEAD\n1 SOUR Other\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
-    "0 @N1@ NOTE Came from K\u00F6ln in 18\n1 CONC 52.\n1 CONT @@home\n"
+    "0 @N1@ NOTE Came from K\u00F6ln in 18\n1 CONC 52.\n1 CONT @@home \u20AC12 \u201Ein full\u201C "
+    "\u2013 "
+    "twice\u2026 \u2030\n"
     "0 @I1@ INDI\n1 NAME J\u00FCrgen /M\u00FCller/\n1 SEX M\n1 NOTE @N1@\n1 FAMS @F1@\n"
     "1 BIRT\n2 DATE 1830\n2 NOTE @N2@\n"
     "0 @I2@ INDI\n1 NAME Zo\u00EB /\u0141uk/\n1 SEX F\n1 NOTE @N1@\n1 FAMS @F1@\n"
@@ -145,15 +147,22 @@ TEST_F(ImportTest, TakesNoteRecordsAndCharacterSetsAndExportsThemBackTheSame) {
     EXPECT_EQ(ListedLines(), (std::vector<int>{19, 27}));
     EXPECT_STREQ(ReadIndividual(1).value().surname, "M\xFCller");
     EXPECT_STREQ(ReadIndividual(2).value().surname, "?uk");
-    const std::string shared = "Came from K\xF6ln in 1852.\r\n@home";
+    // The letters of Windows-1252 that Latin-1 lacks.
+    const std::string punctuation =
+        "\x80"
+        "12 \x84in full\x93 \x96 twice\x85 \x89";
+    const std::string shared = "Came from K\xF6ln in 1852.\r\n@home " + punctuation;
     EXPECT_EQ(NotesOf(1), shared + "\r\n\r\nBaptised twice\r\n\r\nBaptised twice");
     EXPECT_EQ(NotesOf(2), shared);
 
     const std::string first = Export();
-    EXPECT_THAT(first, HasSubstr("1 NOTE Came from K\xF6ln in 1852.\n2 CONT @@home\n"));
+    EXPECT_THAT(first, HasSubstr("1 CHAR WINDOWS-1252\n"));
+    EXPECT_THAT(first,
+                HasSubstr("1 NOTE Came from K\xF6ln in 1852.\n2 CONT @@home " + punctuation));
     EmptyDatabase();
     ASSERT_TRUE(Import());
     EXPECT_THAT(ListedLines(), IsEmpty());
+    EXPECT_THAT(Listing(), HasSubstr("Character set: Windows-1252, as the header says.\n"));
     EXPECT_EQ(Export(), first);
     EXPECT_EQ(NotesOf(2), shared);
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
