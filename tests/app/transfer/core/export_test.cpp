@@ -188,6 +188,31 @@ TEST_F(ExportTest, NotesComeBackFromOurOwnFileAsTheyWereTyped) {
     EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
+// The rules by which the README says a typed line break comes back from our own file as a blank.
+TEST_F(ExportTest, ATypedLineBreakComesBackAsABlankOnlyWhereTheReadmeSays) {
+    const std::string wrapped = "A line long enough to look wrapped, of fifty or more letters";
+    const std::pair<std::string, std::string> cases[] = {
+        {wrapped + "\r\nnext", wrapped + " next"},
+        {wrapped + ".\r\nnext", wrapped + ".\r\nnext"},
+        {wrapped + "\r\n  indented", wrapped + "\r\n  indented"},
+        {"Source:\r\n" + WebAddress(71), "Source:\r\n" + WebAddress(71)},
+        {"Source:\r\n" + WebAddress(72), "Source: " + WebAddress(72)},
+        {" " + std::string(49, 'x') + "\r\nnext", " " + std::string(49, 'x') + "\r\nnext"},
+        {" " + std::string(50, 'x') + "\r\nnext", " " + std::string(50, 'x') + " next"},
+        {"Short\r\n\r\n " + std::string(49, 'x') + "\r\nnext",
+         "Short\r\n\r\n " + std::string(49, 'x') + " next"},
+    };
+    for (const auto& [typed, read] : cases) {
+        sample::SetNotes(AddPerson("Jo", "Reed", 'M', 1850), typed);
+    }
+    Export();
+    EmptyDatabase();
+    ASSERT_TRUE(Import());
+    for (int32_t rin = 1; const auto& [typed, read] : cases) {
+        EXPECT_EQ(korveld::NotesOf(rin++), read) << typed;
+    }
+}
+
 TEST_F(ExportTest, GoesOnOverSeveralDisksAndComesBackFromThem) {
     sample::BuildFamily({{30, 12, 10}});
     const std::string whole = Export();
