@@ -8,17 +8,18 @@
 #include "app/model/append_notes.h"
 #include "corestore/shared/notes_stream.h"
 #include "gedcom/trelox.h"
-#include "platform/text.h"
 
 namespace marrowfen {
 namespace {
 
 using korveld::kParagraphBreak;
 
+// A paragraph of blanks alone was typed so, and the notes file keeps it as it does any other.
 void AddParagraph(std::string& text, std::string_view paragraph) {
-    if (platform::Trim(paragraph).empty()) return;
+    paragraph = paragraph.substr(0, paragraph.find_last_not_of("\r\n") + 1);
+    if (paragraph.empty()) return;
     if (!text.empty()) text += kParagraphBreak;
-    text += paragraph.substr(0, paragraph.find_last_not_of("\r\n") + 1);
+    text += paragraph;
 }
 
 // The same for two texts that differ only in where their lines break.

@@ -171,6 +171,7 @@ TEST_F(ExportTest, NotesComeBackFromOurOwnFileAsTheyWereTyped) {
         "Malm\xF6, \x8Aibenik and \x9Cuvres cost \x80 5\r\n" + Filler(74) + "K\xF6ln, M\xFCnster.",
         " " + std::string(49, 'x') + "\r\nMore",
         "Short\r\n  indented\r\n\r\n " + words,
+        "Blank paragraphs\r\n\r\n   \r\n\r\nfollow\r\n\r\n ",
     };
     for (const std::string& text : typed) {
         sample::SetNotes(AddPerson("Jo", "Reed", 'M', 1850), text);
