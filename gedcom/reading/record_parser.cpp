@@ -114,8 +114,9 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
     if (options_.notes == NOTESEL_NONE || noteRoom_.IsSpent()) return false;
     const bool source = line.tag == "SOUR" && (note_ || event_);
     if (source || line.tag == "NOTE") {
-        // A source record holds nothing that a note could keep.
-        if (!line.pointer.empty()) return !source && TakeNoteRecord(line);
+        // A source record holds nothing that a note could keep. Our own export writes each note as
+        // its text, so there a value that looks like a pointer, such as " @Reed@", is text too.
+        if (!line.pointer.empty() && !holdsStoredLines_) return !source && TakeNoteRecord(line);
         std::string& text = paragraphs_.emplace_back();
         if (source) text.append(note_ ? "!NOTE:" : event_->kind->noteTag).append(" ");
         note_ = Note{line.level, paragraphs_.size() - 1};

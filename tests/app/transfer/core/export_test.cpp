@@ -172,6 +172,7 @@ TEST_F(ExportTest, NotesComeBackFromOurOwnFileAsTheyWereTyped) {
         " " + std::string(49, 'x') + "\r\nMore",
         "Short\r\n  indented\r\n\r\n " + words,
         "Blank paragraphs\r\n\r\n   \r\n\r\nfollow\r\n\r\n ",
+        "!BIRTH:  @Reed@\r\n\r\n @Reed@\r\nas he signed",
     };
     for (const std::string& text : typed) {
         sample::SetNotes(AddPerson("Jo", "Reed", 'M', 1850), text);
