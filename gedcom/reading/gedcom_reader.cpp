@@ -201,6 +201,7 @@ void GedcomReader::TakeCharacterSet() {
             version7 = version == "7" || version.starts_with("7.");
         }
     }
+    source_.UndoubleEveryAtSign(!version7 && !ownExport);
     CharacterSetChoice& characterSet = source_.Choice();
     using Evidence = CharacterSetChoice::Evidence;
     if (version7) {

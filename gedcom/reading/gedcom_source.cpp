@@ -68,7 +68,8 @@ GedcomSource::GedcomSource(const GedcomSource& import, int volume, size_t buffer
       volume_(volume),
       import_(&import),
       folders_{{volume, import.FolderOf(volume)}},
-      characterSet_(import.characterSet_) {}
+      characterSet_(import.characterSet_),
+      undoublesEvery_(import.undoublesEvery_) {}
 
 const std::string& GedcomSource::FolderOf(int volume) const {
     const auto found = folders_.find(volume);
@@ -116,7 +117,7 @@ void GedcomSource::TakeLine(std::string_view whole, std::string_view listed) {
     characterSet_->See(whole, nextLine, input_.Buffered(), number);
     line_ = ParseLine(number, whole, listed);
     const CharacterSet set = characterSet_->Set();
-    if (set == CharacterSet::Bytes || IsAscii(whole)) return;
+    if (set == CharacterSet::Bytes || IsAscii(whole)) return UndoubleAtSigns(listed);
 
     const size_t valueAt =
         line_.value.data() ? static_cast<size_t>(line_.value.data() - whole.data()) : whole.size();
@@ -126,6 +127,25 @@ void GedcomSource::TakeLine(std::string_view whole, std::string_view listed) {
     stored_ += value;
     line_ = ParseLine(number, stored_, listed);
     line_.lossy = !headWhole || !valueWhole;
+    UndoubleAtSigns(listed);
+}
+
+// The parser has taken the first of a leading "@@" off; of the value's other "@@", each is one "@".
+// What a CONC line holds goes on in the middle of a value, where its first "@@" is one too.
+void GedcomSource::UndoubleAtSigns(std::string_view listed) {
+    if (!undoublesEvery_ || line_.value.empty()) return;
+    const std::string_view stored = line_.stored;
+    const size_t from =
+        static_cast<size_t>(line_.value.data() - stored.data()) + (line_.tag == "CONC" ? 0 : 1);
+    if (stored.find("@@", from) == std::string_view::npos) return;
+    undoubled_.assign(stored.substr(0, from));
+    for (size_t at = from; at < stored.size(); ++at) {
+        undoubled_ += stored[at];
+        if (stored[at] == '@' && at + 1 < stored.size() && stored[at + 1] == '@') ++at;
+    }
+    const bool lossy = line_.lossy;
+    line_ = ParseLine(line_.number, undoubled_, listed);
+    line_.lossy = lossy;
 }
 
 bool GedcomSource::ReadNonBlank(ReadText& read, Position& position) {

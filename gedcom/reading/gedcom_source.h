@@ -40,6 +40,9 @@ public:
     // Shared by every reading of the file. It applies from the next line read on.
     CharacterSetChoice& Choice() const { return *characterSet_; }
     std::shared_ptr<CharacterSetChoice> SharedChoice() const { return characterSet_; }
+    // GEDCOM 5 has every "@" of a text doubled, as other programs write it; GEDCOM 7, and our own
+    // export, only one that begins a value. From the next line read on.
+    void UndoubleEveryAtSign(bool every) { undoublesEvery_ = every; }
 
     // Reads the first line. False unless it is the start of a header.
     bool ReadHead();
@@ -77,6 +80,7 @@ private:
     void AskForVolume(int volume);
     void OpenFoundVolume(int volume);
     void TakeLine(std::string_view whole, std::string_view listed);
+    void UndoubleAtSigns(std::string_view listed);
 
     std::string path_;
     LineInput input_;
@@ -93,6 +97,8 @@ private:
     uint64_t joinedLength_ = 0;  // Of all that is listed, were none of it cut.
     bool joinedCut_ = false;
     std::string stored_;
+    bool undoublesEvery_ = false;
+    std::string undoubled_;
     GedcomLine line_;
     Position linePosition_;
     // The line after, read to see whether it continues this one.

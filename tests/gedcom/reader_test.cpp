@@ -238,7 +238,7 @@ TEST_F(ReaderTest, TakesNoteRecordsWhereverTheyStandAndListsWhatTheyLack) {
         "0 @N2@ NOTE After\n0 @N3@ NOTE Nobody's\n1 CONT line\n");                  // 21-23
     EXPECT_THAT(ReadAll(),
                 ElementsAre("notes=[Before\nits use\n][After\n]",
-                            "notes=[After\n][@home@\n@ at @@\n]", "husband=1 notes=[After\n]"));
+                            "notes=[After\n][@home@\n@ at @\n]", "husband=1 notes=[After\n]"));
     EXPECT_EQ(ListedLines(), (Lines{5, 6, 11, 12, 13, 22, 23}));
     EXPECT_THAT(Listing(), HasSubstr("line 13 not recognizable or too long for RIN 1:\n"
                                      "  () 1 NOTE @N9@ \n"));
@@ -251,6 +251,26 @@ TEST_F(ReaderTest, JoinsConcToTheValueThatItContinues) {
         {"1 BIRT\n2 PLAC Le\n3 CONC eds\n2 CONC x", "birth=|Leeds", {4}},
         {"1 NOTE Air\n2 CONC  \n2 CONC port\n2 CONT\n2 CONC z", "notes=[Air port\nz\n]"},
     });
+}
+
+// GEDCOM 5 doubles every "@" of a text, as other programs write it; GEDCOM 7 and our own export
+// double only one that begins a value.
+TEST_F(ReaderTest, UndoublesTheAtSignsThatTheFilesKindDoubles) {
+    const std::string record =
+        "0 @I1@ INDI\n1 TITL @@Dr@@\n1 NOTE john@@example.org @@@@x\n"
+        "2 CONC @@y\n2 CONT @@@@\n";
+    const struct {
+        std::string header;
+        std::string record;
+    } kinds[] = {
+        {"", "title=@Dr@ notes=[john@example.org @@x@y\n@@\n]"},
+        {"1 GEDC\n2 VERS 7.0\n", "title=@Dr@@ notes=[john@@example.org @@@@x@@y\n@@@\n]"},
+        {"1 SOUR QZV\n", "title=@Dr@@ notes=[john@@example.org @@@@x@@y\n@@@]"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.header);
+        ExpectCases(kind.header, {{record, kind.record}});
+    }
 }
 
 // Our own export writes a paragraph of notes in the lines in which it was stored.
