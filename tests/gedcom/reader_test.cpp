@@ -661,15 +661,25 @@ TEST_F(ReaderTest, ReadsANoteRecordOnIntoTheNextVolume) {
                                               "Insert disk with file:\n\ntree.G00"));
 }
 
+// Once the user quits, nothing more is read, and no fault of reading is shown, though the file
+// ends in its header.
 TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
-    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE");
-    host.answers = {Answer::Cancel, Answer::Yes};
-    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
-    EXPECT_THAT(host.TakeTexts(),
-                ElementsAre("Insert disk with file:\n\ntree.G00",
-                            "Import is not complete.\nAre you sure you want to quit?"));
-    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
-    EXPECT_THAT(Listing(), testing::EndsWith(kStoppedEarly));
+    const std::pair<std::string, std::vector<std::string>> files[] = {
+        {"0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE", {"sex=M"}},
+        {"0 HEAD\n1 CHAR UTF-8\n", {}},
+    };
+    for (const auto& [file, records] : files) {
+        SCOPED_TRACE(file);
+        test::WriteFile(path, file);
+        host.answers = {Answer::Cancel, Answer::Yes};
+        EXPECT_EQ(ReadAll(), records);
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre("Insert disk with file:\n\ntree.G00",
+                                "Import is not complete.\nAre you sure you want to quit?"));
+        EXPECT_EQ(ReadAll(), records);
+        EXPECT_THAT(Listing(), testing::EndsWith(kStoppedEarly));
+        host.TakeTexts();
+    }
 }
 
 // The families are not read without their members, and the listing does not say that all was
