@@ -378,7 +378,8 @@ TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
          "1 NAME Ren\u00E9\n1 TITL Dr\xE9",
          "given=Ren\xC3\xA9 title=Dr\xE9",
          {},
-         "Windows-1252, as line 4, the first that is not plain ASCII, is not UTF-8."},
+         "Windows-1252: line 4, the first that is not plain ASCII, is UTF-8, but the text after "
+         "it is not."},
     };
     for (const auto& one : kCases) {
         SCOPED_TRACE(one.header + " " + one.lines);
