@@ -511,20 +511,32 @@ TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
     EXPECT_THAT(host.progress.back().values, ElementsAre("2", "1", "Source: Product"));
 }
 
+// Both counted in characters, whatever the file's character set, and none cut in two.
 TEST_F(ReaderTest, QuotesTheStartOfALongLineAndHowLongItIs) {
-    // The quote stops short of a character that the 300th byte would cut in two.
     const std::string start = "1 OCCU " + std::string(292, 'x');
-    const std::string tail = "\xC3\xA9" + std::string(1'000'000, 'y');
-    WriteRecords("0 @I1@ INDI\n" + start + tail + "\n1 OCCU " + std::string(293, 'z') + "\n");
-    ReadAll();
-    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start +
-                                     " ... (1,000,301 characters in "
-                                     "all) \n\nGEDCOM line 4 not recognizable or too long for "
-                                     "RIN 1:\n  () 1 OCCU " +
-                                     std::string(293, 'z') + " \n\n"));
+    const struct {
+        std::string header;
+        std::string tail;  // Of the line, after its first 299 characters.
+        std::string quoted;
+        std::string length;
+    } kCases[] = {
+        {"", "\xC3\xA9" + std::string(1'000'000, 'y'), "\u00E9", "1,000,300"},
+        {"1 CHAR ANSI\n", std::string(400, '\xE9'), "\u00E9", "699"},
+        {"1 CHAR ANSEL\n", std::string("o\xE2") + "e" + std::string(8, 'o'), "o", "310"},
+    };
+    for (const auto& one : kCases) {
+        SCOPED_TRACE(one.header);
+        WriteRecords(one.header + "0 @I1@ INDI\n" + start + one.tail + "\n1 OCCU " +
+                     std::string(293, 'z') + "\n");
+        ReadAll();
+        EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start + one.quoted + " ... (" +
+                                         one.length + " characters in all) \n\nGEDCOM line " +
+                                         std::to_string(4 + !one.header.empty()) +
+                                         " not recognizable or too long for RIN 1:\n  () 1 OCCU " +
+                                         std::string(293, 'z') + " \n\n"));
+    }
 }
 
-// More than the notes file can hold, which every line and every record's notes are cut to.
 TEST_F(ReaderTest, ReadsNoMoreOfAHugeNoteThanTheNotesFileCouldHold) {
     constexpr size_t kLongest = size_t{16} << 20;  // Of a line, with its tag.
     std::string run = "1 NOTE ";
@@ -545,8 +557,8 @@ TEST_F(ReaderTest, ReadsNoMoreOfAHugeNoteThanTheNotesFileCouldHold) {
     EXPECT_THAT(lengths, ElementsAre(ElementsAre(first + 2, 2 * kLongest - first - 2 * 64 + 2),
                                      ElementsAre(7)));
     EXPECT_EQ(ListedLines(), (Lines{3, 4, 22}));
-    EXPECT_THAT(Listing(), AllOf(HasSubstr(" ... (16,778,223 characters in all) \n"),
-                                 HasSubstr(" ... (17,825,986 characters in all) \n")));
+    EXPECT_THAT(Listing(), AllOf(HasSubstr(" ... (16,778,223 bytes in all) \n"),
+                                 HasSubstr(" ... (17,825,986 bytes in all) \n")));
 }
 
 TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
