@@ -303,12 +303,15 @@ void CharacterSetChoice::See(std::string_view line, std::string_view nextLine,
     waiting_ = false;
     const std::string where =
         "line " + std::to_string(number) + ", the first that is not plain ASCII, ";
-    if (IsUtf8(line, /*mayBeCut=*/false) && IsUtf8(nextLine, /*mayBeCut=*/false) &&
-        IsUtf8(buffered, /*mayBeCut=*/true)) {
+    const bool lineIsUtf8 = IsUtf8(line, /*mayBeCut=*/false);
+    if (!lineIsUtf8) {
+        sentence_ = "Windows-1252, as " + where + "is not UTF-8.";
+    } else if (IsUtf8(nextLine, /*mayBeCut=*/false) && IsUtf8(buffered, /*mayBeCut=*/true)) {
         set_ = CharacterSet::Utf8;
         sentence_ = "UTF-8, which " + where + "is written in.";
     } else {
-        sentence_ = "Windows-1252, as " + where + "is not UTF-8.";
+        // That line is sound: the user is sent past it, to the text that is not.
+        sentence_ = "Windows-1252: " + where + "is UTF-8, but the text after it is not.";
     }
     if (tell_) tell_(sentence_);
 }

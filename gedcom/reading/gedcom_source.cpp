@@ -149,7 +149,8 @@ void GedcomSource::UndoubleAtSigns(std::string_view listed) {
 }
 
 bool GedcomSource::ReadNonBlank(ReadText& read, Position& position) {
-    if (missedVolume_) return false;
+    // After a stop no volume is open: the header's own readings end there too.
+    if (missedVolume_ || stopped_) return false;
     do {
         position = {volume_, input_.Offset(), lineCount_};
         const bool gotLine = input_.ReadLine(read.text);

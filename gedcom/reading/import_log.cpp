@@ -30,30 +30,46 @@ bool ContinuesUtf8Character(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// `length` is that of the whole line, of which `line` may hold only the start.
-void AppendQuoted(std::string& text, std::string_view line, uint64_t length) {
-    if (line.size() <= kMostQuoted && length <= line.size()) {
+// The listing quotes in UTF-8; notes in stored characters, a byte each.
+size_t CharactersIn(std::string_view text, bool utf8) {
+    if (!utf8) return text.size();
+    return static_cast<size_t>(
+        std::ranges::count_if(text, [](char c) { return !ContinuesUtf8Character(c); }));
+}
+
+// Where the character after the first `count` begins, so that none is cut in two.
+size_t EndOfCharacters(std::string_view text, size_t count, bool utf8) {
+    if (!utf8) return std::min(count, text.size());
+    size_t at = 0;
+    for (size_t begun = 0; at < text.size(); ++at) {
+        if (!ContinuesUtf8Character(text[at]) && begun++ == count) break;
+    }
+    return at;
+}
+
+// `line` is what the reader kept of `read`. The length of a line that the reader cut is that of
+// the file's bytes, since the rest of it was never read as characters.
+void AppendQuoted(std::string& text, std::string_view line, bool utf8, const GedcomLine& read) {
+    const bool cut = read.length > read.text.size();
+    const size_t end = EndOfCharacters(line, kMostQuoted, utf8);
+    if (end == line.size() && !cut) {
         text += line;
         return;
     }
-    // Nor is a character of a UTF-8 file cut in two.
-    constexpr size_t kLongestCharacter = 4;
-    size_t end = std::min(kMostQuoted, line.size());
-    while (end > kMostQuoted - kLongestCharacter && end < line.size() &&
-           ContinuesUtf8Character(line[end])) {
-        --end;
-    }
     text.append(line.substr(0, end)).append(" ... (");
-    text.append(Grouped(std::max<uint64_t>(length, line.size()))).append(" characters in all)");
+    if (cut) {
+        text.append(Grouped(read.length)).append(" bytes in all)");
+    } else {
+        text.append(Grouped(CharactersIn(line, utf8))).append(" characters in all)");
+    }
 }
 
 // The listing quotes the line in the characters that the file holds; notes take it in stored
 // characters.
-std::string Quotation(const LogEntry& entry, std::string_view line) {
+std::string Quotation(const LogEntry& entry, std::string_view line, bool utf8) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
-    const GedcomLine& read = entry.line;
-    AppendQuoted(text, line, read.length > read.text.size() ? read.length : line.size());
+    AppendQuoted(text, line, utf8, entry.line);
     std::ranges::replace(text, '\0', ' ');
     return text;
 }
@@ -69,7 +85,7 @@ std::string Grouped(uint64_t number) {
 std::string LogEntry::AsNote() const {
     // A family's notes end up among a partner's, so they say which family they are about.
     const RecordNumber named = record.kind == Kind::Family ? record : RecordNumber{};
-    return Heading(line, named) + "\r\n" + Quotation(*this, line.stored) + "\r\n";
+    return Heading(line, named) + "\r\n" + Quotation(*this, line.stored, /*utf8=*/false) + "\r\n";
 }
 
 std::string GedcomImportLog::PathFor(const std::string& gedcomPath, const std::string& directory) {
@@ -101,7 +117,7 @@ void GedcomImportLog::Write(const LogEntry& entry) {
         listed = ToListed(characterSet_->Set(), quoted);
         quoted = listed;
     }
-    output_.WriteLine({Quotation(entry, quoted), " "});
+    output_.WriteLine({Quotation(entry, quoted, /*utf8=*/true), " "});
     output_.WriteLine({});
 }
 

@@ -42,6 +42,18 @@ bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// The columns of a line as Decode shows it: a character beyond the first 65,536 takes two.
+int64_t ColumnsOf(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!QByteArrayView(line.data(), std::ssize(line)).isValidUtf8()) return std::ssize(line);
+    int64_t columns = 0;
+    for (const char byte : line) {
+        if (!IsContinuation(byte))
+            columns += static_cast<unsigned char>(byte) >= kFourByteLead ? 2 : 1;
+    }
+    return columns;
+}
+
 bool IsWordCharacter(QChar character) {
     return character.isLetterOrNumber() || character == '_';
 }
@@ -106,10 +118,25 @@ bool TextFileLines::Open(const std::string& path) {
     uint64_t lineStart = 0;
     int64_t ends = 0;
     int64_t longest = 0;
-    const auto lineEnds = [&](uint64_t end) {
+    // A line has no more columns than bytes. A short one that could be the widest is counted, so
+    // that accented text does not seem twice as wide as it is; one that began in an earlier piece
+    // is read again.
+    const auto lineEnds = [&](uint64_t end, std::string_view piece) {
         const int64_t bytes = end - lineStart;
-        longest = std::max(longest, bytes);
-        if (bytes > kLongLine) longLines[ends] = {lineStart, end - lineStart};
+        if (bytes > kLongLine) {
+            longLines[ends] = {lineStart, end - lineStart};
+            longest = std::max(longest, bytes);
+            return;
+        }
+        if (bytes <= longest) return;
+        std::string earlier;
+        if (lineStart < offset) {
+            earlier.resize(bytes);
+            earlier.resize(file.ReadAt(lineStart, earlier.data(), bytes).value_or(0));
+        }
+        const std::string_view line = lineStart < offset ? std::string_view(earlier)
+                                                         : piece.substr(lineStart - offset, bytes);
+        longest = std::max(longest, std::ssize(line) == bytes ? ColumnsOf(line) : bytes);
     };
     for (;;) {
         const std::optional<size_t> read = file.ReadAt(offset, chunk.data(), chunk.size());
@@ -118,14 +145,14 @@ bool TextFileLines::Open(const std::string& path) {
         const char* const data = chunk.data();
         for (const char* at = data; const void* found = std::memchr(at, '\n', data + *read - at);) {
             const uint64_t end = offset + (static_cast<const char*>(found) - data);
-            lineEnds(end);
+            lineEnds(end, std::string_view(data, *read));
             lineStart = end + 1;
             if (++ends % kBlockLines == 0) starts.push_back(lineStart);
             at = static_cast<const char*>(found) + 1;
         }
         offset += *read;
     }
-    lineEnds(offset);
+    lineEnds(offset, {});
     file_ = std::move(file);
     size_ = offset;
     count_ = ends + 1;

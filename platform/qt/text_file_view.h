@@ -31,7 +31,8 @@ public:
 
     // A file that ends with a line end ends with an empty line.
     int64_t Count() const { return count_; }
-    // The length in bytes of the longest line, which is about as many characters.
+    // The columns of the longest line; of a long line, or one across the scan's pieces, its
+    // length in bytes, which is at least as many.
     int64_t Longest() const { return longest_; }
     bool IsLong(int64_t number) const { return long_.contains(number); }
     // In characters, without the line end.

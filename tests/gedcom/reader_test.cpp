@@ -398,7 +398,8 @@ TEST_F(ReaderTest, ReadsEachCharacterSetIntoStoredText) {
          "1 NAME Ren\u00E9\n1 TITL Dr\xE9",
          "given=Ren\xC3\xA9 title=Dr\xE9",
          {},
-         "Windows-1252, as line 4, the first that is not plain ASCII, is not UTF-8."},
+         "Windows-1252: line 4, the first that is not plain ASCII, is UTF-8, but the text after "
+         "it is not."},
     };
     for (const auto& one : kCases) {
         SCOPED_TRACE(one.header + " " + one.lines);
@@ -530,20 +531,32 @@ TEST_F(ReaderTest, WritesTheListingWithTheSameNumbersForAnyLineEnd) {
     EXPECT_THAT(host.progress.back().values, ElementsAre("2", "1", "Source: Product"));
 }
 
+// Both counted in characters, whatever the file's character set, and none cut in two.
 TEST_F(ReaderTest, QuotesTheStartOfALongLineAndHowLongItIs) {
-    // The quote stops short of a character that the 300th byte would cut in two.
     const std::string start = "1 OCCU " + std::string(292, 'x');
-    const std::string tail = "\xC3\xA9" + std::string(1'000'000, 'y');
-    WriteRecords("0 @I1@ INDI\n" + start + tail + "\n1 OCCU " + std::string(293, 'z') + "\n");
-    ReadAll();
-    EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start +
-                                     " ... (1,000,301 characters in "
-                                     "all) \n\nGEDCOM line 4 not recognizable or too long for "
-                                     "RIN 1:\n  () 1 OCCU " +
-                                     std::string(293, 'z') + " \n\n"));
+    const struct {
+        std::string header;
+        std::string tail;  // Of the line, after its first 299 characters.
+        std::string quoted;
+        std::string length;
+    } kCases[] = {
+        {"", "\xC3\xA9" + std::string(1'000'000, 'y'), "\u00E9", "1,000,300"},
+        {"1 CHAR ANSI\n", std::string(400, '\xE9'), "\u00E9", "699"},
+        {"1 CHAR ANSEL\n", std::string("o\xE2") + "e" + std::string(8, 'o'), "o", "310"},
+    };
+    for (const auto& one : kCases) {
+        SCOPED_TRACE(one.header);
+        WriteRecords(one.header + "0 @I1@ INDI\n" + start + one.tail + "\n1 OCCU " +
+                     std::string(293, 'z') + "\n");
+        ReadAll();
+        EXPECT_THAT(Listing(), HasSubstr("for RIN 1:\n  () " + start + one.quoted + " ... (" +
+                                         one.length + " characters in all) \n\nGEDCOM line " +
+                                         std::to_string(4 + !one.header.empty()) +
+                                         " not recognizable or too long for RIN 1:\n  () 1 OCCU " +
+                                         std::string(293, 'z') + " \n\n"));
+    }
 }
 
-// More than the notes file can hold, which every line and every record's notes are cut to.
 TEST_F(ReaderTest, ReadsNoMoreOfAHugeNoteThanTheNotesFileCouldHold) {
     constexpr size_t kLongest = size_t{16} << 20;  // Of a line, with its tag.
     std::string run = "1 NOTE ";
@@ -564,8 +577,8 @@ TEST_F(ReaderTest, ReadsNoMoreOfAHugeNoteThanTheNotesFileCouldHold) {
     EXPECT_THAT(lengths, ElementsAre(ElementsAre(first + 2, 2 * kLongest - first - 2 * 64 + 2),
                                      ElementsAre(7)));
     EXPECT_EQ(ListedLines(), (Lines{3, 4, 22}));
-    EXPECT_THAT(Listing(), AllOf(HasSubstr(" ... (16,778,223 characters in all) \n"),
-                                 HasSubstr(" ... (17,825,986 characters in all) \n")));
+    EXPECT_THAT(Listing(), AllOf(HasSubstr(" ... (16,778,223 bytes in all) \n"),
+                                 HasSubstr(" ... (17,825,986 bytes in all) \n")));
 }
 
 TEST_F(ReaderTest, CountsALineEndThatStraddlesTheBufferOnce) {
@@ -681,15 +694,25 @@ TEST_F(ReaderTest, ReadsANoteRecordOnIntoTheNextVolume) {
                                               "Insert disk with file:\n\ntree.G00"));
 }
 
+// Once the user quits, nothing more is read, and no fault of reading is shown, though the file
+// ends in its header.
 TEST_F(ReaderTest, EndsATruncatedFileWhenTheUserQuitsOrNobodyAnswers) {
-    test::WriteFile(path, "0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE");
-    host.answers = {Answer::Cancel, Answer::Yes};
-    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
-    EXPECT_THAT(host.TakeTexts(),
-                ElementsAre("Insert disk with file:\n\ntree.G00",
-                            "Import is not complete.\nAre you sure you want to quit?"));
-    EXPECT_THAT(ReadAll(), ElementsAre("sex=M"));
-    EXPECT_THAT(Listing(), testing::EndsWith(kStoppedEarly));
+    const std::pair<std::string, std::vector<std::string>> files[] = {
+        {"0 HEAD\n0 @F1@ FAM\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SE", {"sex=M"}},
+        {"0 HEAD\n1 CHAR UTF-8\n", {}},
+    };
+    for (const auto& [file, records] : files) {
+        SCOPED_TRACE(file);
+        test::WriteFile(path, file);
+        host.answers = {Answer::Cancel, Answer::Yes};
+        EXPECT_EQ(ReadAll(), records);
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre("Insert disk with file:\n\ntree.G00",
+                                "Import is not complete.\nAre you sure you want to quit?"));
+        EXPECT_EQ(ReadAll(), records);
+        EXPECT_THAT(Listing(), testing::EndsWith(kStoppedEarly));
+        host.TakeTexts();
+    }
 }
 
 // The families are not read without their members, and the listing does not say that all was

@@ -84,6 +84,29 @@ TEST_F(TextFileLinesTest, ShortFilesAndFilesThatChange) {
     EXPECT_EQ(lines.Line(2), "");
 }
 
+// So that the view scrolls as far as the widest line reaches, and no further.
+TEST_F(TextFileLinesTest, TheLongestLineIsCountedInColumns) {
+    std::string accented;
+    for (int i = 0; i < 300; ++i) accented += "\u00E9";
+    const struct {
+        std::string text;
+        int64_t longest;
+    } cases[] = {
+        {"ab\r\n" + accented + "\r\n", 300},
+        {accented + "\n" + std::string(350, 'x') + "\n" + accented, 350},
+        {std::string(300, '\xE9') + "\r\n", 300},  // Stored text, a byte a character.
+        {"\xF0\x9D\x84\x9E\xF0\x9D\x84\x9E\n", 4},
+        // Across the point where the scan reads on.
+        {std::string((1 << 20) - 100, '\n') + accented + "\n", 300},
+    };
+    for (const auto& one : cases) {
+        WriteFile(PathOf("wide.lst"), one.text);
+        TextFileLines lines;
+        ASSERT_TRUE(lines.Open(PathOf("wide.lst")));
+        EXPECT_EQ(lines.Longest(), one.longest) << one.text.substr(0, 20);
+    }
+}
+
 // Over a megabyte of UTF-8 with characters of two, three and four bytes, one of them across the
 // point where a scan reads on, then a last word.
 std::string LongUtf8Line() {
