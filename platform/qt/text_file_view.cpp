@@ -108,8 +108,11 @@ bool TextFileLines::Open(const std::string& path) {
     int64_t longest = 0;
     const auto lineEnds = [&](uint64_t end) {
         const int64_t bytes = end - lineStart;
-        longest = std::max(longest, bytes);
-        if (bytes > kLongLine) longLines[ends] = {lineStart, end - lineStart};
+        if (bytes > kLongLine) {
+            longLines[ends] = {lineStart, end - lineStart};
+        } else {
+            longest = std::max(longest, bytes);
+        }
     };
     for (;;) {
         const std::optional<size_t> read = file.ReadAt(offset, chunk.data(), chunk.size());
@@ -129,12 +132,18 @@ bool TextFileLines::Open(const std::string& path) {
     file_ = std::move(file);
     size_ = offset;
     count_ = ends + 1;
-    longest_ = longest;
+    longestShort_ = longest;
     blockStarts_ = std::move(starts);
     long_ = std::move(longLines);
     cache_.clear();
     longText_.clear();
     return true;
+}
+
+int64_t TextFileLines::Longest() const {
+    int64_t longest = longestShort_;
+    for (const auto& line : long_) longest = std::max<int64_t>(longest, Length(line.first));
+    return longest;
 }
 
 int TextFileLines::Length(int64_t number) const {
@@ -263,7 +272,9 @@ TextFileView::TextFileView(QWidget* parent) : QAbstractScrollArea(parent) {
 bool TextFileView::Open(const std::string& path) {
     if (!lines_.Open(path)) return false;
     anchor_ = cursor_ = {};
-    widestPixels_ = lines_.Longest() * ColumnWidth();
+    // As wide as the characters make it, so that the end of the longest line ends the scroll bar.
+    widestPixels_ =
+        static_cast<int64_t>(std::ceil(static_cast<qreal>(lines_.Longest()) * Advance()));
     UpdateScrollBars();
     viewport()->update();
     return true;
@@ -638,7 +649,8 @@ void TextFileView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TextFileView::DragTo(QPoint point) {
-    const bool outside = point.y() < 0 || point.y() >= viewport()->height();
+    // Out to the side it scrolls along a line as the cursor follows it.
+    const bool outside = !viewport()->rect().contains(point);
     if (outside && !scrolling_.isActive()) scrolling_.start(kDragScrollMs, this);
     if (!outside) scrolling_.stop();
     QScrollBar& vertical = *verticalScrollBar();
