@@ -1,6 +1,7 @@
 #include "platform/qt/paste_guard.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,8 +27,10 @@ std::optional<QClipboard::Mode> PastedFrom(const QEvent& event) {
 }
 
 bool IsTextInput(const QObject* object) {
-    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
-           qobject_cast<const QTextEdit*>(object);
+    // An editable combo box hands its keys to its line edit without a further event.
+    const auto* combo = qobject_cast<const QComboBox*>(object);
+    return (combo && combo->isEditable()) || qobject_cast<const QLineEdit*>(object) ||
+           qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QTextEdit*>(object);
 }
 
 // A text edit takes a middle click in its viewport.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -46,6 +47,9 @@ protected:
         auto* layout = new QVBoxLayout(&window_);
         layout->addWidget(&line_);
         layout->addWidget(&notes_);
+        layout->addWidget(&combo_);
+        combo_.setEditable(true);
+        combo_.setEditText("Ærø");
         line_.setText("Åsa");
         notes_.setPlainText("Öhman");
         test::Show(window_);
@@ -55,10 +59,11 @@ protected:
     QWidget window_;
     QLineEdit line_;
     QPlainTextEdit notes_;
+    QComboBox combo_;
 };
 
 TEST_F(PasteGuardTest, ASilentClipboardIsAskedOnceByEachPasteAndPastesNothing) {
-    for (QWidget* field : std::initializer_list<QWidget*>{&line_, &notes_}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{&line_, &notes_, &combo_}) {
         for (const QString keys : {"Ctrl+V", "Shift+Ins"}) {
             int questions = 0;
             QGuiApplication::clipboard()->setMimeData(new SilentClipboard(questions));
@@ -70,6 +75,7 @@ TEST_F(PasteGuardTest, ASilentClipboardIsAskedOnceByEachPasteAndPastesNothing) {
     }
     EXPECT_EQ(line_.text(), "Åsa");
     EXPECT_EQ(notes_.toPlainText(), "Öhman");
+    EXPECT_EQ(combo_.currentText(), "Ærø");
 }
 
 TEST_F(PasteGuardTest, AClipboardThatAnswersIsPasted) {
