@@ -61,9 +61,10 @@ void TextEditMenu::EnableItems() {
         undo_->setEnabled(CanUndo(edit));
         for (QAction* item : {cut_, copy_, delete_}) item->setEnabled(HasSelection(edit));
         // Only what the clipboard holds is asked, not its text: a program that answers once,
-        // and ends, would then have nothing left for the paste.
+        // and ends, would then have nothing left for the paste. One that never answers is
+        // asked once, as each question waits for it.
         const QMimeData* held = QGuiApplication::clipboard()->mimeData();
-        paste_->setEnabled(held && held->hasText());
+        paste_->setEnabled(held && !held->formats().isEmpty() && held->hasText());
     });
 }
 

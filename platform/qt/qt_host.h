@@ -3,6 +3,7 @@
 #include <QObjectCleanupHandler>
 
 #include "platform/host.h"
+#include "platform/qt/paste_guard.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ public:
 private:
     Host* previous_;
     QObjectCleanupHandler viewers_;
+    PasteGuard pasteGuard_;
 };
 
 }  // namespace platform

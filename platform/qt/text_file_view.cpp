@@ -125,7 +125,6 @@ bool TextFileLines::Open(const std::string& path) {
         const int64_t bytes = end - lineStart;
         if (bytes > kLongLine) {
             longLines[ends] = {lineStart, end - lineStart};
-            longest = std::max(longest, bytes);
             return;
         }
         if (bytes <= longest) return;
@@ -156,12 +155,18 @@ bool TextFileLines::Open(const std::string& path) {
     file_ = std::move(file);
     size_ = offset;
     count_ = ends + 1;
-    longest_ = longest;
+    longestShort_ = longest;
     blockStarts_ = std::move(starts);
     long_ = std::move(longLines);
     cache_.clear();
     longText_.clear();
     return true;
+}
+
+int64_t TextFileLines::Longest() const {
+    int64_t longest = longestShort_;
+    for (const auto& line : long_) longest = std::max<int64_t>(longest, Length(line.first));
+    return longest;
 }
 
 int TextFileLines::Length(int64_t number) const {
@@ -290,7 +295,9 @@ TextFileView::TextFileView(QWidget* parent) : QAbstractScrollArea(parent) {
 bool TextFileView::Open(const std::string& path) {
     if (!lines_.Open(path)) return false;
     anchor_ = cursor_ = {};
-    widestPixels_ = lines_.Longest() * ColumnWidth();
+    // As wide as the characters make it, so that the end of the longest line ends the scroll bar.
+    widestPixels_ =
+        static_cast<int64_t>(std::ceil(static_cast<qreal>(lines_.Longest()) * Advance()));
     UpdateScrollBars();
     viewport()->update();
     return true;
@@ -665,7 +672,8 @@ void TextFileView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TextFileView::DragTo(QPoint point) {
-    const bool outside = point.y() < 0 || point.y() >= viewport()->height();
+    // Out to the side it scrolls along a line as the cursor follows it.
+    const bool outside = !viewport()->rect().contains(point);
     if (outside && !scrolling_.isActive()) scrolling_.start(kDragScrollMs, this);
     if (!outside) scrolling_.stop();
     QScrollBar& vertical = *verticalScrollBar();

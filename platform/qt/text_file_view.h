@@ -31,9 +31,9 @@ public:
 
     // A file that ends with a line end ends with an empty line.
     int64_t Count() const { return count_; }
-    // The columns of the longest line; of a long line, or one across the scan's pieces, its
-    // length in bytes, which is at least as many.
-    int64_t Longest() const { return longest_; }
+    // The length of the longest line: of a long line in characters, as it is read through for
+    // them; of the others in the columns they show, or, across the scan's pieces, in bytes.
+    int64_t Longest() const;
     bool IsLong(int64_t number) const { return long_.contains(number); }
     // In characters, without the line end.
     int Length(int64_t number) const;
@@ -73,7 +73,7 @@ private:
     File file_;
     uint64_t size_ = 0;
     int64_t count_ = 0;
-    int64_t longest_ = 0;
+    int64_t longestShort_ = 0;           // In columns; across the pieces, in bytes.
     std::vector<uint64_t> blockStarts_;  // Where every block of lines begins.
     std::map<int64_t, LongLine> long_;   // By line number.
     mutable std::vector<Block> cache_;   // The blocks read last, the latest first.

@@ -129,8 +129,8 @@ TEST_F(TextFileLinesTest, LongLinesAreReadAPartAtATime) {
     TextFileLines lines;
     ASSERT_TRUE(lines.Open(PathOf("long.lst")));
     ASSERT_EQ(lines.Count(), std::ssize(written));
-    EXPECT_EQ(lines.Longest(), std::ssize(utf8) + 1);
     const QString wholeUtf8 = QString::fromStdString(utf8);
+    EXPECT_EQ(lines.Longest(), wholeUtf8.size());
     for (int64_t number = 0; number < lines.Count(); ++number) {
         const std::string& line = written[number];
         const QString whole = line == utf8 ? wholeUtf8 : FromStored(line);
@@ -277,7 +277,10 @@ TEST_F(TextViewerTest, ALongLineIsShownOnlyWhereItIsInView) {
 
     Press("Down End Shift+Ctrl+Left");
     EXPECT_EQ(selected(), "finale");
-    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    // The line ends where the scroll bar does, though it has fewer characters than bytes.
+    const QScrollBar& bar = *view.horizontalScrollBar();
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_LT(bar.maximum() - bar.value(), bar.pageStep());
     EXPECT_LT(drawn(), kMostDrawn);
     // A click far along the line is where the line stands in view.
     QWidget& area = *view.viewport();
@@ -307,6 +310,16 @@ TEST_F(TextViewerTest, ALongLineIsShownOnlyWhereItIsInView) {
     for (int word = 0; word < 3; ++word) Press("Ctrl+Right");
     Press("Shift+Ctrl+Right");
     EXPECT_EQ(selected(), QString::fromUtf8("Dvořák €"));
+
+    // A drag held out past the side goes on along the line.
+    Press("Home");
+    const QPoint beyond(area.width() + 20, row);
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(area.width() / 2, row));
+    QTest::mouseMove(&area, beyond);
+    const int reached = bar.value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() > reached + area.width(); }));
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, beyond);
+    EXPECT_GT(selected().size(), area.width() / area.fontMetrics().horizontalAdvance('a'));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "platform/qt/paste_guard.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <optional>
+
+namespace platform {
+namespace {
+
+std::optional<QClipboard::Mode> PastedFrom(const QEvent& event) {
+    if (event.type() == QEvent::KeyPress) {
+        if (static_cast<const QKeyEvent&>(event).matches(QKeySequence::Paste))
+            return QClipboard::Clipboard;
+    } else if (event.type() == QEvent::MouseButtonRelease) {
+        if (static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection())
+            return QClipboard::Selection;
+    }
+    return std::nullopt;
+}
+
+bool IsTextInput(const QObject* object) {
+    // An editable combo box hands its keys to its line edit without a further event.
+    const auto* combo = qobject_cast<const QComboBox*>(object);
+    return (combo && combo->isEditable()) || qobject_cast<const QLineEdit*>(object) ||
+           qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QTextEdit*>(object);
+}
+
+// A text edit takes a middle click in its viewport.
+bool TakesPaste(const QObject& object) {
+    return IsTextInput(&object) || IsTextInput(object.parent());
+}
+
+// The answer is kept until another program takes the clipboard, so the paste that follows asks
+// nothing more of it; no answer at all is not kept, and would be waited for again.
+bool HoldsNothing(QClipboard::Mode mode) {
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData(mode);
+    return !held || held->formats().isEmpty();
+}
+
+}  // namespace
+
+PasteGuard::PasteGuard(QObject* parent) : QObject(parent) {
+    qGuiApp->installEventFilter(this);
+}
+
+bool PasteGuard::eventFilter(QObject* object, QEvent* event) {
+    const std::optional<QClipboard::Mode> mode = PastedFrom(*event);
+    return mode && TakesPaste(*object) && HoldsNothing(*mode);
+}
+
+}  // namespace platform
