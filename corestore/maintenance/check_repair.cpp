@@ -69,8 +69,9 @@ bool RunChecks(RecordStore& files, bool repair, CheckReport& report) {
 // The user was told at the open that this change was not undone, and to run Check/Repair.
 bool ReportRemovedJournal(const RecordStore& files, CheckReport& report) {
     if (!files.RemovedUnfitJournal()) return true;
-    return report.Add({"The unfinished change in " + std::string(Journal::kFileName) +
-                       " does not fit the database's files, and was removed without being undone"},
+    // The line stays within the width of the report's other lines.
+    return report.Add({"Unfinished change in " + std::string(Journal::kFileName) +
+                       " does not fit the files: removed"},
                       CheckReport::Outcome::Fixed);
 }
 

@@ -406,8 +406,8 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
 
         // The report says what became of the change that the open did not undo, once.
         EXPECT_THAT(CheckDatabase(/*repair=*/true),
-                    ElementsAre("The unfinished change in ~MFUNDO.TMP does not fit the database's "
-                                "files, and was removed without being undone\n(FIXED)"));
+                    ElementsAre("Unfinished change in ~MFUNDO.TMP does not fit the files: "
+                                "removed\n(FIXED)"));
         EXPECT_FALSE(platform::FileExists(journal));
         EXPECT_THAT(CheckDatabase(/*repair=*/true), IsEmpty());
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
