@@ -49,6 +49,11 @@ bool IsSymbolicLink(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+bool NameIsTaken(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
 bool DirectoryExists(const std::string& path) {
     const auto status = StatusOf(path);
     return status && S_ISDIR(status->st_mode);

@@ -17,6 +17,8 @@ std::string FileNameOf(std::string_view path);
 
 bool FileExists(const std::string& path);
 bool IsSymbolicLink(const std::string& path);
+// Whether anything at all has the name: a file, a folder, a link, a pipe.
+bool NameIsTaken(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool IsWritableDirectory(const std::string& path);
 // Whether two paths lead to the same existing file or directory.

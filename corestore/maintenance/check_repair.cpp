@@ -3,6 +3,7 @@
 #include "corestore/korveld/maintenance.h"
 #include "corestore/maintenance/checks.h"
 #include "corestore/records/delete_chain.h"
+#include "corestore/records/journal.h"
 #include "corestore/records/library.h"
 
 namespace korveld {
@@ -65,6 +66,15 @@ bool RunChecks(RecordStore& files, bool repair, CheckReport& report) {
     });
 }
 
+// The user was told at the open that this change was not undone, and to run Check/Repair.
+bool ReportRemovedJournal(const RecordStore& files, CheckReport& report) {
+    if (!files.RemovedUnfitJournal()) return true;
+    // The line stays within the width of the report's other lines.
+    return report.Add({"Unfinished change in " + std::string(Journal::kFileName) +
+                       " does not fit the files: removed"},
+                      CheckReport::Outcome::Fixed);
+}
+
 // The records that were on the chain are put back on it by a full repair.
 void DropIfBroken(auto& file) {
     if (CountRecords(file, [](int32_t) {}) < 0) file.SetDeleteHead(0);
@@ -75,7 +85,8 @@ void DropIfBroken(auto& file) {
 bool CheckDatabase(const std::string& directory, const std::string& reportPath, bool repair) {
     CheckReport report;
     const bool ran = WithFiles(directory, repair, [&](RecordStore& files) {
-        return report.Create(reportPath, directory) && RunChecks(files, repair, report);
+        return report.Create(reportPath, directory) && ReportRemovedJournal(files, report) &&
+               RunChecks(files, repair, report);
     });
     if (!report.Close() || !ran) return false;
     if (report.IsEmpty()) {

@@ -34,6 +34,11 @@ std::string AboutFile(const std::string& path, const std::string& what) {
     return "The file\n" + path + "\n" + what + ".";
 }
 
+// A set from elsewhere may hold a folder or a pipe under the name of one of its files.
+std::string Absent(const std::string& path) {
+    return AboutFile(path, platform::NameIsTaken(path) ? "is not a file" : "is missing");
+}
+
 std::string Unreadable(const std::string& path) {
     return AboutFile(path, "could not be read: " + platform::LastErrorText());
 }
@@ -69,7 +74,7 @@ public:
     std::optional<std::string> Read(std::string_view name) {
         if (!IsThere(name)) {
             lacksPart_ = !removable_;
-            if (lacksPart_) return Fail(AboutFile(PathOf(name), "is missing"));
+            if (lacksPart_) return Fail(Absent(PathOf(name)));
             // A file that the last disk had no room for begins on the next one.
             if (!Ask(InsertDiskText(++diskNumber_)) || !AwaitFile(name)) return NotGiven(name);
         }
@@ -250,8 +255,7 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
     const std::optional<std::string> missing =
         removable ? std::nullopt : SetReader(source, false).Missing();
     if (missing) {
-        return platform::Warn(source + kIncompleteSet + "\n\n" + AboutFile(*missing, "is missing"),
-                              kRestoreTitle);
+        return platform::Warn(source + kIncompleteSet + "\n\n" + Absent(*missing), kRestoreTitle);
     }
     if (OpenDatabase().Counts().individuals > 0 &&
         !platform::Confirm("Files in " + database + "\nwill be overwritten with files in " +

@@ -70,6 +70,7 @@ bool RecordStore::OpenFiles() {
         return false;
     }
     if (removes && !platform::RemoveFile(Journal::PathIn(directory_))) return false;
+    removedUnfitJournal_ = removes;
     return std::ranges::all_of(files_, &RecordFileBase::Load);
 }
 

@@ -40,6 +40,8 @@ public:
     // The file that the last open failed on.
     std::string_view FailedFile() const { return failedFile_; }
     bool SizesMatchHeaders() const;
+    // Whether the last open removed an unfinished change that did not fit the files.
+    bool RemovedUnfitJournal() const { return removedUnfitJournal_; }
 
     // The changes since the last of these calls stand, or are taken back.
     void KeepStep();
@@ -70,6 +72,7 @@ private:
     std::optional<platform::ProtectedFolder> protection_;
     std::string_view failedFile_;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
+    bool removedUnfitJournal_ = false;
 };
 
 }  // namespace korveld

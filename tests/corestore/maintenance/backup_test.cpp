@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "bench/sample/family.h"
@@ -269,6 +271,11 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
         {[&] { platform::RemoveFile(notes); },
          incomplete + " in this directory.\n\nThe file\n" + notes + "\nis missing."},
         {[&] { platform::RemoveFile(titles); }, incomplete},
+        {[&] {
+             platform::RemoveFile(notes);
+             ASSERT_EQ(::mkfifo(notes.c_str(), 0600), 0);
+         },
+         incomplete + " in this directory.\n\nThe file\n" + notes + "\nis not a file."},
         {[&] { Patch(notes, 0, " "); },
          incomplete + " in this directory.\n\nThe file\n" + notes + "\ngoes on on another disk"},
         {[&] { Patch(notes, 0, "?"); }, failed + notes + "\ndoes not begin with the mark"},
@@ -294,6 +301,7 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          "Another program has the database in " + directory + " open."}};
     for (const auto& [spoil, reason] : cases) {
         platform::RemoveFile(titles);
+        platform::RemoveFile(notes);
         WriteFiles(drive, set);
         spoil();
         Restore();

@@ -404,8 +404,12 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
         EXPECT_EQ(FilesOf(directory), before);
         EXPECT_EQ(ReadFile(journal), unfit.journal);
 
-        EXPECT_THAT(CheckDatabase(/*repair=*/true), IsEmpty());
+        // The report says what became of the change that the open did not undo, once.
+        EXPECT_THAT(CheckDatabase(/*repair=*/true),
+                    ElementsAre("Unfinished change in ~MFUNDO.TMP does not fit the files: "
+                                "removed\n(FIXED)"));
         EXPECT_FALSE(platform::FileExists(journal));
+        EXPECT_THAT(CheckDatabase(/*repair=*/true), IsEmpty());
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
         EXPECT_EQ(FilesOf(directory), before);
         DLLCLOSEDBFILE();
