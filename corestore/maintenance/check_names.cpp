@@ -57,7 +57,13 @@ private:
         int32_t below = 0;
     };
 
-    std::string TextOf(int32_t node) const { return std::string(ReadNameText(names_, node)); }
+    // As it is quoted: a control character that a damaged or older file holds would garble the
+    // message and the report.
+    std::string TextOf(int32_t node) const {
+        std::string text(ReadNameText(names_, node));
+        std::ranges::replace_if(text, platform::IsControlInField, ' ');
+        return text;
+    }
 
     void Queue(const Visit& visit) {
         if (queued_[visit.node]) return;
@@ -66,10 +72,9 @@ private:
     }
 
     void CheckCharacters(int32_t node) {
-        const std::string text = TextOf(node);
-        if (std::ranges::none_of(text, IsNonAscii)) return;
+        if (std::ranges::none_of(ReadNameText(names_, node), IsNonAscii)) return;
         const std::string fact =
-            Format("Record %d (%s) contains non-ASCII characters", node, text.c_str());
+            Format("Record %d (%s) contains non-ASCII characters", node, TextOf(node).c_str());
         if (!tovanAnswer_) tovanAnswer_ = AskAboutTovan(platform::StoredToUtf8(fact));
         if (*tovanAnswer_) findings.push_back("NAMES: " + fact);
     }

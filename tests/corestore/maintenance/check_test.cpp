@@ -270,6 +270,16 @@ TEST_F(CheckTest, NonAsciiBytesGoOnlyWhenTheUserSaysYes) {
     EXPECT_THAT(ReadFile(report), testing::EndsWith("Total errors fixed: 2"));
 }
 
+// A control character that an older database holds in a name is quoted as a blank.
+TEST_F(CheckTest, QuotesNoControlCharacterOfAName) {
+    AddPerson("Ren\xE9", "Lef\xE8vre", 'M');
+    Damage(InName(10, 3), 0x6E1B);  // "R", ESC, "n\xE9"
+    host.answers = {Answer::Yes};
+    Check(true, directory);
+    EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr("Record 10 (R n\xC3\xA9) contains")));
+    EXPECT_THAT(ReadFile(report), HasSubstr("NAMES: Record 10 (R n\xC3\xA9) contains"));
+}
+
 TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
     DLLSETNAME("Unused", 0);
     AddPerson("Ann", "Fox", 'F');
