@@ -17,8 +17,7 @@ constexpr platform::Font kHeadingFont = {Face::Arial, 150, 600};
 constexpr platform::Font kRowFont = {Face::Arial, 135, 500};
 constexpr platform::Color kShade = {248, 248, 248};
 
-constexpr int kUpperHeadingY = -300;
-constexpr int kLowerHeadingY = -460;
+constexpr int kUpperHeadingY = ListFrame::kLowerHeadingY + 160;
 constexpr int kHeadRulesY[] = {-620, -650};
 constexpr int kFirstLineY = -700;
 constexpr int kLineHeight = 162;

@@ -36,6 +36,9 @@ public:
     static constexpr int kLeft = 450;
     // Between the end of one cell and the beginning of the next.
     static constexpr int kGap = 120;
+    // The top of the lower row of column headings, high enough that the tails of g, p and y
+    // stay clear of the rules beneath it.
+    static constexpr int kLowerHeadingY = -430;
 
     // Draws the head of the page, and selects the font of the rows for as long as it lives.
     ListFrame(platform::DeviceContext& dc, const CReportJob& job, const ListForm& form);

@@ -115,8 +115,8 @@ void DrawRow(ListFrame& frame, const CIndividual& person) {
 // An arrow from the initials of "Spouse, Parent or Child" to the column of the marks.
 void DrawLegend(ListFrame& frame) {
     constexpr int kInitials[] = {kRelativeName + 50, kRelativeName + 670, kRelativeName + 1370};
-    constexpr int kInitialsY = -460;
-    constexpr int kShaftY = -400;
+    constexpr int kInitialsY = ListFrame::kLowerHeadingY;
+    constexpr int kShaftY = kInitialsY + 60;
     constexpr int kBarbsY = -500;
     constexpr int kBarbReach = 40;
     constexpr platform::Point kTip = {kMark + kBarbReach, -590};

@@ -63,6 +63,7 @@ protected:
                        options);
         const RecordedReport report = RecordSoundPages(job, size, medium);
         ExpectNoOverlaps(report);
+        for (const RecordedPage& page : report) EXPECT_THAT(page.TextsOnRules(), IsEmpty());
         return report;
     }
 
