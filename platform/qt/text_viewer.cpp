@@ -89,6 +89,8 @@ void TextViewer::Print() {
         text += Utf8ToStored(lines.Line(line).toStdString());
     }
     TextDocument document(windowTitle().toStdString(), std::move(text));
+    // What printing tells the user stands over the viewer, which it would otherwise hide.
+    const MessagesOver over(*this);
     platform::Print(document, this);
 }
 

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPicture>
+#include <QPrintDialog>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -221,6 +223,24 @@ TEST_F(TextViewerTest, FindGoesOnAfterTheSelectionAndRoundFromTheTop) {
     EXPECT_EQ(over, &*viewer);
     EXPECT_EQ(FrontWindow(), nullptr);
     EXPECT_EQ(selectedLine(), "line 7");
+}
+
+// Over the main window, what printing tells would take the viewer behind it too.
+TEST_F(TextViewerTest, WhatPrintingTellsStandsOverTheViewer) {
+    QWidget* over = nullptr;
+    host.onMessage = [&](const Message&) { over = FrontWindow(); };
+    Drive([] { Press("Ctrl+P"); },
+          [this](QPrintDialog& dialog) {
+              // The dialog's own field of the file's name, which it gives the printer as it closes.
+              for (auto* field : dialog.findChildren<QLineEdit*>()) {
+                  if (field->text().endsWith(".pdf")) {
+                      field->setText(QString::fromStdString(PathOf("none/x.pdf")));
+                  }
+              }
+              dialog.accept();
+          });
+    EXPECT_THAT(host.TakeTexts(), testing::ElementsAre(testing::StartsWith("Unable to write")));
+    EXPECT_EQ(over, &*viewer);
 }
 
 TEST_F(TextViewerTest, TheViewFollowsTheCursor) {
