@@ -156,13 +156,17 @@ void AddOtherProgramsLines(const std::string& path) {
     Require(written.Finish(), "add the lines of other programs");
 }
 
-double MeasureListedImport(const Setting& setting) {
+// The family as exported, then changed by `change`, is imported into a new database and its listing
+// shown. Everyone is stored, and whatever else `stored` checks.
+double MeasureListedImport(const Setting& setting, void (*change)(const std::string& path),
+                           bool (*stored)(const Setting&) = nullptr) {
     ExportFamily(setting);
-    AddOtherProgramsLines(GedcomPath(setting));
+    change(GedcomPath(setting));
     Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
     return MeasureInProgram(setting.scratch, [&](Workspace& workspace) {
         return ImportGedcomFile(workspace, GedcomPath(setting)) &&
-               DLLGETACTIVERECORDCOUNT(STORE_INDIV) == setting.size.individuals && ShownListing();
+               DLLGETACTIVERECORDCOUNT(STORE_INDIV) == setting.size.individuals &&
+               (!stored || stored(setting)) && ShownListing();
     });
 }
 
@@ -324,16 +328,9 @@ void AddHugeNote(const std::string& path) {
 }
 
 // The note is cut where the notes file is full, and the rest of the family stored.
-double MeasureHugeNote(const Setting& setting) {
-    ExportFamily(setting);
-    AddHugeNote(GedcomPath(setting));
-    Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
-    return MeasureInProgram(setting.scratch, [&](Workspace& workspace) {
-        return ImportGedcomFile(workspace, GedcomPath(setting)) &&
-               DLLGETACTIVERECORDCOUNT(STORE_INDIV) == setting.size.individuals &&
-               DLLGETACTIVERECORDCOUNT(STORE_MARR) == setting.size.marriages &&
-               DLLGETMAXRECORDCOUNT(STORE_NOTES) == MAX_RECORD_NUMBER && ShownListing();
-    });
+bool FillsTheNotesAndStoresTheFamilies(const Setting& setting) {
+    return DLLGETACTIVERECORDCOUNT(STORE_MARR) == setting.size.marriages &&
+           DLLGETMAXRECORDCOUNT(STORE_NOTES) == MAX_RECORD_NUMBER;
 }
 
 const Rows kRows = {
@@ -342,7 +339,7 @@ const Rows kRows = {
     {"Import a GEDCOM file whose records are in no order", 2000, true, kMegabytes,
      [](const Setting& setting) { return MeasureImport(setting, true); }},
     {"Import as other programs write it, to the shown listing", 1500, true, kListingMegabytes,
-     MeasureListedImport},
+     [](const Setting& setting) { return MeasureListedImport(setting, AddOtherProgramsLines); }},
     {"Import 3 million lines not taken, to the shown listing", 0, false, kUntakenMegabytes,
      MeasureUntakenLines},
     {"Six keys in the listing of a 17 MB line", kKeysMs, false, kLongListingMegabytes,
@@ -350,7 +347,9 @@ const Rows kRows = {
     {"Six keys in a text file of a 17 MB line", kKeysMs, false, kLongFileMegabytes,
      MeasureKeysInLongTextFile},
     {"Import a family with one note of 200 MB, to the shown listing", 0, false, kHugeNoteMegabytes,
-     MeasureHugeNote},
+     [](const Setting& setting) {
+         return MeasureListedImport(setting, AddHugeNote, FillsTheNotesAndStoresTheFamilies);
+     }},
     {"Export everything", 500, true, kMegabytes,
      [](const Setting& setting) { return MeasureExport(setting, {EXPSEL_ALL}); }},
     {"Export the descendants of the earliest person", 500, true, kMegabytes,
