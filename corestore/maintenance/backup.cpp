@@ -22,10 +22,6 @@ struct Source {
 
 using Sources = std::vector<Source>;
 
-std::string AboutFile(const std::string& path, const std::string& what) {
-    return "The file\n" + path + "\n" + what;
-}
-
 // Reads the files of a database for a backup, and tells why it could not.
 class SourceReader {
 public:
@@ -58,9 +54,7 @@ private:
         return std::nullopt;
     }
 
-    std::nullopt_t Unreadable(const std::string& path) {
-        return Fail(AboutFile(path, "could not be read: " + platform::LastErrorText() + "."));
-    }
+    std::nullopt_t CannotRead(const std::string& path) { return Fail(Unreadable(path)); }
 
     // Through the store's own handle, which no other file can take the place of. A file longer
     // than a header and as many records as a word can number is no file of a database.
@@ -75,14 +69,14 @@ private:
             return Fail(AboutFile(file.Path(),
                                   "is longer than any file of a database can be.\n\nRun "
                                   "Check/Repair to check the database, or restore it from a "
-                                  "backup."));
+                                  "backup"));
         };
         const std::optional<uint64_t> size = file.Size();
-        if (!size) return Unreadable(file.Path());
+        if (!size) return CannotRead(file.Path());
         if (*size > largest) return tooLong();
         // A byte more than the file may hold shows one that grew meanwhile.
         std::optional<std::string> bytes = file.ReadStart(largest + 1);
-        if (!bytes) return Unreadable(file.Path());
+        if (!bytes) return CannotRead(file.Path());
         if (bytes->size() > largest) return tooLong();
         return bytes;
     }
@@ -95,11 +89,11 @@ private:
         const platform::File file = platform::File::Open(path, platform::File::Mode::ReadHere);
         if (file.IsOpen()) {
             std::optional<std::string> bytes = file.ReadStart(empty.size());
-            return bytes ? bytes : Unreadable(path);
+            return bytes ? bytes : CannotRead(path);
         }
         const int error = platform::LastError();
         if (error == ENOENT || error == ELOOP || !platform::FileExists(path)) return empty;
-        return Unreadable(path);
+        return CannotRead(path);
     }
 
     std::string failure_;

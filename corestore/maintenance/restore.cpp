@@ -30,17 +30,9 @@ struct Result {
     std::string why;
 };
 
-std::string AboutFile(const std::string& path, const std::string& what) {
-    return "The file\n" + path + "\n" + what + ".";
-}
-
 // A set from elsewhere may hold a folder or a pipe under the name of one of its files.
 std::string Absent(const std::string& path) {
     return AboutFile(path, platform::NameIsTaken(path) ? "is not a file" : "is missing");
-}
-
-std::string Unreadable(const std::string& path) {
-    return AboutFile(path, "could not be read: " + platform::LastErrorText());
 }
 
 std::string Unreplaceable(const std::string& database) {
