@@ -86,6 +86,7 @@ void Tell(const Simulation::Change& change) {
 
 int FlagsOf(File::Mode mode) {
     if (mode == File::Mode::Read) return O_RDONLY;
+    if (mode == File::Mode::ReadHere) return O_RDONLY | O_NOFOLLOW;
     if (mode == File::Mode::Private) return O_RDWR | O_CREAT | O_NOFOLLOW;
     if (mode == File::Mode::Fresh) return O_RDWR | O_CREAT | O_EXCL;
     return mode == File::Mode::ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_TRUNC;
@@ -109,7 +110,8 @@ File File::Open(const std::string& path, Mode mode) {
     const mode_t permissions = mode == Mode::Private ? S_IRUSR | S_IWUSR : 0666;
     File file(::open(path.c_str(), FlagsOf(mode) | noLink | O_CLOEXEC | O_NONBLOCK, permissions),
               path);
-    if (!file.IsOpen() && (errno == ELOOP || errno == EEXIST)) {
+    // A reader that follows no link tells the user nothing of one: the caller knows what it means.
+    if (!file.IsOpen() && mode != Mode::ReadHere && (errno == ELOOP || errno == EEXIST)) {
         const int error = errno;
         struct stat occupant {};
         const bool occupied = ::lstat(path.c_str(), &occupant) == 0;

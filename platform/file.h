@@ -18,6 +18,7 @@ class File {
 public:
     enum class Mode {
         Read,
+        ReadHere,  // Read, but only a file under its own name: a symbolic link fails with ELOOP.
         ReadWrite,
         Create,   // Read and write; an existing file is emptied.
         Private,  // Read and write; a new file is made for the user alone, an existing one kept.
@@ -27,6 +28,8 @@ public:
     // The result is not open when the file could not be opened or is no regular file. A file is
     // opened for writing only under its own name: a symbolic link there is refused, and the user
     // is told which file it was, as for whatever that is no regular file has a Fresh file's name.
+    // What the file is and how long it is are then best asked of the open file, which no other
+    // name can take the place of.
     static File Open(const std::string& path, Mode mode);
     // A directory can only be locked and synced.
     static File OpenDirectory(const std::string& path);

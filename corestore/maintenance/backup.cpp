@@ -22,48 +22,82 @@ struct Source {
 
 using Sources = std::vector<Source>;
 
-// What a main file holds at most: a header and as many records as a word can number. A longer
-// file is no file of a database, and is not read.
-uint64_t LargestSize(std::string_view mainFile) {
-    constexpr size_t kRecordSizes[] = {sizeof(IndivFileRecord), sizeof(MarrFileRecord),
-                                       sizeof(NameNode), sizeof(NotesBlock)};
-    const auto* main = std::ranges::find(kMainFiles, mainFile);
-    return uint64_t{MAX_RECORD_NUMBER + 1} * kRecordSizes[main - std::begin(kMainFiles)];
-}
+// Reads the files of a database for a backup, and tells why it could not.
+class SourceReader {
+public:
+    std::optional<Sources> Read(const std::string& directory) {
+        // Files that the library does not hold are held for the reading, so that nobody is
+        // halfway through changing them.
+        RecordStore borrowed;
+        RecordStore* files = FilesIn(directory);
+        if (files == &OpenDatabase().store && !OpenDatabase().Flush()) return std::nullopt;
+        if (!files && !OpenOrWarn(borrowed, directory)) return std::nullopt;
+        if (!files) files = &borrowed;
 
-std::optional<std::string> ReadMainFile(const std::string& path, uint64_t largest) {
-    if (platform::FileSize(path) <= largest) return platform::ReadFileStart(path, largest);
-    platform::Warn("The file\n" + path +
-                       "\nis longer than any file of a database can be.\n\nRun Check/Repair to "
-                       "check the database, or restore it from a backup.",
-                   kBackupFailedTitle);
-    return std::nullopt;
-}
-
-std::optional<Sources> ReadSources(const std::string& directory) {
-    // Files that the library does not hold are held for the reading, so that nobody is halfway
-    // through changing them.
-    RecordStore borrowed;
-    RecordStore* files = FilesIn(directory);
-    if (files == &OpenDatabase().store && !OpenDatabase().Flush()) return std::nullopt;
-    if (!files && !OpenOrWarn(borrowed, directory)) return std::nullopt;
-
-    Sources sources;
-    for (const std::string_view name : kRecordFiles) {
-        std::string path = platform::FindFile(directory, name);
-        const bool optional = name == kSubmitterFile || name == kReportTitleFile;
-        // What a link leads to is not the database's to copy.
-        const bool absent = !platform::FileExists(path) || platform::IsSymbolicLink(path);
-        // A side file carries only what its layout holds, whatever its length claims.
-        std::optional<std::string> bytes =
-            !optional ? ReadMainFile(path, LargestSize(name))
-            : absent  ? EmptySideFile(name)
-                      : platform::ReadFileStart(path, EmptySideFile(name).size());
-        if (!bytes) return std::nullopt;
-        sources.push_back({name, std::move(path), std::move(*bytes)});
+        Sources sources;
+        for (const std::string_view name : kRecordFiles) {
+            const bool main = std::ranges::find(kMainFiles, name) != std::end(kMainFiles);
+            std::string path = platform::FindFile(directory, name);
+            std::optional<std::string> bytes = main ? ReadMain(*files, name) : ReadSide(path, name);
+            if (!bytes) return std::nullopt;
+            sources.push_back({name, std::move(path), std::move(*bytes)});
+        }
+        return sources;
     }
-    return sources;
-}
+
+    // Why the last Read gave nothing; empty when the user has been told.
+    const std::string& Failure() const { return failure_; }
+
+private:
+    std::nullopt_t Fail(std::string why) {
+        failure_ = std::move(why);
+        return std::nullopt;
+    }
+
+    std::nullopt_t CannotRead(const std::string& path) { return Fail(Unreadable(path)); }
+
+    // Through the store's own handle, which no other file can take the place of. A file longer
+    // than a header and as many records as a word can number is no file of a database.
+    std::optional<std::string> ReadMain(RecordStore& files, std::string_view name) {
+        RecordFileBase* const inOrder[] = {&files.individuals, &files.marriages, &files.names,
+                                           &files.notes};
+        RecordFileBase& main =
+            *inOrder[std::ranges::find(kMainFiles, name) - std::begin(kMainFiles)];
+        const platform::File& file = main.File();
+        const uint64_t largest = uint64_t{MAX_RECORD_NUMBER + 1} * main.RecordSize();
+        const auto tooLong = [&] {
+            return Fail(AboutFile(file.Path(),
+                                  "is longer than any file of a database can be.\n\nRun "
+                                  "Check/Repair to check the database, or restore it from a "
+                                  "backup"));
+        };
+        const std::optional<uint64_t> size = file.Size();
+        if (!size) return CannotRead(file.Path());
+        if (*size > largest) return tooLong();
+        // A byte more than the file may hold shows one that grew meanwhile.
+        std::optional<std::string> bytes = file.ReadStart(largest + 1);
+        if (!bytes) return CannotRead(file.Path());
+        if (bytes->size() > largest) return tooLong();
+        return bytes;
+    }
+
+    // A side file carries only what its layout holds, whatever its length claims. What a link
+    // there leads to is not the database's to copy, so it counts as missing, as does anything
+    // that is no file.
+    std::optional<std::string> ReadSide(const std::string& path, std::string_view name) {
+        std::string empty = EmptySideFile(name);
+        const platform::File file = platform::File::Open(path, platform::File::Mode::ReadHere);
+        if (file.IsOpen()) {
+            std::optional<std::string> bytes = file.ReadStart(empty.size());
+            return bytes ? bytes : CannotRead(path);
+        }
+        const int error = platform::LastError();
+        if (error == ENOENT || error == ELOOP || !platform::FileExists(path)) return empty;
+        return CannotRead(path);
+    }
+
+    std::string failure_;
+};
 
 uint64_t SizeOfSet(const Sources& sources) {
     uint64_t total = 0;
@@ -185,8 +219,13 @@ bool MayBackUpBeside(const std::string& database, const std::string& destination
     return platform::CurrentHost().Show(question) == platform::Answer::Yes;
 }
 
-platform::Answer ReportFailure() {
-    return platform::Warn("Backup failed to complete", kBackupFailedTitle);
+platform::Answer ReportFailure(const std::string& why) {
+    return platform::Warn("Backup failed to complete" + (why.empty() ? "" : "\n\n" + why),
+                          kBackupFailedTitle);
+}
+
+bool IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 }  // namespace
@@ -195,24 +234,32 @@ std::optional<platform::Answer> BackUp(const std::string& database,
                                        const std::string& destination) {
     // No is the answer to that question alone, so that the caller can offer the choice again.
     if (!MayBackUpBeside(database, destination)) return platform::Answer::No;
-    const std::optional<Sources> sources = ReadSources(database);
+    SourceReader reader;
+    const std::optional<Sources> sources = reader.Read(database);
+    if (!sources) return ReportFailure(reader.Failure());
     const std::optional<platform::Volume> volume = platform::VolumeOf(destination);
-    if (!sources || !volume) return ReportFailure();
+    if (!volume) return ReportFailure({});
+    constexpr char kNoRoom[] = "Not enough disk space to complete backup";
     const bool fits = volume->freeBytes >= SizeOfSet(*sources);
-    if (!fits && !volume->removable) {
-        return platform::Warn("Not enough disk space to complete backup", kBackupFailedTitle);
-    }
+    if (!fits && !volume->removable) return platform::Warn(kNoRoom, kBackupFailedTitle);
     if (!SetWriter(destination).MayOverwrite()) return std::nullopt;
 
+    int error = 0;
     const bool done = RunUnder(STATUSDIALOGPROC, [&](platform::Progress& progress) {
         const platform::BusyCursor busy;
-        if (fits && SetWriter(destination).WriteBeside(*sources, progress)) return true;
+        if (fits) {
+            SetWriter beside(destination);
+            if (beside.WriteBeside(*sources, progress)) return true;
+            error = platform::LastError();
+        }
         // Files take up whole blocks, so a set that seemed to fit can still prove too large.
-        const bool tooLarge = !fits || platform::LastError() == ENOSPC;
+        const bool tooLarge = !fits || IsFull(error);
         return tooLarge && volume->removable &&
                SetWriter(destination).WriteAcrossDisks(*sources, progress);
     });
-    return done ? platform::Inform("Backup complete", kBackupTitle) : ReportFailure();
+    if (done) return platform::Inform("Backup complete", kBackupTitle);
+    if (!volume->removable && IsFull(error)) return platform::Warn(kNoRoom, kBackupFailedTitle);
+    return ReportFailure({});
 }
 
 }  // namespace korveld

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file.h"
 #include "platform/host.h"
 #include "platform/progress.h"
 
@@ -32,6 +33,15 @@ inline std::optional<std::string> AskForDisk(std::string text, const char* title
                                              const std::string& lastFolder,
                                              platform::Icon icon = platform::Icon::Information) {
     return platform::AskForDisk(std::move(text), title, icon, lastFolder);
+}
+
+// A sentence of a message about one file, which `what` ends.
+inline std::string AboutFile(const std::string& path, const std::string& what) {
+    return "The file\n" + path + "\n" + what + ".";
+}
+
+inline std::string Unreadable(const std::string& path) {
+    return AboutFile(path, "could not be read: " + platform::LastErrorText());
 }
 
 inline std::string InsertDiskText(int number) {

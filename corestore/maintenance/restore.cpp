@@ -22,7 +22,7 @@ constexpr uint64_t kLargestPart = uint64_t{64} << 20;
 
 constexpr char kIncompleteSet[] = "\n\nA complete backup set does not exist in this directory.";
 
-enum class Outcome { Done, Failed, Declined, Incomplete, Held };
+enum class Outcome { Done, Failed, Declined, Incomplete, Held, NoRoom };
 
 // How a restore ended, and for a failure, what went wrong with which file.
 struct Result {
@@ -30,17 +30,9 @@ struct Result {
     std::string why;
 };
 
-std::string AboutFile(const std::string& path, const std::string& what) {
-    return "The file\n" + path + "\n" + what + ".";
-}
-
 // A set from elsewhere may hold a folder or a pipe under the name of one of its files.
 std::string Absent(const std::string& path) {
     return AboutFile(path, platform::NameIsTaken(path) ? "is not a file" : "is missing");
-}
-
-std::string Unreadable(const std::string& path) {
-    return AboutFile(path, "could not be read: " + platform::LastErrorText());
 }
 
 std::string Unreplaceable(const std::string& database) {
@@ -123,23 +115,31 @@ private:
     }
 
     // A part comes with its marker. What a link leads to is not the set's to give: backup makes
-    // none, and a folder from elsewhere could bring any of the user's files in with one.
+    // none, and a folder from elsewhere could bring any of the user's files in with one. What the
+    // part is, and how long, is learnt of the file that was opened, so that nothing put in its
+    // place meanwhile is read.
     std::optional<std::string> ReadPart(std::string_view name) {
         const std::string path = PathOf(name);
-        if (platform::IsSymbolicLink(path)) {
+        const platform::File file = platform::File::Open(path, platform::File::Mode::ReadHere);
+        if (!file.IsOpen() && platform::LastError() == ELOOP) {
             return Fail(AboutFile(path,
                                   "is a symbolic link, and a backup set holds the files "
                                   "themselves. The restore follows no link"));
         }
-        const std::optional<uint64_t> size = platform::FileSize(path);
-        if (!size) return Fail(Unreadable(path));
-        if (*size > kLargestPart) {
+        if (!file.IsOpen())
+            return Fail(platform::FileExists(path) ? Unreadable(path) : Absent(path));
+        const auto tooLong = [this, &path](uint64_t size) {
             return Fail(AboutFile(path, platform::Format("holds %llu bytes, more than any file "
                                                          "of a backup set can",
-                                                         static_cast<unsigned long long>(*size))));
-        }
-        std::optional<std::string> part = platform::ReadWholeFile(path);
+                                                         static_cast<unsigned long long>(size))));
+        };
+        const std::optional<uint64_t> size = file.Size();
+        if (!size) return Fail(Unreadable(path));
+        if (*size > kLargestPart) return tooLong(*size);
+        // A byte more than a part may hold shows one that grew meanwhile.
+        std::optional<std::string> part = file.ReadStart(kLargestPart + 1);
         if (!part) return Fail(Unreadable(path));
+        if (part->size() > kLargestPart) return tooLong(part->size());
         if (part->empty()) return Fail(AboutFile(path, "is empty"));
         if (!part->starts_with(kLastPart) && !part->starts_with(kContinued)) {
             return Fail(AboutFile(
@@ -215,7 +215,7 @@ Result Replace(const std::string& database, const std::string& source, bool remo
         if (damaged.empty() && !IsWhole(name, *bytes)) damaged = reader.PathOf(name);
         if (platform::WriteWholeFile(replacement.Stage(name), *bytes)) continue;
         if (platform::LastError() == ENOSPC || platform::LastError() == EDQUOT) {
-            platform::Warn("Not enough disk space to complete restore", kBackupFailedTitle);
+            return {Outcome::NoRoom, {}};
         }
         return {Outcome::Failed,
                 AboutFile(target, "could not be written: " + platform::LastErrorText())};
@@ -278,6 +278,11 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
                 "Restore failed to complete\n\nAnother program has the database in " + database +
                     " open.",
                 kRestoreFailedTitle);
+        case Outcome::NoRoom:
+            // The new files are made beside the old ones, which stay until all of them are made.
+            return platform::Warn("Not enough disk space to complete restore\n\nThe files in " +
+                                      database + " were left as they were.",
+                                  kBackupFailedTitle);
         case Outcome::Failed:
             break;
     }

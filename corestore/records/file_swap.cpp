@@ -72,9 +72,11 @@ bool FileSwap::Recover() const {
 
 bool FileSwap::Undo() const {
     // A swap makes its marker afresh, never through a link, so a link there is not its own.
-    if (platform::IsSymbolicLink(MarkerPath())) return RemoveFile(MarkerPath());
+    const platform::File marker =
+        platform::File::Open(MarkerPath(), platform::File::Mode::ReadHere);
+    if (!marker.IsOpen() && platform::LastError() == ELOOP) return RemoveFile(MarkerPath());
     const std::optional<std::string> missing =
-        platform::ReadFileStart(MarkerPath(), LargestMarker());
+        marker.IsOpen() ? marker.ReadStart(LargestMarker()) : std::nullopt;
     if (!missing) return false;
     for (const std::string_view name : kRecordFiles) {
         if (FileExists(OldPath(name)) && !RenameFile(OldPath(name), PathOf(name))) return false;
@@ -103,11 +105,13 @@ bool FileSwap::Commit() {
         return true;
     };
     // The old files are set aside on the disk before any new one takes a name: a disk that kept
-    // a new file's rename and lost the old one's would have lost the old file for good.
-    const bool swapped = platform::WriteWholeFile(MarkerPath(), missing) &&
-                         SyncDirectory(directory_) && each(&FileSwap::SetAside) &&
-                         SyncDirectory(directory_) && each(&FileSwap::SwapIn) &&
-                         SyncDirectory(directory_) && RemoveFile(MarkerPath());
+    // a new file's rename and lost the old one's would have lost the old file for good. Those that
+    // an earlier swap set aside must be gone from the disk before the marker is on it, or undoing
+    // this swap would put them back.
+    const bool swapped =
+        SyncDirectory(directory_) && platform::WriteWholeFile(MarkerPath(), missing) &&
+        SyncDirectory(directory_) && each(&FileSwap::SetAside) && SyncDirectory(directory_) &&
+        each(&FileSwap::SwapIn) && SyncDirectory(directory_) && RemoveFile(MarkerPath());
     // This only hastens to disk the news that the swap needs no undoing.
     if (swapped) static_cast<void>(SyncDirectory(directory_));
     return swapped;

@@ -10,11 +10,16 @@
 namespace test {
 namespace {
 
-uint64_t BytesIn(const std::string& directory) {
+uint64_t InBlocks(uint64_t bytes, uint64_t blockSize) {
+    return (bytes + blockSize - 1) / blockSize * blockSize;
+}
+
+uint64_t BytesIn(const std::string& directory, uint64_t blockSize) {
     uint64_t bytes = 0;
     for (const platform::DirectoryEntry& entry : platform::ListDirectory(directory)) {
         const std::string path = platform::JoinPath(directory, entry.name);
-        bytes += entry.isDirectory ? BytesIn(path) : platform::FileSize(path).value_or(0);
+        bytes += entry.isDirectory ? BytesIn(path, blockSize)
+                                   : InBlocks(platform::FileSize(path).value_or(0), blockSize);
     }
     return bytes;
 }
@@ -37,11 +42,15 @@ bool SimulatedMachine::StopFailing() {
     return std::exchange(struck_, false);
 }
 
-void SimulatedMachine::Mount(const std::string& directory, uint64_t capacity, bool removable) {
-    disks_[directory] = {capacity, removable};
+void SimulatedMachine::Mount(const std::string& directory, uint64_t capacity, bool removable,
+                             uint64_t blockSize) {
+    disks_[directory] = {capacity, removable, blockSize};
 }
 
 int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
+    if (operation == Operation::Open && beforeOpening_ && Contains(path, openPart_)) {
+        std::exchange(beforeOpening_, nullptr)(path);
+    }
     const bool opens = operation == Operation::Open || operation == Operation::Create;
     if (opens && !denied_.empty() && Contains(path, denied_)) return EACCES;
 
@@ -55,20 +64,31 @@ int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
     return EIO;
 }
 
+const SimulatedMachine::Disk* SimulatedMachine::DiskOf(const std::string& path,
+                                                       std::string* directory) const {
+    for (const auto& [mounted, disk] : disks_) {
+        if (path != mounted && !path.starts_with(mounted + '/')) continue;
+        if (directory) *directory = mounted;
+        return &disk;
+    }
+    return nullptr;
+}
+
 size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t size) {
-    const std::optional<platform::Volume> volume = VolumeOf(path);
-    if (!volume) return size;
-    const uint64_t limit = platform::FileSize(path).value_or(0) + volume->freeBytes;
+    const Disk* disk = DiskOf(path);
+    if (!disk) return size;
+    // The file may fill the rest of its last block, and then the free ones.
+    const uint64_t limit =
+        InBlocks(platform::FileSize(path).value_or(0), disk->blockSize) + VolumeOf(path)->freeBytes;
     return std::min<uint64_t>(size, limit - std::min(limit, offset));
 }
 
 std::optional<platform::Volume> SimulatedMachine::VolumeOf(const std::string& path) {
-    for (const auto& [directory, disk] : disks_) {
-        if (path != directory && !path.starts_with(directory + '/')) continue;
-        const uint64_t used = std::min(BytesIn(directory), disk.capacity);
-        return platform::Volume{directory, disk.removable, disk.capacity - used};
-    }
-    return std::nullopt;
+    std::string directory;
+    const Disk* disk = DiskOf(path, &directory);
+    if (!disk) return std::nullopt;
+    const uint64_t used = std::min(BytesIn(directory, disk->blockSize), disk->capacity);
+    return platform::Volume{directory, disk->removable, disk->capacity - used};
 }
 
 std::optional<std::vector<platform::Volume>> SimulatedMachine::MountedVolumes() {

@@ -28,8 +28,16 @@ public:
     bool StopFailing();
     // Makes a file whose path contains `pathPart` impossible to open or create.
     void Deny(std::string pathPart) { denied_ = std::move(pathPart); }
-    // Makes the directory a volume on which files may take up `capacity` bytes.
-    void Mount(const std::string& directory, uint64_t capacity, bool removable = false);
+    // Once, just before a file whose path contains `pathPart` is opened, lets `act` change what has
+    // its name: another process that is quicker than the check made before the opening.
+    void BeforeOpening(std::string pathPart, std::function<void(const std::string&)> act) {
+        openPart_ = std::move(pathPart);
+        beforeOpening_ = std::move(act);
+    }
+    // Makes the directory a volume on which files may take up `capacity` bytes, each in whole
+    // blocks of `blockSize`.
+    void Mount(const std::string& directory, uint64_t capacity, bool removable = false,
+               uint64_t blockSize = 1);
     // The directory is then on no volume of its own: a disk taken out.
     void Unmount(const std::string& directory) { disks_.erase(directory); }
 
@@ -51,11 +59,15 @@ private:
     struct Disk {
         uint64_t capacity;
         bool removable;
+        uint64_t blockSize;
     };
+    const Disk* DiskOf(const std::string& path, std::string* directory = nullptr) const;
 
     platform::Simulation* previous_;
     std::map<std::string, Disk, std::greater<>> disks_;  // Inner ones before those around them.
     std::string denied_;
+    std::string openPart_;
+    std::function<void(const std::string&)> beforeOpening_;
     std::optional<int> countdown_;
     Fault fault_ = Fault::Once;
     std::string faultPathPart_;

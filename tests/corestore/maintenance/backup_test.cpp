@@ -5,11 +5,12 @@
 #include "bench/sample/family.h"
 #include "platform/private_files.h"
 #include "tests/corestore/records/store_test.h"
+#include "tests/support/power_cut.h"
 
 namespace test {
 namespace {
 
-using testing::Contains;
+using testing::StartsWith;
 
 class BackupTest : public StoreTest {
 protected:
@@ -96,11 +97,19 @@ TEST_F(BackupTest, LinksInTheFolderOrTheSetLeadNowhere) {
         std::filesystem::create_symlink(victim, path);
     };
     plant(DatabaseFile("namadd2.dat"));
+    // Put in place as soon as the file has been looked at, or while the database is open.
+    machine.BeforeOpening("reptitl2.dat", plant);
+    const std::string individuals = Bytes("indiv2.dat");
+    std::filesystem::rename(DatabaseFile("indiv2.dat"), PathOf("moved"));
+    plant(DatabaseFile("indiv2.dat"));
     for (const char* name : {"indiv2.bak", "~MBMARR.TMP", "~MBSWAP.TMP"}) plant(drive + "/" + name);
     const std::string noSubmitter = Padded(" 1         0          ", 448);
     EXPECT_EQ(BackUp(), "Backup complete");
     EXPECT_EQ(ReadFile(drive + "/namadd2.bak"), "X" + noSubmitter);
+    EXPECT_EQ(ReadFile(drive + "/reptitl2.bak"), "X" + noSubmitter.substr(0, 184));
+    EXPECT_EQ(ReadFile(drive + "/indiv2.bak"), "X" + individuals);
     EXPECT_FALSE(platform::IsSymbolicLink(drive + "/indiv2.bak"));
+    std::filesystem::rename(PathOf("moved"), DatabaseFile("indiv2.dat"));
 
     for (const char* name : {"namadd2.dat", "reptitl2.dat", "~MFNOTES.TMP"})
         plant(DatabaseFile(name));
@@ -123,8 +132,11 @@ TEST_F(BackupTest, FilesAreCarriedOnlyAsFarAsTheirLayoutsGo) {
     const std::string individuals = DatabaseFile("indiv2.dat");
     const uint64_t length = ReadFile(individuals).size();
     std::filesystem::resize_file(individuals, 65536 * 92 + 1);
-    EXPECT_EQ(BackUp(), "Backup failed to complete");
-    EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(individuals + "\nis longer than any file")));
+    host.messages.clear();
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(StartsWith("Backup failed to complete\n\nThe file\n" + individuals +
+                                       "\nis longer than any file")));
     std::filesystem::resize_file(individuals, length);
 }
 
@@ -243,6 +255,24 @@ TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
     BackUp();
     EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough disk space to complete backup"));
 
+    // Files take up whole blocks, so a set may pass the check of its size and still not fit.
+    constexpr uint64_t kBlock = 4096;
+    const auto inBlocks = [](uint64_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; };
+    uint64_t size = 0;
+    uint64_t needed = 0;
+    uint64_t taken = 0;
+    for (const auto& [name, bytes] : FilesOf(directory)) {
+        size += bytes.size() + 1;
+        needed += inBlocks(bytes.size() + 1);
+    }
+    for (const auto& [name, bytes] : previous) taken += inBlocks(bytes.size());
+    ASSERT_LT(inBlocks(size), needed);
+    machine.Mount(drive, taken + inBlocks(size), false, kBlock);
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("A previous backup already exists"),
+                                              "Not enough disk space to complete backup"));
+    EXPECT_EQ(FilesOf(drive, ""), previous);
+
     machine.Mount(drive, 1000000);
     int step = 0;
     for (machine.FailAfter(step); BackUp() != "Backup complete"; machine.FailAfter(++step)) {
@@ -251,6 +281,47 @@ TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
     }
     EXPECT_GT(step, 30);
     EXPECT_EQ(ReadFile(drive + "/indiv2.bak"), "X" + Bytes("indiv2.dat"));
+}
+
+// Backups into one folder, one after the other, as a power failure at any point leaves the
+// folder: whichever of its changes had reached the disk, in any order, a restore brings back the
+// last set that was complete or the one being made.
+TEST_F(BackupTest, APowerFailureDuringBackupsLeavesASetThatWasWhole) {
+    BackUp();
+    std::vector<Files> sets = {FilesOf(directory)};
+    PowerCut disk(drive);
+    machine.onChange = [&disk](const auto& change) { disk.Note(change); };
+    std::vector<size_t> ends = {0};
+    for (int backup = 0; backup < 2; ++backup) {
+        Grow();
+        ASSERT_EQ(BackUp(), "Backup complete");
+        sets.push_back(FilesOf(directory));
+        ends.push_back(disk.Steps());
+    }
+    machine.onChange = nullptr;
+
+    int bad = 0;
+    int images = 0;
+    for (size_t step = 0; step <= disk.Steps(); ++step) {
+        // The backups that had returned, and the one that had begun.
+        const auto done = std::ranges::upper_bound(ends, step) - ends.begin() - 1;
+        const bool between = step == ends[done] || done + 1 == std::ssize(sets);
+        for (int variant = 0; variant < Rounds(12); ++variant, ++images) {
+            for (const platform::DirectoryEntry& entry : platform::ListDirectory(drive))
+                ASSERT_TRUE(platform::RemoveFile(platform::JoinPath(drive, entry.name)));
+            for (const auto& [name, file] : disk.ImageAfter(step, variant))
+                WriteFile(platform::JoinPath(drive, name), file.bytes);
+            const std::string result = Restore();
+            const Files found = FilesOf(directory);
+            const bool whole = found == sets[done] || (!between && found == sets[done + 1]);
+            if (result != "Restore complete" || !whole) {
+                ++bad;
+                ADD_FAILURE() << result << " after " << step << " changes, variant " << variant;
+            }
+            Open();
+        }
+    }
+    EXPECT_EQ(bad, 0) << "of " << images << " images";
 }
 
 TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
@@ -266,7 +337,6 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     const std::string privateFile = PathOf("private");
     WriteFile(privateFile, ReadFile(titles));
     platform::File otherProgram;
-    // The reason is the last message: no other disk is asked for, and no failure follows a No.
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { platform::RemoveFile(notes); },
          incomplete + " in this directory.\n\nThe file\n" + notes + "\nis missing."},
@@ -285,6 +355,20 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
              std::filesystem::create_symlink(privateFile, titles);
          },
          failed + titles + "\nis a symbolic link"},
+        // Put in place after the set was looked at, as the part is opened.
+        {[&] {
+             machine.BeforeOpening("reptitl2.bak", [&](const std::string& path) {
+                 platform::RemoveFile(path);
+                 std::filesystem::create_symlink(privateFile, path);
+             });
+         },
+         failed + titles + "\nis a symbolic link"},
+        {[&] {
+             machine.BeforeOpening("notes2.bak", [](const std::string& path) {
+                 std::filesystem::resize_file(path, uint64_t{3} << 30);
+             });
+         },
+         failed + notes + "\nholds 3221225472 bytes, more than any file of a backup set can."},
         {[&] { machine.Deny("notes2.bak"); },
          failed + notes + "\ncould not be read: Permission denied."},
         {[&] { machine.FailAfter(0, Fault::Once, "~MFNAME"); },
@@ -292,13 +376,15 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
         {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); },
          "damaged or incomplete.\n\nThe file\n" + notes + "\nis not as long"},
         {[&] { machine.Mount(directory, 50000); },
-         "\ncould not be written: No space left on device."},
+         "Not enough disk space to complete restore\n\nThe files in " + directory +
+             " were left as they were."},
         {[&] {
              DLLCLOSEDBFILE();
              otherProgram = platform::OpenLockFile(DatabaseFile("~MFLOCK.LCK"));
              ASSERT_TRUE(otherProgram.Lock());
          },
          "Another program has the database in " + directory + " open."}};
+    host.TakeTexts();
     for (const auto& [spoil, reason] : cases) {
         platform::RemoveFile(titles);
         platform::RemoveFile(notes);
@@ -306,14 +392,14 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
         spoil();
         Restore();
         std::vector<std::string> texts = host.TakeTexts();
-        if (reason.ends_with("No space left on device.")) {
-            EXPECT_THAT(texts, testing::Contains("Not enough disk space to complete restore"));
-        }
-        EXPECT_THAT(texts, Not(Contains(HasSubstr("Insert disk")))) << reason;
-        EXPECT_THAT(texts.back(), HasSubstr(reason));
+        // Besides the question whether to go on, one message tells of the failure: no other
+        // disk is asked for.
+        std::erase_if(texts, [](const std::string& text) { return text.starts_with("Files in "); });
+        EXPECT_THAT(texts, ElementsAre(HasSubstr(reason)));
         EXPECT_EQ(FilesOf(directory), grown) << reason;
         EXPECT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
         otherProgram.Close();
+        machine.BeforeOpening({}, nullptr);
         machine.Deny({});
         machine.StopFailing();
         Open();
