@@ -45,7 +45,7 @@ constexpr int kLoneMrinIndent = 570;
 }  // namespace
 
 PedigreeBox::PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
-                         const PedigreeLayout& layout, int position)
+                         const PedigreeChartLayout& layout, int position)
     : dc_(dc),
       options_(options),
       layout_(layout),

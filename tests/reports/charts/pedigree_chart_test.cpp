@@ -5,8 +5,8 @@
 #include "corestore/korveld/relations.h"
 #include "corestore/shared/queries.h"
 #include "platform/text.h"
+#include "reports/charts/pedigree_chart_layout.h"
 #include "reports/charts/pedigree_fonts.h"
-#include "reports/charts/pedigree_layout.h"
 #include "reports/job/report_job.h"
 #include "tests/reports/charts/chart_test.h"
 
@@ -68,7 +68,7 @@ Box ReadBox(const RecordedPage& page, const NameLine& line) {
 }
 
 void ReadChart(const RecordedPage& page, int gensPerPage, Pedigree& pedigree) {
-    const auto layout = PedigreeLayout::ForChart(gensPerPage, page.PageSize());
+    const auto layout = PedigreeChartLayout::ForChart(gensPerPage, page.PageSize());
     const int chart = NumberIn(page, {layout.right - 400, 0, layout.right, -50});
     for (int position = 1; position <= layout.PositionCount(); ++position) {
         const NameLine line = layout.LineOf(position);
