@@ -35,8 +35,8 @@ private:
     bool HasPlaces() const;
     int RowY(int row) const;
     int DeathRow() const;
+    // Where the texts of the box end, clear of the next column.
     int FactsEnd() const;
-    int PlaceEnd(int row) const;
 
     void DrawName(const CIndividual& person) const;
     void DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const;

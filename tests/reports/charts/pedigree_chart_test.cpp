@@ -23,6 +23,9 @@ using testing::Not;
 
 using Place = std::pair<int, int>;  // Chart and position.
 
+// Between a text and the next one on its row.
+constexpr int kClearance = 39;  // A millimetre.
+
 // What a reader finds at one position of a chart.
 struct Box {
     int32_t rin = 0;
@@ -290,7 +293,36 @@ TEST_F(PedigreeChartTest, TheWidestFactsStayInTheirBoxes) {
             ReportParams params = Cascading(1, gensPerPage);
             params.firstChart = params.contChart = params.sameAsChart = 90000;
             ++params.contChart;
-            Print(RPT_PEDIGREE, params, size);
+            // Nor do they come near those of the next column, such as its position numbers.
+            for (const RecordedPage& page : Print(RPT_PEDIGREE, params, size)) {
+                EXPECT_THAT(page.CrowdedTexts(kClearance), ElementsAre());
+            }
+        }
+    }
+}
+
+// A place that is cut to its room ends at most a narrow letter short of it. The position numbers of
+// the next column stand at the level of some rows, and the room ends clear of them.
+TEST_F(PedigreeChartTest, EveryFactEndsClearOfTheNextColumn) {
+    for (int position = 1; position < 128; ++position) {
+        IndivRecord person = sample::Person("Jo", "Cut", IsMothersPosition(position) ? 'F' : 'M');
+        const int wide = 4 + position % 10;
+        person.birth = person.death = sample::Event(
+            sample::Date(1890, 7, 1), std::string(wide, 'W') + std::string(16 - wide, 'i'));
+        AddPerson(person);
+    }
+    for (int child = 1; child < 64; ++child) {
+        const int wide = 4 + child % 7;
+        AddMarriage(2 * child, 2 * child + 1, {child},
+                    sample::Event(sample::Date(1889),
+                                  "Ely, " + std::string(wide, 'W') + std::string(16 - wide, 'i')));
+    }
+    for (platform::Size size : {kLetter, kA4, {7750, 10200}}) {
+        for (int gensPerPage : {4, 5, 6}) {
+            SCOPED_TRACE(platform::Format("%d generations, %d high", gensPerPage, size.height));
+            for (const RecordedPage& page : Print(RPT_PEDIGREE, Cascading(1, gensPerPage), size)) {
+                EXPECT_THAT(page.CrowdedTexts(kClearance), ElementsAre());
+            }
         }
     }
 }

@@ -64,6 +64,9 @@ public:
     std::vector<std::string> OutsideThePage() const;
     std::vector<std::string> OverlappingTexts() const;
     std::vector<std::string> TextsOnRules() const;
+    // Texts on one row that stand closer than `clearance` side by side, or overlap. A text of one
+    // character that is not a digit is a piece of a label (its letter, its colon) and is let be.
+    std::vector<std::string> CrowdedTexts(int clearance) const;
 
     bool SameAs(const RecordedPage& other) const;
 
