@@ -367,7 +367,7 @@ TEST_F(PedigreeChartTest, NoTextTouchesARule) {
             ReportParams params = Cascading(1, gensPerPage);
             params.mrin = mrin;
             for (const RecordedPage& page : Print(RPT_PEDIGREE, params, size)) {
-                EXPECT_THAT(page.TextsOnRules(), ElementsAre());
+                EXPECT_THAT(page.TextsOnRules(7), ElementsAre());
             }
         }
         SCOPED_TRACE(platform::Format("blank form, %d high", size.height));

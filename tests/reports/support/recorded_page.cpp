@@ -65,8 +65,8 @@ platform::Rect GlyphInkOf(const DrawnText& drawn) {
             descends ? drawn.box.bottom : drawn.box.top - em * 15 / 16};
 }
 
-bool Touches(const platform::Rect& ink, const DrawnLine& rule) {
-    const int halfPen = rule.width / 2;
+bool Touches(const platform::Rect& ink, const DrawnLine& rule, int clearance) {
+    const int halfPen = rule.width / 2 + clearance;
     return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < ink.right &&
            std::max(rule.from.x, rule.to.x) > ink.left && rule.from.y - halfPen < ink.top &&
            rule.from.y + halfPen > ink.bottom;
@@ -155,12 +155,12 @@ std::vector<std::string> RecordedPage::OverlappingTexts() const {
     return faults;
 }
 
-std::vector<std::string> RecordedPage::TextsOnRules() const {
+std::vector<std::string> RecordedPage::TextsOnRules(int clearance) const {
     std::vector<std::string> faults;
     for (const DrawnText& drawn : texts) {
         const Rect ink = GlyphInkOf(drawn);
         for (const DrawnLine& rule : lines) {
-            if (Touches(ink, rule)) {
+            if (Touches(ink, rule, clearance)) {
                 faults.push_back(Describe(drawn) +
                                  platform::Format(" and the rule at %d", rule.from.y));
             }
