@@ -25,6 +25,8 @@ using Place = std::pair<int, int>;  // Chart and position.
 
 // Between a text and the next one on its row.
 constexpr int kClearance = 39;  // A millimetre.
+// Between a glyph and a rule: two dots at 300 dots an inch.
+constexpr int kRuleClearance = 7;
 
 // What a reader finds at one position of a chart.
 struct Box {
@@ -327,8 +329,9 @@ TEST_F(PedigreeChartTest, EveryFactEndsClearOfTheNextColumn) {
     }
 }
 
-// From the accent over a capital to the foot of a "y", as thick as the rules are drawn: names on
-// their lines, facts under them, references, numbers, the index and the blank form.
+// From the accent over a capital to the foot of a "y", clear of the rules as they are drawn: names
+// on their lines, facts under them, references, numbers and the index, and on the blank form
+// without touching them.
 TEST_F(PedigreeChartTest, NoTextTouchesARule) {
     using sample::Date, sample::Event;
     const EventValue place = Event(Date(1890, 7, 1),
@@ -367,10 +370,11 @@ TEST_F(PedigreeChartTest, NoTextTouchesARule) {
             ReportParams params = Cascading(1, gensPerPage);
             params.mrin = mrin;
             for (const RecordedPage& page : Print(RPT_PEDIGREE, params, size)) {
-                EXPECT_THAT(page.TextsOnRules(7), ElementsAre());
+                EXPECT_THAT(page.TextsOnRules(kRuleClearance), ElementsAre());
             }
         }
         SCOPED_TRACE(platform::Format("blank form, %d high", size.height));
+        // Its footer's raised mark comes near the rule over it on a short page.
         EXPECT_THAT(Print(RPT_PEDIGREE, {.type = PEDTYPE_BLANK}, size)[0].TextsOnRules(),
                     ElementsAre());
     }
