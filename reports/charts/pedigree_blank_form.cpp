@@ -59,7 +59,7 @@ void DrawContinuationBlank(DeviceContext& dc, const NameLine& line) {
 }  // namespace
 
 void DrawBlankPedigree(DeviceContext& dc, const CReportJob& job) {
-    const PedigreeLayout layout = PedigreeLayout::ForBlankForm(dc.PageSize());
+    const PedigreeChartLayout layout = PedigreeChartLayout::ForBlankForm(dc.PageSize());
     const PedigreeFrame frame(dc, layout);
     const bool showVesk = job.Options().ShowVesk;
     frame.DrawTitle({});

@@ -33,8 +33,9 @@ constexpr int kNameIndent = 15;
 constexpr int kNameRise = 135;
 constexpr int kRootNameRise = 155;
 constexpr int kRowDrop = 10;
-// The position numbers of the next generation reach this far into the box.
-constexpr int kNumberRoom = 170;
+// Every text of a box ends here, short of the end of its line: the position numbers of the next
+// generation begin 160 before it, and a millimetre more keeps them apart from the text.
+constexpr int kNumberRoom = 200;
 // At the end of the birth row stand the ordinance letters, and last the continuation number.
 constexpr int kLettersRoom = 600;
 constexpr int kContinuationRoom = 200;
@@ -45,7 +46,7 @@ constexpr int kLoneMrinIndent = 570;
 }  // namespace
 
 PedigreeBox::PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
-                         const PedigreeLayout& layout, int position)
+                         const PedigreeChartLayout& layout, int position)
     : dc_(dc),
       options_(options),
       layout_(layout),
@@ -74,12 +75,6 @@ int PedigreeBox::DeathRow() const {
 
 int PedigreeBox::FactsEnd() const {
     return generation_ < layout_.generations ? line_.right - kNumberRoom : line_.right;
-}
-
-int PedigreeBox::PlaceEnd(int row) const {
-    const bool besideNumber = row == kBirthRow ? generation_ == 4 && IsMothersPosition(position_)
-                                               : row == kWeddingRow && generation_ >= 3;
-    return besideNumber ? FactsEnd() : line_.right;
 }
 
 void PedigreeBox::DrawPerson(const CIndividual& person, const CMarriage* marriage) const {
@@ -139,7 +134,7 @@ void PedigreeBox::DrawContinuation(int chartNumber) const {
 void PedigreeBox::DrawName(const CIndividual& person) const {
     const bool isRoot = position_ == 1;
     const int x = isRoot ? layout_.root.left : line_.left + kNameIndent;
-    const int end = generation_ + 1 == kMostGensPerPage ? FactsEnd() : line_.right - kNameIndent;
+    const int end = std::min(FactsEnd(), line_.right - kNameIndent);
     dc_.DrawText(x, line_.y + (isRoot ? kRootNameRise : kNameRise),
                  FormatIndividualName(person, options_, FitWidth(dc_, end - x),
                                       NameSuffixOf(options_, options_.PedSuppressRIN)));
@@ -188,7 +183,7 @@ void PedigreeBox::DrawRow(int row, std::string_view label, std::string_view date
 
     const int placeY = y - kRowSpacing[generation_ - 1].place;
     const int x = DrawLabel(placeY, "P");
-    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, PlaceEnd(row) - x)));
+    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, FactsEnd() - x)));
 }
 
 }  // namespace marrowfen

@@ -6,7 +6,7 @@
 #include "app/model/family.h"
 #include "app/model/options.h"
 #include "corestore/layout/chart_mark.h"
-#include "reports/charts/pedigree_layout.h"
+#include "reports/charts/pedigree_chart_layout.h"
 
 namespace marrowfen {
 
@@ -14,7 +14,7 @@ namespace marrowfen {
 class PedigreeBox {
 public:
     PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
-                const PedigreeLayout& layout, int position);
+                const PedigreeChartLayout& layout, int position);
 
     // The person is loaded in full. The marriage is for the ordinance letters, and may be null.
     void DrawPerson(const CIndividual& person, const CMarriage* marriage) const;
@@ -35,8 +35,8 @@ private:
     bool HasPlaces() const;
     int RowY(int row) const;
     int DeathRow() const;
+    // Where the texts of the box end, clear of the next column.
     int FactsEnd() const;
-    int PlaceEnd(int row) const;
 
     void DrawName(const CIndividual& person) const;
     void DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const;
@@ -48,7 +48,7 @@ private:
 
     platform::DeviceContext& dc_;
     const AppOptions& options_;
-    const PedigreeLayout& layout_;
+    const PedigreeChartLayout& layout_;
     int position_;
     int generation_;
     NameLine line_;

@@ -29,7 +29,7 @@ public:
           job_(job),
           options_(job.Options()),
           chart_(chart),
-          layout_(PedigreeLayout::ForChart(
+          layout_(PedigreeChartLayout::ForChart(
               std::clamp(job.Params().gensPerPage, kFewestGensPerPage, kMostGensPerPage),
               dc.PageSize())),
           frame_(dc, layout_),
@@ -70,7 +70,7 @@ private:
         }
         frame_.DrawSubmitterBox();
 
-        const PedigreeLayout::SubmitterBox& box = layout_.submitter;
+        const PedigreeChartLayout::SubmitterBox& box = layout_.submitter;
         const Submitter& submitter = options_.submitter;
         const int left = box.frame.left + kSubmitterInset;
         const int right = box.frame.right - kSubmitterInset;
@@ -150,7 +150,7 @@ private:
     const CReportJob& job_;
     const AppOptions& options_;
     const PedChart& chart_;
-    const PedigreeLayout layout_;
+    const PedigreeChartLayout layout_;
     const PedigreeFrame frame_;
     std::vector<korveld::Parents> parentsOf_;  // By the position of the child.
     int nextContinuation_;

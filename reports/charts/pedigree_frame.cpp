@@ -105,7 +105,7 @@ void PedigreeFrame::DrawRelationCaption(const NameLine& line, const char* relati
 }
 
 void PedigreeFrame::DrawSubmitterBox() const {
-    const PedigreeLayout::SubmitterBox& box = layout_.submitter;
+    const PedigreeChartLayout::SubmitterBox& box = layout_.submitter;
     dc_.DrawRectangle(box.frame);
     dc_.DrawHorizontal(box.frame.left, box.frame.right, box.rule);
     dc_.DrawVertical(box.divider, box.rule, box.frame.bottom);

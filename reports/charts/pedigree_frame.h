@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "reports/charts/pedigree_layout.h"
+#include "reports/charts/pedigree_chart_layout.h"
 #include "res/strings/charts.h"
 
 namespace marrowfen {
@@ -34,7 +34,7 @@ public:
         int indent;  // Of the meanings.
     };
 
-    PedigreeFrame(platform::DeviceContext& dc, const PedigreeLayout& layout)
+    PedigreeFrame(platform::DeviceContext& dc, const PedigreeChartLayout& layout)
         : dc_(dc), layout_(layout) {}
 
     // Empty numbers are left for the user to write in.
@@ -52,7 +52,7 @@ private:
     void DrawCouple(int fatherPosition) const;
 
     platform::DeviceContext& dc_;
-    const PedigreeLayout& layout_;
+    const PedigreeChartLayout& layout_;
 };
 
 // From the left edge of a cell of the submitter box to its texts.

@@ -1,6 +1,6 @@
 #include "app/model/name.h"
+#include "reports/charts/pedigree_chart_layout.h"
 #include "reports/charts/pedigree_fonts.h"
-#include "reports/charts/pedigree_layout.h"
 #include "reports/charts/pedigree_pages.h"
 #include "reports/job/report_job.h"
 #include "reports/job/report_text.h"

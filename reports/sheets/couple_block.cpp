@@ -114,12 +114,12 @@ private:
         if (metrics_.IsCondensed()) {
             const int middle = (metrics_.left + metrics_.right) / 2;
             form_.Rule(metrics_.sexColumn, metrics_.right, row.top);
-            DrawParent(row, metrics_.sexColumn, middle, role.father, parents.father);
-            DrawParent(row, middle, mrinLeft, role.mother, parents.mother);
+            DrawParent(row, metrics_.sexColumn, middle, role.father, parents.father, pen_);
+            DrawParent(row, middle, mrinLeft, role.mother, parents.mother, pen_);
             return row.Bottom();
         }
-        DrawParentRow(row, mrinLeft, role.father, parents.father, sheet::kLast);
-        DrawParentRow(row.Lower(), mrinLeft, role.mother, parents.mother, sheet::kMaiden);
+        DrawParentRow(row, mrinLeft, role.father, parents.father, sheet::kLast, kThinPen);
+        DrawParentRow(row.Lower(), mrinLeft, role.mother, parents.mother, sheet::kMaiden, pen_);
         return row.Lower().Bottom();
     }
 
@@ -135,20 +135,21 @@ private:
         return x;
     }
 
+    // The pen is that of the rule under the row: the mother's is the block's frame.
     void DrawParentRow(const FormRow& row, int end, std::string_view label, int32_t rin,
-                       std::string_view whichName) const {
+                       std::string_view whichName, int penBelow) const {
         form_.Rule(metrics_.sexColumn, metrics_.right, row.top);
-        DrawParent(row, metrics_.sexColumn, end, label, rin);
+        DrawParent(row, metrics_.sexColumn, end, label, rin, penBelow);
         form_.DeceasedBox(row, HasDate(SheetPerson(rin).detail->death.date));
         if (form_.blank)
             DrawNameLabels(form_, row, metrics_.sexColumn + kParentNameIndent, whichName);
     }
 
-    void DrawParent(const FormRow& row, int column, int end, std::string_view label,
-                    int32_t rin) const {
+    void DrawParent(const FormRow& row, int column, int end, std::string_view label, int32_t rin,
+                    int penBelow) const {
         form_.Label(column, row, label);
         const int x = column + kParentNameIndent;
-        const int y = form_.BeginText(metrics_.FactFont(row), row);
+        const int y = form_.BeginText(metrics_.FactFont(row), row, penBelow);
         form_.dc.DrawText(x, y, form_.names.Of(rin, end - kLabelIndent - x));
     }
 

@@ -19,15 +19,9 @@ constexpr int kOrdinanceHeadingIndent = 120;
 // Where labels and data share a line.
 constexpr int kPlaceLabelWidth = 300;
 constexpr int kOneLineBoxShift = 500;
-constexpr int kExpandedLabelRise = 10;
 
 int BaselineOf(const platform::Font& font) {
     return font.height * 9 / 10;
-}
-
-// To the foot of its descenders, and a pen's width more, so that they stay clear of a rule.
-int DepthOf(const platform::Font& font) {
-    return font.height * 6 / 5;
 }
 
 std::string Joined(std::string_view first, std::string_view second) {
@@ -87,10 +81,12 @@ void FormCanvas::Label(int column, const FormRow& row, std::string_view first,
     Label(column, {row.top - kLabelLineHeight}, second);
 }
 
-int FormCanvas::BeginText(const platform::Font& font, const FormRow& row) const {
+int FormCanvas::BeginText(const platform::Font& font, const FormRow& row, int penBelow) const {
     dc.SelectFont(font);
     if (!metrics.IsExpanded()) return CentredY(font, row);
-    return std::max(row.top - metrics.textDrop, row.Bottom() + metrics.lineGap + DepthOf(font));
+    // The foot of its descenders stays clear of the rule under it.
+    const int lowest = row.Bottom() + metrics.lineGap + penBelow / 2 + kRuleClearance;
+    return std::max(row.top - metrics.textDrop, lowest + dc.LineHeight());
 }
 
 void FormCanvas::NameRow(const FormRow& row, int x, const CIndividual& person) const {
@@ -187,16 +183,27 @@ int FormCanvas::CentredY(const platform::Font& font, const FormRow& row) const {
 }
 
 int FormCanvas::LabelY(const FormRow& row) const {
-    // Its capitals begin just below the rule, which leaves the most room for the text under it.
-    if (metrics.IsExpanded()) return row.top + metrics.lineGap / 2 + kExpandedLabelRise;
+    // Its capitals begin just clear of the rule, even of a thick one, which leaves the most room
+    // for the text under it. They stand a sixth of the font below its top.
+    if (metrics.IsExpanded()) {
+        return row.top + metrics.lineGap - kThickPen / 2 - kRuleClearance +
+               kFormLabelFont.height / 6;
+    }
     const platform::Font facts = metrics.FactFont(row);
     return CentredY(facts, row) - BaselineOf(facts) + BaselineOf(kFormLabelFont);
 }
 
 platform::Rect FormCanvas::BoxBefore(int column, const FormRow& row) const {
-    const int top = metrics.IsExpanded() ? row.top - metrics.textDrop - kBoxDrop
-                                         : LabelY(row) - BaselineOf(kFormLabelFont) + kBoxSize;
-    return {column - kBoxSize, top, column, top - kBoxSize};
+    if (!metrics.IsExpanded()) {
+        const int top = LabelY(row) - BaselineOf(kFormLabelFont) + kBoxSize;
+        return {column - kBoxSize, top, column, top - kBoxSize};
+    }
+    // The label beside it stands on its bottom, and the label's descenders, of two ninths of its
+    // size, keep clear of the rule under the row, which may be thick.
+    const int lowest = row.Bottom() + metrics.lineGap + kThickPen / 2 + kRuleClearance +
+                       kFormLabelFont.height * 2 / 9;
+    const int bottom = std::max(row.top - metrics.textDrop - kBoxDrop - kBoxSize, lowest);
+    return {column - kBoxSize, bottom + kBoxSize, column, bottom};
 }
 
 void FormCanvas::LabelBeside(const platform::Rect& box, std::string_view text) const {

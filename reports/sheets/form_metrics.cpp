@@ -35,11 +35,18 @@ platform::Font FormMetrics::NameFont() const {
 
 platform::Font FormMetrics::FactFont(const FormRow& row) const {
     // A Condensed row has its facts between two rules; a low Expanded row has them between its
-    // labels and the rule under them.
+    // labels and the rule under them, with a clearance over each rule.
     constexpr platform::Font kCondensedFactFont = {kFormBodyFont.face, 100, kFormBodyFont.weight};
-    constexpr platform::Font kUnderLabelFactFont = {kFormBodyFont.face, 92, kFormBodyFont.weight};
     if (IsCondensed()) return kCondensedFactFont;
-    return IsExpanded() && row.height < rowUnit ? kUnderLabelFactFont : kFormBodyFont;
+    if (!IsExpanded() || row.height >= rowUnit) return kFormBodyFont;
+    // From the rule over the row: half a thick pen, the clearance, and the label's capitals; under
+    // them the facts, from an accent over a capital to the foot of a descender, which take 1.076
+    // of their size; the clearance, and half a thin pen.
+    constexpr int kLargest = 92;
+    constexpr int kAboveFacts = kThickPen / 2 + kRuleClearance + kFormLabelFont.height * 37 / 48;
+    constexpr int kBelowFacts = kRuleClearance + kThinPen / 2;
+    const int fits = (row.height - kAboveFacts - kBelowFacts) * 1000 / 1076;
+    return {kFormBodyFont.face, std::clamp(fits, kLargest * 3 / 4, kLargest), kFormBodyFont.weight};
 }
 
 korveld::SectionRoom FormMetrics::SectionRoom() const {

@@ -19,6 +19,8 @@ inline constexpr platform::Font kFormBodyFont = korveld::kNoteFont;
 
 inline constexpr int kThickPen = 20;
 inline constexpr int kThinPen = 10;
+// Between a glyph and a rule: two dots at 300 dots an inch.
+inline constexpr int kRuleClearance = 7;
 
 // From a column's rule to the text beside it.
 inline constexpr int kLabelIndent = 40;

@@ -1,5 +1,7 @@
 #include "reports/sheets/submission_block.h"
 
+#include <algorithm>
+
 #include "res/strings/sheets.h"
 
 namespace marrowfen {
@@ -42,13 +44,15 @@ constexpr OptionText kOptionTexts[] = {
     {Style::Plain, 200, 10, kLeftOut, kLeftOut, sheet::kIncludingChart},
 };
 
-// A little smaller than the small font, so that the last line's descenders stay clear of the frame.
-constexpr platform::Font kOptionFont = {kFormSmallFont.face, 108, kFormSmallFont.weight};
-constexpr platform::Font kOptionBoldFont = {kFormSmallBoldFont.face, 108,
-                                            kFormSmallBoldFont.weight};
-// Above the first line's top, so that its ascenders begin just under the frame's rule: that leaves
-// the most room under the last line.
-constexpr int kOptionRise = 5;
+// A little smaller than the small font, and smaller still when the lines are close: the first
+// line's capitals and the last line's descenders keep clear of the frame. From the top of its
+// capitals to the foot of a descender, type takes 0.95 of its size, and 0.96 with rounding.
+constexpr int kLargestOptionSize = 108;
+constexpr int kFrameRoom = kThickPen / 2 + kRuleClearance;
+
+int OptionSize(int lineStep) {
+    return std::min(kLargestOptionSize, (lineStep - 2 * kFrameRoom) * 25 / 24);
+}
 
 // The line on which the temple's name is written in.
 constexpr int kTempleLine = 3;
@@ -66,23 +70,27 @@ constexpr int kWifeLabelIndent = -200;
 
 void DrawOptions(const FormCanvas& form, const FormRow& place) {
     const FormMetrics& metrics = form.metrics;
-    const FormRow firstLine = {place.top + metrics.lineGap + kOptionRise,
-                               place.height / metrics.ByLayout(11, 8, 7)};
+    const int step = place.height / metrics.ByLayout(11, 8, 7);
+    const int size = OptionSize(step);
+    const platform::Font plain = {kFormSmallFont.face, size, kFormSmallFont.weight};
+    const platform::Font bold = {kFormSmallBoldFont.face, size, kFormSmallBoldFont.weight};
+    // The capitals stand a sixth of the size below the top of the type.
+    const FormRow firstLine = {place.top + metrics.lineGap - kFrameRoom + size / 6, step};
     for (const OptionText& option : kOptionTexts) {
         const int line =
             metrics.ByLayout(option.expandedLine, option.mediumLine, option.condensedLine);
         if (line == kLeftOut) continue;
         const int x = metrics.left + option.x;
         const int y = firstLine.Lower(line).top;
-        const bool bold = option.style == Style::Bold || option.style == Style::Option;
-        form.Text(bold ? kOptionBoldFont : kOptionFont, x, y, option.text);
+        const bool isBold = option.style == Style::Bold || option.style == Style::Option;
+        form.Text(isBold ? bold : plain, x, y, option.text);
         if (option.style == Style::Option || option.style == Style::Proxy) {
             form.CheckBox({x + kOptionBox.left, y + kOptionBox.top, x + kOptionBox.right,
                            y + kOptionBox.bottom});
         }
     }
     form.Rule(metrics.left + kTempleRuleLeft, metrics.left + kTempleRuleRight,
-              firstLine.Lower(kTempleLine).top - kOptionFont.height);
+              firstLine.Lower(kTempleLine).top - size);
 }
 
 void DrawAnswer(const FormCanvas& form, const FormRow& row, int end, std::string_view answer) {

@@ -5,8 +5,8 @@
 #include "corestore/korveld/relations.h"
 #include "corestore/shared/queries.h"
 #include "platform/text.h"
+#include "reports/charts/pedigree_chart_layout.h"
 #include "reports/charts/pedigree_fonts.h"
-#include "reports/charts/pedigree_layout.h"
 #include "reports/job/report_job.h"
 #include "tests/reports/charts/chart_test.h"
 
@@ -22,6 +22,11 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 using Place = std::pair<int, int>;  // Chart and position.
+
+// Between a text and the next one on its row.
+constexpr int kClearance = 39;  // A millimetre.
+// Between a glyph and a rule: two dots at 300 dots an inch.
+constexpr int kRuleClearance = 7;
 
 // What a reader finds at one position of a chart.
 struct Box {
@@ -68,7 +73,7 @@ Box ReadBox(const RecordedPage& page, const NameLine& line) {
 }
 
 void ReadChart(const RecordedPage& page, int gensPerPage, Pedigree& pedigree) {
-    const auto layout = PedigreeLayout::ForChart(gensPerPage, page.PageSize());
+    const auto layout = PedigreeChartLayout::ForChart(gensPerPage, page.PageSize());
     const int chart = NumberIn(page, {layout.right - 400, 0, layout.right, -50});
     for (int position = 1; position <= layout.PositionCount(); ++position) {
         const NameLine line = layout.LineOf(position);
@@ -290,13 +295,43 @@ TEST_F(PedigreeChartTest, TheWidestFactsStayInTheirBoxes) {
             ReportParams params = Cascading(1, gensPerPage);
             params.firstChart = params.contChart = params.sameAsChart = 90000;
             ++params.contChart;
-            Print(RPT_PEDIGREE, params, size);
+            // Nor do they come near those of the next column, such as its position numbers.
+            for (const RecordedPage& page : Print(RPT_PEDIGREE, params, size)) {
+                EXPECT_THAT(page.CrowdedTexts(kClearance), ElementsAre());
+            }
         }
     }
 }
 
-// From the accent over a capital to the foot of a "y", as thick as the rules are drawn: names on
-// their lines, facts under them, references, numbers, the index and the blank form.
+// A place that is cut to its room ends at most a narrow letter short of it. The position numbers of
+// the next column stand at the level of some rows, and the room ends clear of them.
+TEST_F(PedigreeChartTest, EveryFactEndsClearOfTheNextColumn) {
+    for (int position = 1; position < 128; ++position) {
+        IndivRecord person = sample::Person("Jo", "Cut", IsMothersPosition(position) ? 'F' : 'M');
+        const int wide = 4 + position % 10;
+        person.birth = person.death = sample::Event(
+            sample::Date(1890, 7, 1), std::string(wide, 'W') + std::string(16 - wide, 'i'));
+        AddPerson(person);
+    }
+    for (int child = 1; child < 64; ++child) {
+        const int wide = 4 + child % 7;
+        AddMarriage(2 * child, 2 * child + 1, {child},
+                    sample::Event(sample::Date(1889),
+                                  "Ely, " + std::string(wide, 'W') + std::string(16 - wide, 'i')));
+    }
+    for (platform::Size size : {kLetter, kA4, {7750, 10200}}) {
+        for (int gensPerPage : {4, 5, 6}) {
+            SCOPED_TRACE(platform::Format("%d generations, %d high", gensPerPage, size.height));
+            for (const RecordedPage& page : Print(RPT_PEDIGREE, Cascading(1, gensPerPage), size)) {
+                EXPECT_THAT(page.CrowdedTexts(kClearance), ElementsAre());
+            }
+        }
+    }
+}
+
+// From the accent over a capital to the foot of a "y", clear of the rules as they are drawn: names
+// on their lines, facts under them, references, numbers and the index, and on the blank form
+// without touching them.
 TEST_F(PedigreeChartTest, NoTextTouchesARule) {
     using sample::Date, sample::Event;
     const EventValue place = Event(Date(1890, 7, 1),
@@ -335,10 +370,11 @@ TEST_F(PedigreeChartTest, NoTextTouchesARule) {
             ReportParams params = Cascading(1, gensPerPage);
             params.mrin = mrin;
             for (const RecordedPage& page : Print(RPT_PEDIGREE, params, size)) {
-                EXPECT_THAT(page.TextsOnRules(), ElementsAre());
+                EXPECT_THAT(page.TextsOnRules(kRuleClearance), ElementsAre());
             }
         }
         SCOPED_TRACE(platform::Format("blank form, %d high", size.height));
+        // Its footer's raised mark comes near the rule over it on a short page.
         EXPECT_THAT(Print(RPT_PEDIGREE, {.type = PEDTYPE_BLANK}, size)[0].TextsOnRules(),
                     ElementsAre());
     }

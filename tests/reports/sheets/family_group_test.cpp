@@ -229,9 +229,11 @@ bool Touches(const platform::Rect& ink, const platform::Rect& other) {
 }
 
 // Every glyph keeps clear of the rules and of the labels around it, from the accent over a capital
-// at the start of a place to the foot of a "y", as thick as the rules are drawn: in the children's
-// rows, and among the options and the submitter's answers.
+// at the start of a place to the foot of a "y", as thick as the rules are drawn: in the parents'
+// rows, the children's rows, and among the options and the submitter's answers.
 TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
+    // 0.18 mm, two dots at 300 dots an inch. The other layouts are only kept from touching.
+    const int clearance = GetParam() == 0 ? 7 : 0;
     const EventValue place = Event(Date(1890, 1, 1),
                                    "\xC9"
                                    "by, Yppy");
@@ -240,8 +242,9 @@ TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
                                        "berg",
                                        'F');
     child.birth = child.christening = child.death = child.burial = place;
-    params.mrin =
-        AddMarriage(AddPerson("Jon", "M\xDCller", 'M'), AddPerson("\xC5sa", "\xC5ngstr\xF6m", 'F'));
+    const int32_t husband = AddPerson("Jon", "M\xDCller", 'M');
+    AddMarriage(AddPerson("Guy", "Yppy", 'M'), AddPerson("\xC9lly", "\xC5gy", 'F'), {husband});
+    params.mrin = AddMarriage(husband, AddPerson("\xC5sa", "\xC5ngstr\xF6m", 'F'));
     const int32_t rin = AddPerson(child);
     sample::AddChild(params.mrin, rin);
     AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin, {}, place);
@@ -251,13 +254,14 @@ TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
                           "Yppy", "\xC9ly"},
                          "(555) 0199"};
 
-    PrintEveryWay([](const RecordedReport& report) {
+    PrintEveryWay([&](const RecordedReport& report) {
         const RecordedPage& page = report[0];
         for (const DrawnText& drawn : page.texts) {
             if (drawn.text == "x") continue;  // A tick belongs inside its box.
             const platform::Rect ink = GlyphInkOf(drawn);
             for (const DrawnLine& rule : page.lines) {
-                EXPECT_FALSE(Touches(ink, rule)) << drawn << " and the rule at " << rule.from.y;
+                EXPECT_FALSE(Touches(ink, rule, clearance))
+                    << drawn << " and the rule at " << rule.from.y;
             }
             for (const DrawnText& other : page.texts) {
                 if (&other <= &drawn || other.text == "x") continue;  // Each pair once.

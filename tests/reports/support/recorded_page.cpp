@@ -1,6 +1,7 @@
 #include "tests/reports/support/recorded_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 
@@ -25,14 +26,22 @@ bool IsOnPage(const Rect& rect, platform::Size page) {
            std::max(rect.top, rect.bottom) <= 0 && std::min(rect.top, rect.bottom) >= -page.height;
 }
 
-// From the top of the capitals to the baseline, without blanks at the ends or side bearings.
-Rect InkOf(const DrawnText& drawn) {
+// From the top of the capitals to the baseline, without blanks at the ends.
+Rect TrimmedOf(const DrawnText& drawn) {
     const std::string_view text = drawn.text;
     const size_t first = std::min(text.find_first_not_of(' '), text.size());
     const int left = drawn.box.left + TextWidth(drawn.font, text.substr(0, first));
     const int right = left + TextWidth(drawn.font, platform::Trim(text));
     const int em = drawn.font.height;
-    return {left + em / 20, drawn.box.top - em / 5, right - em / 20, drawn.box.top - em * 9 / 10};
+    return {left, drawn.box.top - em / 5, right, drawn.box.top - em * 9 / 10};
+}
+
+// The same without side bearings.
+Rect InkOf(const DrawnText& drawn) {
+    Rect ink = TrimmedOf(drawn);
+    ink.left += drawn.font.height / 20;
+    ink.right -= drawn.font.height / 20;
+    return ink;
 }
 
 bool Intersect(const Rect& a, const Rect& b) {
@@ -56,8 +65,8 @@ platform::Rect GlyphInkOf(const DrawnText& drawn) {
             descends ? drawn.box.bottom : drawn.box.top - em * 15 / 16};
 }
 
-bool Touches(const platform::Rect& ink, const DrawnLine& rule) {
-    const int halfPen = rule.width / 2;
+bool Touches(const platform::Rect& ink, const DrawnLine& rule, int clearance) {
+    const int halfPen = rule.width / 2 + clearance;
     return rule.from.y == rule.to.y && std::min(rule.from.x, rule.to.x) < ink.right &&
            std::max(rule.from.x, rule.to.x) > ink.left && rule.from.y - halfPen < ink.top &&
            rule.from.y + halfPen > ink.bottom;
@@ -146,14 +155,34 @@ std::vector<std::string> RecordedPage::OverlappingTexts() const {
     return faults;
 }
 
-std::vector<std::string> RecordedPage::TextsOnRules() const {
+std::vector<std::string> RecordedPage::TextsOnRules(int clearance) const {
     std::vector<std::string> faults;
     for (const DrawnText& drawn : texts) {
         const Rect ink = GlyphInkOf(drawn);
         for (const DrawnLine& rule : lines) {
-            if (Touches(ink, rule)) {
+            if (Touches(ink, rule, clearance)) {
                 faults.push_back(Describe(drawn) +
                                  platform::Format(" and the rule at %d", rule.from.y));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> RecordedPage::CrowdedTexts(int clearance) const {
+    const auto isLabelPiece = [](const std::string& text) {
+        return text.size() == 1 && !std::isdigit(static_cast<unsigned char>(text[0]));
+    };
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (isLabelPiece(texts[i].text) || isLabelPiece(texts[j].text)) continue;
+            const Rect a = TrimmedOf(texts[i]);
+            const Rect b = TrimmedOf(texts[j]);
+            const bool sameRow = std::max(a.bottom, b.bottom) < std::min(a.top, b.top);
+            const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+            if (sameRow && gap < clearance) {
+                faults.push_back(Describe(texts[j]) + " and " + Describe(texts[i]));
             }
         }
     }

@@ -37,8 +37,9 @@ std::ostream& operator<<(std::ostream& out, const DrawnText& drawn);
 // Where a text has ink, as the report faces draw it: from the accent over a capital, else from the
 // top of an ascender, down to the foot of a descender, else to the baseline.
 platform::Rect GlyphInkOf(const DrawnText& drawn);
-// Whether a horizontal rule, as thick as it is drawn, crosses the ink.
-bool Touches(const platform::Rect& ink, const DrawnLine& rule);
+// Whether a horizontal rule, as thick as it is drawn, crosses the ink or comes closer to it than
+// `clearance`.
+bool Touches(const platform::Rect& ink, const DrawnLine& rule, int clearance = 0);
 
 // A DeviceContext that remembers what was drawn where, in the order of drawing.
 class RecordedPage : public platform::DeviceContext {
@@ -63,7 +64,10 @@ public:
     // These describe each fault that they find.
     std::vector<std::string> OutsideThePage() const;
     std::vector<std::string> OverlappingTexts() const;
-    std::vector<std::string> TextsOnRules() const;
+    std::vector<std::string> TextsOnRules(int clearance = 0) const;
+    // Texts on one row that stand closer than `clearance` side by side, or overlap. A text of one
+    // character that is not a digit is a piece of a label (its letter, its colon) and is let be.
+    std::vector<std::string> CrowdedTexts(int clearance) const;
 
     bool SameAs(const RecordedPage& other) const;
 

@@ -27,7 +27,7 @@ struct NameLine {
     int y;
 };
 
-struct PedigreeLayout {
+struct PedigreeChartLayout {
     // A generation after the first: its first couple's rows, and the step to the next couple.
     struct Column {
         int father;
@@ -44,8 +44,8 @@ struct PedigreeLayout {
         int lineStep;
     };
 
-    static PedigreeLayout ForChart(int generations, platform::Size page);
-    static PedigreeLayout ForBlankForm(platform::Size page);
+    static PedigreeChartLayout ForChart(int generations, platform::Size page);
+    static PedigreeChartLayout ForBlankForm(platform::Size page);
 
     int PositionCount() const { return (1 << generations) - 1; }
     NameLine LineOf(int position) const;

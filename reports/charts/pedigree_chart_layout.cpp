@@ -1,4 +1,4 @@
-#include "reports/charts/pedigree_layout.h"
+#include "reports/charts/pedigree_chart_layout.h"
 
 #include <algorithm>
 
@@ -28,11 +28,11 @@ constexpr ChartWidths kChartWidths[] = {
     {580, 1474, 225, 1770, 975, 100},
 };
 
-NameLine SpouseLine(const PedigreeLayout& layout) {
+NameLine SpouseLine(const PedigreeChartLayout& layout) {
     return {layout.rootBracket + 70, layout.parentsEnd - 120, kSpouseRow};
 }
 
-void FitToHeight(PedigreeLayout& layout, int neededHeight, platform::Size page) {
+void FitToHeight(PedigreeChartLayout& layout, int neededHeight, platform::Size page) {
     if (page.height >= neededHeight) return;
     const auto compress = [&](auto&... rows) {
         ((rows = rows * (page.height - kBottomMargin) / (neededHeight - kBottomMargin)), ...);
@@ -49,11 +49,11 @@ int LeftShift(int neededWidth, platform::Size page) {
     return std::clamp(neededWidth - page.width, 0, kLeftMargin);
 }
 
-PedigreeLayout PedigreeLayout::ForChart(int generations, platform::Size page) {
+PedigreeChartLayout PedigreeChartLayout::ForChart(int generations, platform::Size page) {
     const ChartWidths& widths = kChartWidths[generations - kFewestGensPerPage];
     const int shift = LeftShift(7970, page);
     const int boxLeft = std::max(widths.boxLeft - shift, 0);
-    PedigreeLayout layout = {
+    PedigreeChartLayout layout = {
         .generations = generations,
         .left = kLeftMargin - shift,
         .right = kRightEdge - shift,
@@ -81,10 +81,10 @@ PedigreeLayout PedigreeLayout::ForChart(int generations, platform::Size page) {
     return layout;
 }
 
-PedigreeLayout PedigreeLayout::ForBlankForm(platform::Size page) {
+PedigreeChartLayout PedigreeChartLayout::ForBlankForm(platform::Size page) {
     const int shift = LeftShift(8000, page);
     const int left = kLeftMargin - shift;
-    PedigreeLayout layout = {
+    PedigreeChartLayout layout = {
         .generations = kFewestGensPerPage,
         .left = left,
         .right = kRightEdge - shift,
@@ -104,7 +104,7 @@ PedigreeLayout PedigreeLayout::ForBlankForm(platform::Size page) {
     return layout;
 }
 
-NameLine PedigreeLayout::LineOf(int position) const {
+NameLine PedigreeChartLayout::LineOf(int position) const {
     if (position == 1) return root;
     const int generation = GenerationOf(position);
     const Column& column = columns[generation - 2];
