@@ -343,6 +343,21 @@ TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
+using MendTest = StoreTest;
+
+// A mend that cuts one link can leave another marriage wrong, before or after it in the file.
+TEST_F(MendTest, OneRepairLeavesNothingForASecond) {
+    for (const char sex : "MMF"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 0);
+    AddMarriage(2, 3);
+    Damage(InIndividual(1, 76), 2);
+    Damage(InMarriage(2, 23), 1);
+    EXPECT_THAT(CheckDatabase(true),
+                ElementsAre("The following RINs are dangling pointers to MRIN 2:\n1  \n(FIXED)",
+                            "(MRIN 1) Has dangling husband (RIN 1)\n(FIXED)"));
+    EXPECT_THAT(CheckDatabase(true), IsEmpty());
+}
+
 class RandomDamageTest : public StoreTest {
 protected:
     RandomDamageTest() {
