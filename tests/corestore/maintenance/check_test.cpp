@@ -412,6 +412,19 @@ TEST_F(RandomDamageTest, DamagedLinksCostNobodyTheirFacts) {
         Files damaged = sound;
         for (size_t count = 1 + Below(12); count > 0; --count) {
             const int n = 1 + static_cast<int>(Below(30));
+            if (Below(6) == 0) {
+                // A first marriage moved into somebody else's chain, which leads back to it. The
+                // numbers are below 256, so their high bytes stay 0.
+                const int rin = 3 * n;
+                const int other = 37 - n;
+                const int offset = InIndividual(rin, 76).offset;
+                const char own = sound["indiv2.dat"][offset];
+                const bool asHusband =
+                    sound["marr2.dat"][InMarriage(static_cast<uint8_t>(own), 0).offset] == rin;
+                damaged["marr2.dat"][InMarriage(other, asHusband ? 23 : 25).offset] = own;
+                damaged["indiv2.dat"][offset] = static_cast<char>(other);
+                continue;
+            }
             const WordAt places[] = {InIndividual(3 * n, std::array{74, 76, 78, 90}[Below(4)]),
                                      InIndividual(88 + n % 2, 0),
                                      InMarriage(n, std::array{0, 2, 4, 23, 25}[Below(5)]),
