@@ -48,6 +48,13 @@ Answer DismissalOf(Buttons buttons) {
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
+Answer EnterOf(const Message& message) {
+    if (message.buttons == Buttons::Ok) return Answer::Ok;
+    if (message.defaultsToNo)
+        return message.buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
+    return message.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
 Answer Warn(std::string text, std::string title) {
     return CurrentHost().Show({std::move(text), std::move(title), Icon::Warning});
 }
@@ -58,6 +65,11 @@ Answer Inform(std::string text, std::string title) {
 
 bool Confirm(std::string text, std::string title, Icon icon) {
     return CurrentHost().Show({std::move(text), std::move(title), icon, Buttons::YesNo}) ==
+           Answer::Yes;
+}
+
+bool ConfirmChange(std::string text, std::string title, Icon icon) {
+    return CurrentHost().Show({std::move(text), std::move(title), icon, Buttons::YesNo, true}) ==
            Answer::Yes;
 }
 

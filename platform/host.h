@@ -72,11 +72,15 @@ Host& CurrentHost();
 
 // The answer of someone who closes the box without choosing.
 Answer DismissalOf(Buttons buttons);
+// The answer of someone who presses Enter.
+Answer EnterOf(const Message& message);
 
 Answer Warn(std::string text, std::string title = {});
 Answer Inform(std::string text, std::string title = {});
 // Asks Yes or No.
 bool Confirm(std::string text, std::string title = {}, Icon icon = Icon::Question);
+// Asks Yes or No where Yes changes or removes what the user has stored, so that Enter gives No.
+bool ConfirmChange(std::string text, std::string title = {}, Icon icon = Icon::Question);
 // Asks OK or Cancel.
 bool MayProceed(std::string text, Icon icon, std::string title = {});
 // Asks OK or Cancel for the next disk of a set. The folder where it is, or nothing for Cancel.

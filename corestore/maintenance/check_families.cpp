@@ -1,5 +1,6 @@
 // The checks of each marriage's children and of each person's marriages.
 #include <algorithm>
+#include <utility>
 
 #include "corestore/maintenance/checks.h"
 #include "corestore/records/links.h"
@@ -112,6 +113,7 @@ public:
         if (!ReportRins(run_, "The following RINs are dangling pointers to MRIN", mrin, claimants))
             return;
         for (const int32_t rin : claimants) people_.Edit(rin).firstMarriage = 0;
+        mended_ = true;
     }
 
     void CheckPartner(int32_t mrin, const Partner& partner) {
@@ -122,8 +124,13 @@ public:
         if (people_[rin].status != partner.wrongSex) return;
         const std::string text = Format("%s (RIN %d ) is recorded as a %s", partner.capitalName,
                                         rin, partner.wrongSexName);
-        if (run_.ReportError(kMrin, mrin, text)) people_.Edit(rin).status = partner.sex;
+        if (!run_.ReportError(kMrin, mrin, text)) return;
+        people_.Edit(rin).status = partner.sex;
+        mended_ = true;
     }
+
+    // Whether something was mended since the last call.
+    bool TakeMended() { return std::exchange(mended_, false); }
 
 private:
     int32_t Holder(int32_t mrin, Role role) const {
@@ -151,8 +158,10 @@ private:
                 const std::string text =
                     Format("%s's other marriage pointer points to deleted MRIN %d",
                            partner.capitalName, next);
-                if (run_.ReportError(kMrin, mrin, text))
+                if (run_.ReportError(kMrin, mrin, text)) {
                     marriages_.Edit(mrin).*partner.role.next = 0;
+                    mended_ = true;
+                }
                 break;
             }
             mrin = next;
@@ -168,12 +177,14 @@ private:
         marriage.*partner.role.partner = 0;
         marriage.*partner.role.next = 0;
         if (looped) people_.Edit(rin).firstMarriage = 0;
+        mended_ = true;
     }
 
     CheckRun& run_;
     RecordFile<IndivFileRecord>& people_;
     RecordFile<MarrFileRecord>& marriages_;
     Visits visits_;
+    bool mended_ = false;
 };
 
 }  // namespace
@@ -201,14 +212,20 @@ void CheckChildChains(CheckRun& run) {
     }
 }
 
+// A mend changes the chains that other marriages are walked along, before or after it. The
+// marriages are checked again until a round mends nothing, so that a second run finds nothing.
+// Every mend clears a link or sets a sex. Only a person whose first marriage is not theirs is
+// walked in both roles, and that link is cleared in the same round, so the rounds end.
 void CheckMarriageChains(CheckRun& run) {
-    const std::vector<Rins> claimants = ClaimantsOf(run, &IndivFileRecord::firstMarriage);
     PartnerCheck check(run);
-    for (int32_t mrin = 1; mrin <= run.store.marriages.Count(); ++mrin) {
-        run.Step(mrin);
-        check.CheckClaimants(mrin, claimants[mrin]);
-        for (const Partner& partner : kPartners) check.CheckPartner(mrin, partner);
-    }
+    do {
+        const std::vector<Rins> claimants = ClaimantsOf(run, &IndivFileRecord::firstMarriage);
+        for (int32_t mrin = 1; mrin <= run.store.marriages.Count(); ++mrin) {
+            run.Step(mrin);
+            check.CheckClaimants(mrin, claimants[mrin]);
+            for (const Partner& partner : kPartners) check.CheckPartner(mrin, partner);
+        }
+    } while (check.TakeMended());
 }
 
 }  // namespace korveld

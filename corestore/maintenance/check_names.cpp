@@ -79,13 +79,16 @@ private:
         if (*tovanAnswer_) findings.push_back("NAMES: " + fact);
     }
 
+    // Fixing takes every letter outside plain ASCII out of every name, which nothing brings back.
     bool AskAboutTovan(const std::string& fact) const {
         if (run_.repair) {
-            return platform::Confirm(fact + "\n\nShould names be fixed for Tovan compatibility?",
-                                     "Check/Repair -- Tovan Incompatible Names");
+            return platform::ConfirmChange(
+                fact + "\n\nShould names be fixed for Tovan compatibility?",
+                "Check/Repair -- Tovan Incompatible Names");
         }
-        return platform::Confirm(fact + "\n\nShould names be checked for Tovan compatibility?",
-                                 "Check -- Tovan Incompatible Names");
+        return platform::ConfirmChange(
+            fact + "\n\nShould names be checked for Tovan compatibility?",
+            "Check -- Tovan Incompatible Names");
     }
 
     void CheckChild(int32_t parent, const Visit& child, const char* side) {

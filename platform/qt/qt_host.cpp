@@ -35,7 +35,6 @@ QMessageBox::Icon IconOf(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The first is the default, and the second the default of a cautious question.
 QList<QMessageBox::StandardButton> ButtonsOf(Buttons buttons) {
     switch (buttons) {
         case Buttons::OkCancel:
@@ -101,8 +100,10 @@ Answer QtHost::Show(const Message& message) {
     box.setText(FromUtf8(message.text));
     box.setIcon(IconOf(message.icon));
     const QList<QMessageBox::StandardButton> buttons = ButtonsOf(message.buttons);
-    for (const QMessageBox::StandardButton button : buttons) box.addButton(button);
-    box.setDefaultButton(buttons.value(message.defaultsToNo ? 1 : 0, buttons.first()));
+    for (const QMessageBox::StandardButton button : buttons) {
+        box.addButton(button);
+        if (AnswerOf(button, message.buttons) == EnterOf(message)) box.setDefaultButton(button);
+    }
     KeepCaptionWhole(box);
 
     // Work that shows the busy pointer is waiting for the user now.

@@ -33,9 +33,10 @@ std::vector<std::string> ScriptedHost::TakeTexts() {
 platform::Answer ScriptedHost::Show(const platform::Message& message) {
     messages.push_back(message);
     if (onMessage) onMessage(message);
-    if (message.buttons == platform::Buttons::Ok || answers.empty()) {
-        return platform::DismissalOf(message.buttons);
+    if (answers.empty()) {
+        return pressesEnter ? platform::EnterOf(message) : platform::DismissalOf(message.buttons);
     }
+    if (message.buttons == platform::Buttons::Ok) return platform::Answer::Ok;
     const platform::Answer answer = answers.front();
     answers.pop_front();
     return answer;

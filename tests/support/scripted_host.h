@@ -35,6 +35,8 @@ public:
 
     // For the next questions; after them, every question is dismissed. A plain message takes none.
     std::deque<platform::Answer> answers;
+    // After the answers, the questions get what Enter gives them in place of being dismissed.
+    bool pressesEnter = false;
     // Runs while a message is up: the place to swap a disk.
     std::function<void(const platform::Message&)> onMessage;
     // Those offered for the last disk. The first is taken, unless a folder is given here.

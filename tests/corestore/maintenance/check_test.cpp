@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <random>
 
 #include "bench/sample/family.h"
@@ -213,6 +214,30 @@ TEST_F(CheckTest, AFileOfTheWrongLengthIsSettledWithTheUser) {
                           "file will contain 8 record(s)."));
 }
 
+// A length beyond what the file can hold is damage, and Enter then keeps only what was there.
+TEST_F(CheckTest, EnterNeverFillsAFileWithBlankRecords) {
+    DLLCLOSEDBFILE();
+    const std::string sound = Bytes("indiv2.dat");
+    const struct {
+        uintmax_t length;
+        int32_t records;
+        const char* told;
+    } cases[] = {{10 * 92, 9, "indicates there are 9 record(s)"},
+                 {uintmax_t{3} << 30, 8, "indicates there are 35013319 record(s)"}};
+    host.pressesEnter = true;
+    for (const auto& c : cases) {
+        WriteFile(DatabaseFile("indiv2.dat"), sound);
+        std::filesystem::resize_file(DatabaseFile("indiv2.dat"), c.length);
+        ASSERT_EQ(DLLQUICKOPENFILES(directory.c_str()), 1);
+        EXPECT_EQ(DLLDOCHECKFILESIZES(directory.c_str(), 1, 1), 1);
+        DLLQUICKCLOSEFILES();
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(c.told)));
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETMAXRECORDCOUNT(STORE_INDIV), c.records);
+        DLLCLOSEDBFILE();
+    }
+}
+
 TEST_F(CheckTest, AnotherDirectoryIsRepairedWithItsOwnNames) {
     const std::string other = MakeDirectory("Other Family");
     WriteFiles(other, FilesOf(directory));
@@ -241,28 +266,33 @@ TEST_F(CheckTest, NonAsciiBytesGoOnlyWhenTheUserSaysYes) {
     Damage(InName(1, 0), 0);
     Damage(InName(1, 19), 0);
     const Files cut = FilesOf(directory);
-    for (const Answer answer : {Answer::No, Answer::Yes}) {
+    // Enter gives No.
+    host.pressesEnter = true;
+    for (const bool yes : {false, true}) {
         DLLCLOSEDBFILE();
         WriteFiles(directory, cut);
         Reopen();
         host.messages.clear();
-        host.answers = {answer};
+        if (yes) host.answers = {Answer::Yes};
         Check(true, directory);
         EXPECT_THAT(host.TakeTexts(), asked("9 (Lef\xC3\xA8vre)"));
-        const char* const kept = answer == Answer::Yes ? "Lefvre" : "Lef\xE8vre";
-        EXPECT_STREQ(ReadIndividual(rin)->surname, kept);
+        EXPECT_STREQ(ReadIndividual(rin)->surname, yes ? "Lefvre" : "Lef\xE8vre");
     }
     EXPECT_THAT(ReadFile(report), HasSubstr("NAMES: Record 10 (Ren\xC3\xA9"));
     EXPECT_THAT(ReadFile(report), testing::EndsWith("Total errors fixed: 3"));
     EXPECT_THAT(CheckDatabase(true), IsEmpty());
 
-    // Within reach, they are asked about as the tree is walked.
+    // Within reach, they are asked about as the tree is walked. Checking them too waits for a Yes.
     DLLCLOSEDBFILE();
     WriteFiles(directory, cut);
     Reopen();
     host.answers = {Answer::No};
     Check(true, directory);
     host.messages.clear();
+    Check(false, directory);
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr("Should names be checked for Tovan compatibility?"),
+                            "There were no errors reported."));
     host.answers = {Answer::Yes};
     Check(true, directory);
     EXPECT_THAT(host.TakeTexts(), asked("10 (Ren\xC3\xA9)"));
@@ -311,6 +341,21 @@ TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
         outcomes.insert(now == rebuilt);
     }
     EXPECT_EQ(outcomes.size(), 2u);
+}
+
+using MendTest = StoreTest;
+
+// A mend that cuts one link can leave another marriage wrong, before or after it in the file.
+TEST_F(MendTest, OneRepairLeavesNothingForASecond) {
+    for (const char sex : "MMF"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 0);
+    AddMarriage(2, 3);
+    Damage(InIndividual(1, 76), 2);
+    Damage(InMarriage(2, 23), 1);
+    EXPECT_THAT(CheckDatabase(true),
+                ElementsAre("The following RINs are dangling pointers to MRIN 2:\n1  \n(FIXED)",
+                            "(MRIN 1) Has dangling husband (RIN 1)\n(FIXED)"));
+    EXPECT_THAT(CheckDatabase(true), IsEmpty());
 }
 
 class RandomDamageTest : public StoreTest {
@@ -367,6 +412,19 @@ TEST_F(RandomDamageTest, DamagedLinksCostNobodyTheirFacts) {
         Files damaged = sound;
         for (size_t count = 1 + Below(12); count > 0; --count) {
             const int n = 1 + static_cast<int>(Below(30));
+            if (Below(6) == 0) {
+                // A first marriage moved into somebody else's chain, which leads back to it. The
+                // numbers are below 256, so their high bytes stay 0.
+                const int rin = 3 * n;
+                const int other = 37 - n;
+                const int offset = InIndividual(rin, 76).offset;
+                const char own = sound["indiv2.dat"][offset];
+                const bool asHusband =
+                    sound["marr2.dat"][InMarriage(static_cast<uint8_t>(own), 0).offset] == rin;
+                damaged["marr2.dat"][InMarriage(other, asHusband ? 23 : 25).offset] = own;
+                damaged["indiv2.dat"][offset] = static_cast<char>(other);
+                continue;
+            }
             const WordAt places[] = {InIndividual(3 * n, std::array{74, 76, 78, 90}[Below(4)]),
                                      InIndividual(88 + n % 2, 0),
                                      InMarriage(n, std::array{0, 2, 4, 23, 25}[Below(5)]),
