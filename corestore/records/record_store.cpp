@@ -32,6 +32,25 @@ std::string UnfitJournalText(const std::string& directory) {
            "check the database, or restore it from a backup.";
 }
 
+std::string ForeignJournalText(const std::string& directory, const std::string& distrust) {
+    return "The unfinished change in " + Journal::PathIn(directory) +
+           " was not undone, since somebody who may not write the database could have written "
+           "it. " +
+           distrust + "\n\nRun Check/Repair to remove it.";
+}
+
+std::string OccupantText(const std::string& path, const std::string& occupant) {
+    return "The file\n" + path + "\nis " + occupant +
+           ", not a file, and could not be removed: " + platform::LastErrorText() +
+           ".\n\nMarrowfen keeps a file of its own under that name: move it out of the folder.";
+}
+
+std::string JournalRemovalText(const std::string& path, const std::string& distrust) {
+    return "The unfinished change in " + path +
+           " could not be removed: " + platform::LastErrorText() + ". " + distrust +
+           "\n\nAsk its owner, or the owner of the folder, to remove it.";
+}
+
 }  // namespace
 
 void ReportWriteFailure() {
@@ -41,12 +60,12 @@ void ReportWriteFailure() {
 bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
     Close();
     directory_ = directory;
-    unfitJournal_ = unfit;
     lock_ = LockDirectory(directory_);
-    return Reopen();
+    return Reopen(unfit);
 }
 
-bool RecordStore::Reopen() {
+bool RecordStore::Reopen(UnfitJournal unfit) {
+    unfitJournal_ = unfit;
     CloseFiles();
     protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
@@ -62,16 +81,46 @@ bool RecordStore::OpenFiles() {
         failedFile_ = kMainFiles[i];
         return false;
     }
+    removedJournal_.clear();
+    failedFile_ = Journal::kFileName;
+    if (unfitJournal_ == UnfitJournal::Remove && !ClearJournalName()) return false;
     const Journal::Replay replay = journal_.Open(directory_);
-    const bool removes = replay == Journal::Replay::Unfit && unfitJournal_ == UnfitJournal::Remove;
-    if (replay != Journal::Replay::Done && !removes) {
-        failedFile_ = Journal::kFileName;
-        if (replay == Journal::Replay::Unfit) platform::Warn(UnfitJournalText(directory_));
+    if (replay == Journal::Replay::Failed || !SetAsideJournal(replay)) return false;
+    return std::ranges::all_of(files_, &RecordFileBase::Load);
+}
+
+// Whatever is no file fails every change, and stays until it is removed.
+bool RecordStore::ClearJournalName() {
+    const std::string path = Journal::PathIn(directory_);
+    const std::string occupant = platform::OccupantOf(path);
+    if (occupant.empty()) return true;
+    if (!platform::RemoveName(path)) {
+        platform::Warn(OccupantText(path, occupant));
         return false;
     }
-    if (removes && !platform::RemoveFile(Journal::PathIn(directory_))) return false;
-    removedUnfitJournal_ = removes;
-    return std::ranges::all_of(files_, &RecordFileBase::Load);
+    removedJournal_ =
+        std::string(Journal::kFileName) + " was " + occupant + ", not a file: removed";
+    return true;
+}
+
+bool RecordStore::SetAsideJournal(Journal::Replay replay) {
+    if (replay == Journal::Replay::Done) return true;
+    const bool unfit = replay == Journal::Replay::Unfit;
+    if (unfitJournal_ == UnfitJournal::Refuse) {
+        platform::Warn(unfit ? UnfitJournalText(directory_)
+                             : ForeignJournalText(directory_, journal_.Distrust()));
+        return false;
+    }
+    const std::string path = Journal::PathIn(directory_);
+    if (!platform::RemoveFile(path)) {
+        platform::Warn(JournalRemovalText(path, unfit ? "" : journal_.Distrust()));
+        return false;
+    }
+    // The line stays within the width of the report's other lines.
+    removedJournal_ = "Unfinished change in " + std::string(Journal::kFileName) +
+                      (unfit ? " does not fit the files" : " may be another account's") +
+                      ": removed";
+    return true;
 }
 
 void RecordStore::CloseFiles() {
@@ -123,6 +172,10 @@ void RecordStore::DropChanges() {
 // The journal is voided only when every file of the change is synced, so that a power failure at
 // any point leaves all of it or none.
 bool RecordStore::Write() {
+    const auto keepsToItsName = [](RecordFileBase* records) {
+        return !records->HasChanges() || records->File().HasItsNameAlone();
+    };
+    if (!std::ranges::all_of(files_, keepsToItsName)) return false;
     const bool begun = HasChanges() ? journal_.Begin() : journal_.RollBack();
     return begun && std::ranges::all_of(files_, &RecordFileBase::WriteChanges) &&
            std::ranges::all_of(files_, &RecordFileBase::Sync) && journal_.End();

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/simulation.h"
 
@@ -28,6 +30,11 @@ public:
     bool StopFailing();
     // Makes a file whose path contains `pathPart` impossible to open or create.
     void Deny(std::string pathPart) { denied_ = std::move(pathPart); }
+    // Has the files whose paths contain `pathPart` belong to that account, as far as the
+    // program can tell.
+    void GiveTo(uid_t owner, std::string pathPart) {
+        owners_.emplace_back(std::move(pathPart), owner);
+    }
     // Makes the directory a volume on which files may take up `capacity` bytes.
     void Mount(const std::string& directory, uint64_t capacity, bool removable = false);
     // The directory is then on no volume of its own: a disk taken out.
@@ -38,6 +45,7 @@ public:
     std::optional<platform::Volume> VolumeOf(const std::string& path) override;
     std::optional<std::vector<platform::Volume>> MountedVolumes() override;
     std::optional<platform::LocalTime> Now() override { return now; }
+    std::optional<uid_t> OwnerOf(const std::string& path) override;
     void Made(const Change& change) override {
         if (onChange) onChange(change);
     }
@@ -56,6 +64,7 @@ private:
     platform::Simulation* previous_;
     std::map<std::string, Disk, std::greater<>> disks_;  // Inner ones before those around them.
     std::string denied_;
+    std::vector<std::pair<std::string, uid_t>> owners_;
     std::optional<int> countdown_;
     Fault fault_ = Fault::Once;
     std::string faultPathPart_;
