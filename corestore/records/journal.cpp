@@ -212,6 +212,12 @@ bool Journal::Void() {
 platform::File Journal::MakeFile() const {
     if (platform::FileExists(path_) && !platform::IsSymbolicLink(path_) &&
         !platform::RemoveFile(path_)) {
+        platform::Refuse("The file\n" + path_ +
+                             "\nis in the way of the one that Marrowfen makes "
+                             "under that name, and could not be removed: " +
+                             platform::LastErrorText() +
+                             ".\n\nAsk its owner, or the owner of the folder, to remove it.",
+                         platform::LastErrorText());
         return {};
     }
     platform::File file = platform::File::Open(path_, platform::File::Mode::Fresh);

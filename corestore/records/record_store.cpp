@@ -69,7 +69,9 @@ bool RecordStore::Reopen(UnfitJournal unfit) {
     CloseFiles();
     protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
-    if (IsOpen() && FileSwap(directory_).Recover() && OpenFiles()) return true;
+    const bool recovered = IsOpen() && FileSwap(directory_).Recover();
+    if (recovered) SeparateSharedFiles();
+    if (recovered && OpenFiles()) return true;
     Close();
     return false;
 }
@@ -87,6 +89,26 @@ bool RecordStore::OpenFiles() {
     const Journal::Replay replay = journal_.Open(directory_);
     if (replay == Journal::Replay::Failed || !SetAsideJournal(replay)) return false;
     return std::ranges::all_of(files_, &RecordFileBase::Load);
+}
+
+// A file that shares its bytes with another name, as those of a copy made with links do, is given
+// a file of its own before anything is written, so that no change here reaches the other. Where
+// that cannot be done, the open refuses the file.
+void RecordStore::SeparateSharedFiles() const {
+    FileSwap swap(directory_);
+    bool staged = false;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        const std::string path = platform::FindFile(directory_, kMainFiles[i]);
+        if (platform::IsSymbolicLink(path)) continue;
+        const platform::File shared = platform::File::Open(path, platform::File::Mode::Read);
+        if (!shared.IsOpen() || shared.LinkCount().value_or(1) <= 1) continue;
+        const uint64_t largest = uint64_t{MAX_RECORD_NUMBER + 1} * files_[i]->RecordSize();
+        const std::optional<std::string> bytes =
+            shared.Size() <= largest ? shared.ReadAll() : std::nullopt;
+        if (!bytes || !platform::WriteWholeFile(swap.Stage(kMainFiles[i]), *bytes)) return;
+        staged = true;
+    }
+    if (staged) static_cast<void>(swap.Commit());
 }
 
 // Whatever is no file fails every change, and stays until it is removed.

@@ -62,6 +62,7 @@ public:
 
 private:
     bool HasChanges() const;
+    void SeparateSharedFiles() const;
     bool OpenFiles();
     bool ClearJournalName();
     bool SetAsideJournal(Journal::Replay replay);

@@ -520,41 +520,55 @@ TEST_F(FilesTest, NoFileIsWrittenThroughASecondName) {
     DLLCLOSEDBFILE();
     const std::string other = PathOf("other");
     const std::string set = MakeDirectory("set");
-    const auto expectRefused = [&](const std::string& name) {
-        EXPECT_THAT(host.TakeTexts(),
-                    Contains(HasSubstr(DatabaseFile(name) + "\nhas another name as well")));
+    const std::string report = PathOf("checkfix.rpt");
+
+    // Each way in gives the file one of its own first, even a file that needs the size repair.
+    const struct {
+        const char* name;
+        bool cut;  // By the size repair.
+        std::function<void()> wayIn;
+    } kWaysIn[] = {
+        {"indiv2.dat", true,
+         [&] {
+             ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), -1);
+             EXPECT_EQ(DLLDOCHECKFILESIZES(directory.c_str(), /*repair=*/1, /*quiet=*/1), 1);
+         }},
+        {"marr2.dat", true,
+         [&] { EXPECT_EQ(DLLCHECKDBFILES("", directory.c_str(), report.c_str(), 1, 0), 1); }},
+        {"name2.dat", false, [&] { DLLBACKUPDBFILES(set.c_str(), directory.c_str()); }},
+        {"notes2.dat", false,
+         [&] {
+             ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+             SetNotes(1, "Kept here");
+         }},
     };
-
-    for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat", "notes2.dat"}) {
+    for (const auto& [name, cut, wayIn] : kWaysIn) {
         SCOPED_TRACE(name);
-        // One longer than its header says would be cut by the size repair.
-        WriteFile(DatabaseFile(name), ReadFile(DatabaseFile(name)) + "x");
-        ASSERT_EQ(::link(DatabaseFile(name).c_str(), other.c_str()), 0);
-        const Files before = FilesOf(directory);
-        EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
-        expectRefused(name);
-        EXPECT_EQ(DLLDOCHECKFILESIZES(directory.c_str(), /*repair=*/1, /*quiet=*/1), 0);
-        expectRefused(name);
-        EXPECT_EQ(DLLCHECKDBFILES("", directory.c_str(), PathOf("checkfix.rpt").c_str(), 1, 0), 0);
-        expectRefused(name);
-        DLLBACKUPDBFILES(set.c_str(), directory.c_str());
-        expectRefused(name);
-        EXPECT_FALSE(platform::FileExists(PathOf("set/indiv2.bak")));
-        EXPECT_EQ(FilesOf(directory), before);
-
-        // Its own file in its place is the database's again.
-        std::filesystem::remove(DatabaseFile(name));
-        WriteFile(DatabaseFile(name), ReadFile(other).substr(0, ReadFile(other).size() - 1));
+        const std::string path = DatabaseFile(name);
+        const std::string before = ReadFile(path);
+        WriteFile(path, before + (cut ? "x" : ""));
+        const std::string held = ReadFile(path);
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        wayIn();
+        DLLCLOSEDBFILE();
+        EXPECT_EQ(ReadFile(other), held);
+        EXPECT_EQ(std::filesystem::hard_link_count(path), 1u);
+        if (cut) {
+            EXPECT_EQ(ReadFile(path), before);
+        }
         std::filesystem::remove(other);
         host.TakeTexts();
     }
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(NotesOf(1), "Kept here");
+    EXPECT_EQ(ReadFile(PathOf("set/name2.bak")), "X" + ReadFile(DatabaseFile("name2.dat")));
 
     // A name that comes while the database is open stops the next change.
-    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     ASSERT_EQ(::link(DatabaseFile("indiv2.dat").c_str(), other.c_str()), 0);
     const std::string held = ReadFile(other);
     EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
-    expectRefused("indiv2.dat");
+    EXPECT_THAT(host.TakeTexts(),
+                Contains(HasSubstr(DatabaseFile("indiv2.dat") + "\nhas another name as well")));
     EXPECT_EQ(ReadFile(other), held);
 }
 
