@@ -42,7 +42,8 @@ std::string ForeignJournalText(const std::string& directory, const std::string& 
 std::string OccupantText(const std::string& path, const std::string& occupant) {
     return "The file\n" + path + "\nis " + occupant +
            ", not a file, and could not be removed: " + platform::LastErrorText() +
-           ".\n\nMarrowfen keeps a file of its own under that name: move it out of the folder.";
+           ".\n\nMarrowfen keeps a file of its own under that name: ask whoever put it there, or "
+           "the owner of the folder, to move it away.";
 }
 
 std::string JournalRemovalText(const std::string& path, const std::string& distrust) {

@@ -509,7 +509,7 @@ TEST_F(FilesTest, TheJournalIsWrittenIntoNoOtherFile) {
     EXPECT_THAT(host.TakeTexts(),
                 Contains(AllOf(HasSubstr(journal + "\nis a folder, not a file, and could not be "
                                                    "removed: Directory not empty"),
-                               HasSubstr("move it out of the folder"))));
+                               HasSubstr("the owner of the folder, to move it away"))));
     EXPECT_EQ(ReadFile(journal + "/kept"), "mine");
 }
 
