@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <vector>
@@ -94,7 +95,7 @@ bool IsMember(uid_t account, gid_t group) {
     return std::ranges::find(groups, group) != groups.end();
 }
 
-// The user has the guarded file open for writing whenever this is asked.
+// The user is taken to be one: a user who may not write the guarded file cannot open the database.
 bool MayWrite(uid_t account, const Holding& guarded) {
     return account == ::geteuid() || account == 0 || account == guarded.owner ||
            (guarded.mode & S_IWOTH) != 0 ||
