@@ -19,8 +19,6 @@ using platform::SyncDirectory;
 
 namespace {
 
-constexpr char kLockFile[] = "~MFLOCK.LCK";
-
 // The marker names each record file on a line of its own, at most.
 constexpr size_t LargestMarker() {
     size_t size = 0;

@@ -62,7 +62,10 @@ bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
     Close();
     directory_ = directory;
     lock_ = LockDirectory(directory_);
-    return Reopen(unfit);
+    const bool refused = !IsOpen() && platform::LastError() == platform::kRefused;
+    const bool opened = Reopen(unfit);
+    if (refused) failedFile_ = kLockFile;
+    return opened;
 }
 
 bool RecordStore::Reopen(UnfitJournal unfit) {

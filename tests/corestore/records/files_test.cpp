@@ -288,6 +288,9 @@ TEST_F(FilesTest, NobodyWhoMayOnlyReadTheRecordsCanHoldTheirLock) {
                 Contains(AllOf(HasSubstr(lock + "\nkeeps others out"),
                                HasSubstr("belongs to the account number 4242"),
                                HasSubstr("ask its owner, or the owner of the folder"))));
+    machine.FailAfter(0, Fault::Once, "~MFLOCK");
+    EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(), Contains("Could not open file: " + lock));
     EXPECT_EQ(inode(lock), own);
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     EXPECT_NE(inode(lock), own);
