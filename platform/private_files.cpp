@@ -104,23 +104,23 @@ bool MayWrite(uid_t account, const Holding& guarded) {
 
 std::optional<std::string> ReachBeyond(const std::optional<Holding>& held, const Holding& guarded,
                                        Reach reach) {
-    if (!held) return "Its owner and permissions cannot be read.";
+    if (!held) return "its owner and permissions cannot be read";
     const Holding& file = *held;
     const mode_t groupReach = reach == Reach::Write ? S_IWGRP : S_IRGRP | S_IWGRP;
     const mode_t everybodysReach = reach == Reach::Write ? S_IWOTH : S_IROTH | S_IWOTH;
     const char* verb = reach == Reach::Write ? "write" : "open";
     const bool everybodyWrites = (guarded.mode & S_IWOTH) != 0;
     if (!MayWrite(file.owner, guarded)) {
-        return Format("It belongs to the account %s, which may not write the database.",
+        return Format("it belongs to the account %s, which may not write the database",
                       AccountName(file.owner).c_str());
     }
     const bool groupWrites = (guarded.mode & S_IWGRP) != 0 && guarded.group == file.group;
     if ((file.mode & groupReach) != 0 && !groupWrites && !everybodyWrites) {
-        return Format("Its permissions let the group %s %s it, which may not write the database.",
+        return Format("its permissions let the group %s %s it, which may not write the database",
                       GroupName(file.group).c_str(), verb);
     }
     if ((file.mode & everybodysReach) != 0 && !everybodyWrites) {
-        return Format("Its permissions let everybody %s it, but not write the database.", verb);
+        return Format("its permissions let everybody %s it, but not write the database", verb);
     }
     return std::nullopt;
 }
@@ -154,8 +154,8 @@ File ReplaceLockFile(const std::string& path, const std::string& guarded) {
 void RefuseLockFile(const std::string& path, const std::string& reason) {
     const std::string failure = LastErrorText();
     Refuse(Format("The file\n%s\nkeeps others out of the database while it is open, and so may be "
-                  "opened only by those who may write the database. %s\n\nIt could not be replaced "
-                  "(%s): ask its owner, or the owner of the folder, to remove it.",
+                  "opened only by those who may write the database, but %s.\n\nIt could not be "
+                  "replaced (%s): ask its owner, or the owner of the folder, to remove it.",
                   path.c_str(), reason.c_str(), failure.c_str()),
            "It may be opened by somebody who may not write the database");
 }

@@ -20,9 +20,9 @@ enum class Reach {
     Write,  // Who could have written it.
     Open,   // Who could open it, and so lock it.
 };
-// Why somebody who may not write `guarded` could reach the file: its owner, or, by its
-// permissions, its group or everybody. Nothing when only those who may write `guarded` can. On a
-// disk whose files are all everybody's, as one formatted for another system, they all are.
+// Why somebody who may not write `guarded` could reach the file, as a clause: its owner, or, by
+// its permissions, its group or everybody. Nothing when only those who may write `guarded` can. On
+// a disk whose files are all everybody's, as one formatted for another system, they all are.
 std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::string& guarded,
                                                 Reach reach);
 // Lets those who may write `guarded` open a file of the user's own, and nobody else.

@@ -34,9 +34,7 @@ std::string UnfitJournalText(const std::string& directory) {
 
 std::string ForeignJournalText(const std::string& directory, const std::string& distrust) {
     return "The unfinished change in " + Journal::PathIn(directory) +
-           " was not undone, since somebody who may not write the database could have written "
-           "it. " +
-           distrust + "\n\nRun Check/Repair to remove it.";
+           " was not undone: " + distrust + ".\n\nRun Check/Repair to remove it.";
 }
 
 std::string OccupantText(const std::string& path, const std::string& occupant) {
@@ -47,9 +45,10 @@ std::string OccupantText(const std::string& path, const std::string& occupant) {
 }
 
 std::string JournalRemovalText(const std::string& path, const std::string& distrust) {
-    return "The unfinished change in " + path +
-           " could not be removed: " + platform::LastErrorText() + ". " + distrust +
-           "\n\nAsk its owner, or the owner of the folder, to remove it.";
+    const std::string why = distrust.empty() ? "" : ", which was not undone since " + distrust;
+    return "The unfinished change in " + path + why +
+           ", could not be removed: " + platform::LastErrorText() +
+           ".\n\nAsk its owner, or the owner of the folder, to remove it.";
 }
 
 }  // namespace

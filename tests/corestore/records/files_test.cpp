@@ -595,9 +595,10 @@ TEST_F(FilesTest, AJournalIsUndoneOnlyWhenNobodyElseCouldHaveWrittenIt) {
         {"the user's", 0600, 0644, "", nullptr},
         {"written by the records' group", 0660, 0664, "", nullptr},
         {"on a disk where every file is everybody's", 0777, 0777, "/Family/", nullptr},
-        {"another account's", 0666, 0644, "~MFUNDO", "belongs to the account number 4242"},
-        {"open to the group", 0620, 0644, "", "let the group"},
-        {"open to everybody", 0602, 0664, "", "let everybody write it"},
+        {"another account's", 0666, 0644, "~MFUNDO",
+         "it belongs to the account number 4242, which may not write the database"},
+        {"open to the group", 0620, 0644, "", "its permissions let the group"},
+        {"open to everybody", 0602, 0664, "", "its permissions let everybody write it"},
     };
     for (const auto& item : kCases) {
         SCOPED_TRACE(item.what);
@@ -620,7 +621,7 @@ TEST_F(FilesTest, AJournalIsUndoneOnlyWhenNobodyElseCouldHaveWrittenIt) {
         EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
         EXPECT_THAT(
             host.TakeTexts(),
-            Contains(AllOf(HasSubstr("The unfinished change in " + journal + " was not undone"),
+            Contains(AllOf(HasSubstr("The unfinished change in " + journal + " was not undone: "),
                            HasSubstr(item.distrust))));
         EXPECT_EQ(FilesOf(directory), before);
         EXPECT_EQ(ReadFile(journal), journalOf2);
