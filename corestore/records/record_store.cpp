@@ -45,10 +45,10 @@ std::string OccupantText(const std::string& path, const std::string& occupant) {
 }
 
 std::string JournalRemovalText(const std::string& path, const std::string& distrust) {
-    const std::string why = distrust.empty() ? "" : ", which was not undone since " + distrust;
-    return "The unfinished change in " + path + why +
-           ", could not be removed: " + platform::LastErrorText() +
-           ".\n\nAsk its owner, or the owner of the folder, to remove it.";
+    const std::string why = distrust.empty() ? "" : " It was not undone: " + distrust + ".";
+    return "The unfinished change in " + path +
+           " could not be removed: " + platform::LastErrorText() + "." + why +
+           "\n\nAsk its owner, or the owner of the folder, to remove it.";
 }
 
 }  // namespace
