@@ -32,12 +32,6 @@ bool Fail(int error) {
     return false;
 }
 
-bool Refuse(const std::string& text, std::string reason) {
-    Warn(text);
-    refusal = std::move(reason);
-    return Fail(kRefused);
-}
-
 void RefuseLink(const std::string& path) {
     Refuse(Format("The file\n%s\nis a symbolic link. Marrowfen writes through no link, so that a "
                   "folder from elsewhere cannot make it change other files: put the file itself "
@@ -52,12 +46,17 @@ void RefuseProtected(const std::string& path, const std::string& role) {
            "It is " + role);
 }
 
+const char* KindOf(mode_t type) {
+    return S_ISDIR(type)    ? "a folder"
+           : S_ISFIFO(type) ? "a named pipe"
+           : S_ISSOCK(type) ? "a socket"
+           : S_ISLNK(type)  ? "a symbolic link"
+                            : "a device";
+}
+
 // What has the name of a file that is to be made, when it is neither a file nor a link.
 void RefuseOccupied(const std::string& path, mode_t type) {
-    const char* kind = S_ISDIR(type)    ? "a folder"
-                       : S_ISFIFO(type) ? "a named pipe"
-                       : S_ISSOCK(type) ? "a socket"
-                                        : "a device";
+    const char* kind = KindOf(type);
     Refuse(Format("The file\n%s\nis %s, not a file. Marrowfen keeps a file of its own under "
                   "that name: move it out of the folder, and try again.",
                   path.c_str(), kind),
@@ -94,6 +93,12 @@ int FlagsOf(File::Mode mode) {
 
 }  // namespace
 
+bool Refuse(const std::string& text, std::string reason) {
+    Warn(text);
+    refusal = std::move(reason);
+    return Fail(kRefused);
+}
+
 int LastError() {
     return lastError;
 }
@@ -107,7 +112,8 @@ File File::Open(const std::string& path, Mode mode) {
     if (!Permitted(creates ? Operation::Create : Operation::Open, path)) return {};
     const int noLink = mode == Mode::Read ? 0 : O_NOFOLLOW;
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
-    const mode_t permissions = mode == Mode::Private ? S_IRUSR | S_IWUSR : 0666;
+    const bool forUser = mode == Mode::Private || mode == Mode::Fresh;
+    const mode_t permissions = forUser ? S_IRUSR | S_IWUSR : 0666;
     File file(::open(path.c_str(), FlagsOf(mode) | noLink | O_CLOEXEC | O_NONBLOCK, permissions),
               path);
     // A reader that follows no link tells the user nothing of one: the caller knows what it means.
@@ -175,6 +181,19 @@ std::optional<uint64_t> File::LinkCount() const {
     struct stat status {};
     if (!Succeeded(::fstat(descriptor_, &status))) return std::nullopt;
     return status.st_nlink;
+}
+
+bool File::HasItsNameAlone() const {
+    const std::optional<uint64_t> links = LinkCount();
+    if (!links) return false;
+    if (*links <= 1) return true;
+    return Refuse(
+        Format("The file\n%s\nhas another name as well, in this folder or elsewhere, as the "
+               "files of a copy made with links have. Marrowfen writes no file that has "
+               "another name, so that a change here cannot change the other: put a copy "
+               "of the file, of its own, in its place.",
+               path_.c_str()),
+        "It has another name as well");
 }
 
 std::optional<size_t> File::ReadAt(uint64_t offset, void* buffer, size_t size) const {
@@ -403,6 +422,21 @@ bool RemoveFile(const std::string& path) {
         return true;
     }
     return errno == ENOENT || Fail(errno);
+}
+
+std::string OccupantOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    return KindOf(status.st_mode);
+}
+
+bool RemoveName(const std::string& path) {
+    if (!Permitted(Operation::Remove, path)) return false;
+    if (::unlink(path.c_str()) != 0 && (errno != EISDIR || ::rmdir(path.c_str()) != 0)) {
+        return errno == ENOENT || Fail(errno);
+    }
+    Tell({.operation = Operation::Remove, .path = path});
+    return true;
 }
 
 bool SyncDirectory(const std::string& path) {

@@ -13,6 +13,8 @@ int LastError();
 std::string LastErrorText();
 // The last failure was a refusal, of which the user has been told.
 inline constexpr int kRefused = -1;
+// Tells the user `text`, and leaves the refusal, for `reason`, as the last failure. False.
+bool Refuse(const std::string& text, std::string reason);
 
 class File {
 public:
@@ -22,7 +24,7 @@ public:
         ReadWrite,
         Create,   // Read and write; an existing file is emptied.
         Private,  // Read and write; a new file is made for the user alone, an existing one kept.
-        Fresh,    // Read and write; a new file, where nothing had the name.
+        Fresh,    // Read and write; a new file for the user alone, where nothing had the name.
     };
 
     // The result is not open when the file could not be opened or is no regular file. A file is
@@ -47,6 +49,9 @@ public:
     std::optional<uint64_t> Size() const;
     // How many names the file has: one, unless another name shares it.
     std::optional<uint64_t> LinkCount() const;
+    // Whether no other name shares the file, so that writing it changes nothing elsewhere. When
+    // one does, the user is told which file it was.
+    [[nodiscard]] bool HasItsNameAlone() const;
 
     // The number of bytes read, which is short only at the end of the file.
     std::optional<size_t> ReadAt(uint64_t offset, void* buffer, size_t size) const;
@@ -128,6 +133,12 @@ void InheritPermissions(const std::string& path, const std::string& replaced);
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.
 bool RemoveFile(const std::string& path);
+// What has the name when it is no file, as "a folder" or "a symbolic link"; empty for a file, or
+// where nothing has it.
+std::string OccupantOf(const std::string& path);
+// Removes whatever has the name, as long as it is no folder that holds anything. A link goes, and
+// not what it leads to. True also when nothing had it.
+bool RemoveName(const std::string& path);
 [[nodiscard]] bool SyncDirectory(const std::string& path);
 [[nodiscard]] bool MakeDirectories(const std::string& path);
 

@@ -2,6 +2,7 @@
 // a lock that keeps the user out, or put a file of its own in the user's way.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/file.h"
@@ -14,9 +15,23 @@ namespace platform {
 // Whether the folder is the user's, and nobody else may add, remove or rename anything in it.
 bool IsOwnDirectory(const std::string& path);
 
+// What a file beside `guarded` lets others do.
+enum class Reach {
+    Write,  // Who could have written it.
+    Open,   // Who could open it, and so lock it.
+};
+// Why somebody who may not write `guarded` could reach the file, as a clause: its owner, or, by
+// its permissions, its group or everybody. Nothing when only those who may write `guarded` can. On
+// a disk whose files are all everybody's, as one formatted for another system, they all are.
+std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::string& guarded,
+                                                Reach reach);
+// Lets those who may write `guarded` open a file of the user's own, and nobody else.
+void ShareWithWritersOf(const File& file, const std::string& guarded);
+
 // Opens, or makes, a file that is there to be locked, never through a symbolic link. Those who may
 // write `guarded` may open it too; without a guarded file, the user alone, and a file of another
-// account is refused. A lock file of the user's own is given those permissions at every open.
+// account is refused. One that anybody else could have opened, and so be holding, is replaced
+// first; where that cannot be done, the user is told why the file is refused.
 File OpenLockFile(const std::string& path, const std::string& guarded = {});
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "platform/clock.h"
 #include "platform/volume.h"
 
@@ -39,6 +41,8 @@ public:
     virtual std::optional<Volume> VolumeOf(const std::string& path) = 0;
     virtual std::optional<std::vector<Volume>> MountedVolumes() = 0;
     virtual std::optional<LocalTime> Now() = 0;
+    // The account that owns the file, which a test cannot give away itself.
+    virtual std::optional<uid_t> OwnerOf(const std::string& /*path*/) { return std::nullopt; }
     virtual void Made(const Change&) {}
 };
 

@@ -3,7 +3,6 @@
 #include "corestore/korveld/maintenance.h"
 #include "corestore/maintenance/checks.h"
 #include "corestore/records/delete_chain.h"
-#include "corestore/records/journal.h"
 #include "corestore/records/library.h"
 
 namespace korveld {
@@ -45,7 +44,7 @@ bool WithFiles(const std::string& directory, bool repair, auto work) {
     RecordStore& files = held ? *held : borrowed;
     const auto unfit =
         repair ? RecordStore::UnfitJournal::Remove : RecordStore::UnfitJournal::Refuse;
-    const bool opened = (held && held->Reopen()) || OpenOrWarn(files, directory, unfit);
+    const bool opened = (held && held->Reopen(unfit)) || OpenOrWarn(files, directory, unfit);
     if (opened && repair && !isOpenDatabase) StartUp(directory).WriteChanged();
     const bool done = opened && Guarded(false, [&] { return work(files); });
     files.UndoStep();
@@ -68,11 +67,8 @@ bool RunChecks(RecordStore& files, bool repair, CheckReport& report) {
 
 // The user was told at the open that this change was not undone, and to run Check/Repair.
 bool ReportRemovedJournal(const RecordStore& files, CheckReport& report) {
-    if (!files.RemovedUnfitJournal()) return true;
-    // The line stays within the width of the report's other lines.
-    return report.Add({"Unfinished change in " + std::string(Journal::kFileName) +
-                       " does not fit the files: removed"},
-                      CheckReport::Outcome::Fixed);
+    if (files.RemovedJournal().empty()) return true;
+    return report.Add({files.RemovedJournal()}, CheckReport::Outcome::Fixed);
 }
 
 // The records that were on the chain are put back on it by a full repair.

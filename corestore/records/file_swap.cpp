@@ -19,8 +19,6 @@ using platform::SyncDirectory;
 
 namespace {
 
-constexpr char kLockFile[] = "~MFLOCK.LCK";
-
 // The marker names each record file on a line of its own, at most.
 constexpr size_t LargestMarker() {
     size_t size = 0;
@@ -32,12 +30,16 @@ constexpr size_t LargestMarker() {
 
 // Only those who may write the records can open the lock file, so no reader can keep the user
 // out. Where no such file can be had, as in a directory that the user may not write, the directory
-// and then each record file are locked, which anybody who can read them could do as well.
+// and then each record file are locked, which anybody who can read them could do as well. One
+// that others could hold and that cannot be replaced is refused, since they may be holding it.
 DirectoryLock LockDirectory(const std::string& directory) {
     platform::File lock = platform::OpenLockFile(platform::JoinPath(directory, kLockFile),
                                                  platform::FindFile(directory, kIndivFile));
     if (lock.IsOpen() && lock.Lock()) return {std::move(lock), false};
-    if (lock.IsOpen() && platform::LastError() == EWOULDBLOCK) return {};
+    if (lock.IsOpen() ? platform::LastError() == EWOULDBLOCK
+                      : platform::LastError() == platform::kRefused) {
+        return {};
+    }
     lock = platform::File::OpenDirectory(directory);
     // Some network file systems lock no directories; the locks on the files serve there.
     if (lock.IsOpen() && !lock.Lock() && platform::LastError() == EWOULDBLOCK) lock.Close();

@@ -8,6 +8,8 @@
 
 namespace korveld {
 
+inline constexpr std::string_view kLockFile = "~MFLOCK.LCK";
+
 // Keeps other processes out of a database directory, also while its files are being replaced.
 struct DirectoryLock {
     bool IsTaken() const { return file.IsOpen(); }

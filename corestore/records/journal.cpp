@@ -3,11 +3,13 @@
 // take eight bytes, low byte first. A checksum that does not match means: nothing to undo.
 #include "corestore/records/journal.h"
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/path.h"
+#include "platform/private_files.h"
 
 namespace korveld {
 namespace {
@@ -115,8 +117,24 @@ std::string Journal::PathIn(const std::string& directory) {
 
 Journal::Replay Journal::Open(const std::string& directory) {
     path_ = PathIn(directory);
+    distrust_.clear();
     if (!platform::FileExists(path_)) return Replay::Done;
     file_ = platform::File::Open(path_, platform::File::Mode::ReadWrite);
+    // One that may not be written in place can still be undone, and its name removed.
+    const bool writable = file_.IsOpen();
+    if (!writable && platform::LastError() == EACCES) {
+        file_ = platform::File::Open(path_, platform::File::Mode::Read);
+    }
+    // Replaying it would let whoever wrote it write the records.
+    const std::optional<std::string> distrust =
+        file_.IsOpen()
+            ? platform::ReachBeyondWritersOf(file_, GuardedPath(), platform::Reach::Write)
+            : std::nullopt;
+    if (distrust) {
+        distrust_ = *distrust;
+        file_.Close();
+        return Replay::Foreign;
+    }
     const std::optional<uint64_t> size = file_.IsOpen() ? file_.Size() : std::nullopt;
     if (size > LargestJournal(files_)) {
         file_.Close();
@@ -128,7 +146,7 @@ Journal::Replay Journal::Open(const std::string& directory) {
         return Replay::Failed;
     }
     // What another name shares is read, but never written: it is voided by removing this name.
-    if (file_.LinkCount() != 1) file_.Close();
+    if (!writable || file_.LinkCount() != 1) file_.Close();
     undo_ = Unseal(*sealed);
     if (IsPending() && !Parse(undo_, files_)) {
         // Replaying it could write anywhere in the files, or make them huge.
@@ -194,9 +212,23 @@ bool Journal::Void() {
 platform::File Journal::MakeFile() const {
     if (platform::FileExists(path_) && !platform::IsSymbolicLink(path_) &&
         !platform::RemoveFile(path_)) {
+        platform::Refuse("The file\n" + path_ +
+                             "\nis in the way of the one that Marrowfen makes "
+                             "under that name, and could not be removed: " +
+                             platform::LastErrorText() +
+                             ".\n\nAsk its owner, or the owner of the folder, to remove it.",
+                         platform::LastErrorText());
         return {};
     }
-    return platform::File::Open(path_, platform::File::Mode::Fresh);
+    platform::File file = platform::File::Open(path_, platform::File::Mode::Fresh);
+    // So that whoever may write the records can undo the change, and nobody else can make one.
+    if (file.IsOpen()) platform::ShareWithWritersOf(file, GuardedPath());
+    return file;
+}
+
+// Those who may write the individuals may write the database.
+std::string Journal::GuardedPath() const {
+    return files_.front()->File().Path();
 }
 
 }  // namespace korveld

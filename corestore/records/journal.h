@@ -20,10 +20,17 @@ public:
     static constexpr std::string_view kFileName = "~MFUNDO.TMP";
     static std::string PathIn(const std::string& directory);
 
-    enum class Replay { Done, Failed, Unfit };
-    // Undoes the write that an earlier run left unfinished, if there is one. A journal whose
-    // numbers or length do not fit the files is left as it is, and the user is told.
+    enum class Replay {
+        Done,
+        Failed,
+        Unfit,    // Its numbers or length do not fit the files.
+        Foreign,  // Somebody who may not write the files could have written it.
+    };
+    // Undoes the write that an earlier run left unfinished, if there is one. A journal that is
+    // Unfit or Foreign is left as it is.
     [[nodiscard]] Replay Open(const std::string& directory);
+    // Why the journal that Open found is Foreign.
+    const std::string& Distrust() const { return distrust_; }
     void Close();
 
     // These two stand around the write, which must be synced before End. Each waits for the disk,
@@ -38,11 +45,13 @@ public:
 private:
     bool Void();
     platform::File MakeFile() const;
+    std::string GuardedPath() const;
 
     Files files_;
     std::string path_;
     platform::File file_;
     std::string undo_;
+    std::string distrust_;
 };
 
 }  // namespace korveld

@@ -15,7 +15,7 @@ constexpr size_t kMostRecords = MAX_RECORD_NUMBER + 1;  // The header is one.
 
 bool RecordFileBase::Open(const std::string& path, bool lock) {
     file_ = platform::File::Open(path, platform::File::Mode::ReadWrite);
-    return file_.IsOpen() && (!lock || file_.Lock());
+    return file_.IsOpen() && file_.HasItsNameAlone() && (!lock || file_.Lock());
 }
 
 bool RecordFileBase::Load() {
@@ -67,8 +67,8 @@ int32_t RecordFileBase::CountByLength() const {
 bool RecordFileBase::Resize(int32_t count) {
     std::string header = HeaderRecord(recordSize_, count);
     WriteHeaderField(reinterpret_cast<FileHeader*>(header.data())->deleteHead, DeleteHead());
-    const bool written =
-        file_.WriteAt(0, header) && file_.Truncate((count + 1) * recordSize_) && file_.Sync();
+    const bool written = file_.HasItsNameAlone() && file_.WriteAt(0, header) &&
+                         file_.Truncate((count + 1) * recordSize_) && file_.Sync();
     return Load() && written;
 }
 

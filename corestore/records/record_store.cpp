@@ -32,6 +32,25 @@ std::string UnfitJournalText(const std::string& directory) {
            "check the database, or restore it from a backup.";
 }
 
+std::string ForeignJournalText(const std::string& directory, const std::string& distrust) {
+    return "The unfinished change in " + Journal::PathIn(directory) +
+           " was not undone: " + distrust + ".\n\nRun Check/Repair to remove it.";
+}
+
+std::string OccupantText(const std::string& path, const std::string& occupant) {
+    return "The file\n" + path + "\nis " + occupant +
+           ", not a file, and could not be removed: " + platform::LastErrorText() +
+           ".\n\nMarrowfen keeps a file of its own under that name: ask whoever put it there, or "
+           "the owner of the folder, to move it away.";
+}
+
+std::string JournalRemovalText(const std::string& path, const std::string& distrust) {
+    const std::string why = distrust.empty() ? "" : " It was not undone: " + distrust + ".";
+    return "The unfinished change in " + path +
+           " could not be removed: " + platform::LastErrorText() + "." + why +
+           "\n\nAsk its owner, or the owner of the folder, to remove it.";
+}
+
 }  // namespace
 
 void ReportWriteFailure() {
@@ -41,16 +60,21 @@ void ReportWriteFailure() {
 bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
     Close();
     directory_ = directory;
-    unfitJournal_ = unfit;
     lock_ = LockDirectory(directory_);
-    return Reopen();
+    const bool refused = !IsOpen() && platform::LastError() == platform::kRefused;
+    const bool opened = Reopen(unfit);
+    if (refused) failedFile_ = kLockFile;
+    return opened;
 }
 
-bool RecordStore::Reopen() {
+bool RecordStore::Reopen(UnfitJournal unfit) {
+    unfitJournal_ = unfit;
     CloseFiles();
     protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
-    if (IsOpen() && FileSwap(directory_).Recover() && OpenFiles()) return true;
+    const bool recovered = IsOpen() && FileSwap(directory_).Recover();
+    if (recovered) SeparateSharedFiles();
+    if (recovered && OpenFiles()) return true;
     Close();
     return false;
 }
@@ -62,16 +86,66 @@ bool RecordStore::OpenFiles() {
         failedFile_ = kMainFiles[i];
         return false;
     }
+    removedJournal_.clear();
+    failedFile_ = Journal::kFileName;
+    if (unfitJournal_ == UnfitJournal::Remove && !ClearJournalName()) return false;
     const Journal::Replay replay = journal_.Open(directory_);
-    const bool removes = replay == Journal::Replay::Unfit && unfitJournal_ == UnfitJournal::Remove;
-    if (replay != Journal::Replay::Done && !removes) {
-        failedFile_ = Journal::kFileName;
-        if (replay == Journal::Replay::Unfit) platform::Warn(UnfitJournalText(directory_));
+    if (replay == Journal::Replay::Failed || !SetAsideJournal(replay)) return false;
+    return std::ranges::all_of(files_, &RecordFileBase::Load);
+}
+
+// A file that shares its bytes with another name, as those of a copy made with links do, is given
+// a file of its own before anything is written, so that no change here reaches the other. Where
+// that cannot be done, the open refuses the file.
+void RecordStore::SeparateSharedFiles() const {
+    FileSwap swap(directory_);
+    bool staged = false;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        const std::string path = platform::FindFile(directory_, kMainFiles[i]);
+        if (platform::IsSymbolicLink(path)) continue;
+        const platform::File shared = platform::File::Open(path, platform::File::Mode::Read);
+        if (!shared.IsOpen() || shared.LinkCount().value_or(1) <= 1) continue;
+        const uint64_t largest = uint64_t{MAX_RECORD_NUMBER + 1} * files_[i]->RecordSize();
+        const std::optional<std::string> bytes =
+            shared.Size() <= largest ? shared.ReadAll() : std::nullopt;
+        if (!bytes || !platform::WriteWholeFile(swap.Stage(kMainFiles[i]), *bytes)) return;
+        staged = true;
+    }
+    if (staged) static_cast<void>(swap.Commit());
+}
+
+// Whatever is no file fails every change, and stays until it is removed.
+bool RecordStore::ClearJournalName() {
+    const std::string path = Journal::PathIn(directory_);
+    const std::string occupant = platform::OccupantOf(path);
+    if (occupant.empty()) return true;
+    if (!platform::RemoveName(path)) {
+        platform::Warn(OccupantText(path, occupant));
         return false;
     }
-    if (removes && !platform::RemoveFile(Journal::PathIn(directory_))) return false;
-    removedUnfitJournal_ = removes;
-    return std::ranges::all_of(files_, &RecordFileBase::Load);
+    removedJournal_ =
+        std::string(Journal::kFileName) + " was " + occupant + ", not a file: removed";
+    return true;
+}
+
+bool RecordStore::SetAsideJournal(Journal::Replay replay) {
+    if (replay == Journal::Replay::Done) return true;
+    const bool unfit = replay == Journal::Replay::Unfit;
+    if (unfitJournal_ == UnfitJournal::Refuse) {
+        platform::Warn(unfit ? UnfitJournalText(directory_)
+                             : ForeignJournalText(directory_, journal_.Distrust()));
+        return false;
+    }
+    const std::string path = Journal::PathIn(directory_);
+    if (!platform::RemoveFile(path)) {
+        platform::Warn(JournalRemovalText(path, unfit ? "" : journal_.Distrust()));
+        return false;
+    }
+    // The line stays within the width of the report's other lines.
+    removedJournal_ = "Unfinished change in " + std::string(Journal::kFileName) +
+                      (unfit ? " does not fit the files" : " may be another account's") +
+                      ": removed";
+    return true;
 }
 
 void RecordStore::CloseFiles() {
@@ -123,6 +197,10 @@ void RecordStore::DropChanges() {
 // The journal is voided only when every file of the change is synced, so that a power failure at
 // any point leaves all of it or none.
 bool RecordStore::Write() {
+    const auto keepsToItsName = [](RecordFileBase* records) {
+        return !records->HasChanges() || records->File().HasItsNameAlone();
+    };
+    if (!std::ranges::all_of(files_, keepsToItsName)) return false;
     const bool begun = HasChanges() ? journal_.Begin() : journal_.RollBack();
     return begun && std::ranges::all_of(files_, &RecordFileBase::WriteChanges) &&
            std::ranges::all_of(files_, &RecordFileBase::Sync) && journal_.End();

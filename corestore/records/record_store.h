@@ -25,13 +25,14 @@ public:
     RecordStore& operator=(const RecordStore&) = delete;
     ~RecordStore() { Close(); }
 
-    // What to do with an unfinished change whose journal does not fit the files.
+    // What to do with an unfinished change that is not to be undone, since its journal does not
+    // fit the files or could be somebody else's, and with anything but a file at its name.
     enum class UnfitJournal { Refuse, Remove };
 
     [[nodiscard]] bool Open(const std::string& directory,
                             UnfitJournal unfit = UnfitJournal::Refuse);
     // Opens the files afresh, after they were replaced, without letting go of the directory.
-    [[nodiscard]] bool Reopen();
+    [[nodiscard]] bool Reopen(UnfitJournal unfit = UnfitJournal::Refuse);
     // Drops changes that were not committed.
     void Close();
 
@@ -40,8 +41,9 @@ public:
     // The file that the last open failed on.
     std::string_view FailedFile() const { return failedFile_; }
     bool SizesMatchHeaders() const;
-    // Whether the last open removed an unfinished change that did not fit the files.
-    bool RemovedUnfitJournal() const { return removedUnfitJournal_; }
+    // What the last open removed at the journal's name, in a line for the report; empty for
+    // nothing.
+    const std::string& RemovedJournal() const { return removedJournal_; }
 
     // The changes since the last of these calls stand, or are taken back.
     void KeepStep();
@@ -60,7 +62,10 @@ public:
 
 private:
     bool HasChanges() const;
+    void SeparateSharedFiles() const;
     bool OpenFiles();
+    bool ClearJournalName();
+    bool SetAsideJournal(Journal::Replay replay);
     void CloseFiles();
     bool Write();
 
@@ -72,7 +77,7 @@ private:
     std::optional<platform::ProtectedFolder> protection_;
     std::string_view failedFile_;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
-    bool removedUnfitJournal_ = false;
+    std::string removedJournal_;
 };
 
 }  // namespace korveld

@@ -83,6 +83,13 @@ size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t s
     return std::min<uint64_t>(size, limit - std::min(limit, offset));
 }
 
+std::optional<uid_t> SimulatedMachine::OwnerOf(const std::string& path) {
+    for (const auto& [pathPart, owner] : owners_) {
+        if (path.find(pathPart) != std::string::npos) return owner;
+    }
+    return std::nullopt;
+}
+
 std::optional<platform::Volume> SimulatedMachine::VolumeOf(const std::string& path) {
     std::string directory;
     const Disk* disk = DiskOf(path, &directory);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/simulation.h"
 
@@ -38,6 +40,11 @@ public:
     // blocks of `blockSize`.
     void Mount(const std::string& directory, uint64_t capacity, bool removable = false,
                uint64_t blockSize = 1);
+    // Has the files whose paths contain `pathPart` belong to that account, as far as the
+    // program can tell.
+    void GiveTo(uid_t owner, std::string pathPart) {
+        owners_.emplace_back(std::move(pathPart), owner);
+    }
     // The directory is then on no volume of its own: a disk taken out.
     void Unmount(const std::string& directory) { disks_.erase(directory); }
 
@@ -46,6 +53,7 @@ public:
     std::optional<platform::Volume> VolumeOf(const std::string& path) override;
     std::optional<std::vector<platform::Volume>> MountedVolumes() override;
     std::optional<platform::LocalTime> Now() override { return now; }
+    std::optional<uid_t> OwnerOf(const std::string& path) override;
     void Made(const Change& change) override {
         if (onChange) onChange(change);
     }
@@ -68,6 +76,7 @@ private:
     std::string denied_;
     std::string openPart_;
     std::function<void(const std::string&)> beforeOpening_;
+    std::vector<std::pair<std::string, uid_t>> owners_;
     std::optional<int> countdown_;
     Fault fault_ = Fault::Once;
     std::string faultPathPart_;

@@ -251,6 +251,51 @@ TEST_F(FilesTest, WhereNoLockFileCanBeMadeTheRecordFilesAreLocked) {
     EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
 }
 
+// A lock file that somebody could open who may only read the records, as one that came in a
+// folder from elsewhere, may be held by them, however its permissions are changed now.
+TEST_F(FilesTest, NobodyWhoMayOnlyReadTheRecordsCanHoldTheirLock) {
+    DLLCLOSEDBFILE();
+    const std::string lock = DatabaseFile("~MFLOCK.LCK");
+    const auto inode = [](const std::string& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const auto reader = [&] {
+        platform::File file = platform::File::Open(lock, platform::File::Mode::Read);
+        EXPECT_TRUE(file.Lock());
+        return file;
+    };
+
+    ::chmod(lock.c_str(), 0644);
+    const platform::File readers = reader();
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(PermissionsOf(lock), 0600u);
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+    DLLCLOSEDBFILE();
+
+    // One that is the user's alone is not replaced, so that whoever holds it keeps the user out.
+    const ino_t own = inode(lock);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    DLLCLOSEDBFILE();
+    EXPECT_EQ(inode(lock), own);
+
+    // Another account's is replaced too, or refused with whose it is.
+    machine.GiveTo(4242, "~MFLOCK");
+    machine.FailAfter(0, Fault::Once, "~MFLOCK");
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(),
+                Contains(AllOf(HasSubstr(lock + "\nkeeps others out"),
+                               HasSubstr("belongs to the account number 4242"),
+                               HasSubstr("ask its owner, or the owner of the folder"))));
+    machine.FailAfter(0, Fault::Once, "~MFLOCK");
+    EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(), Contains("Could not open file: " + lock));
+    EXPECT_EQ(inode(lock), own);
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_NE(inode(lock), own);
+}
+
 // A folder received from elsewhere may hold links that lead out of it, to the user's own files.
 TEST_F(FilesTest, NoLinkInTheFolderIsWrittenThrough) {
     AddPerson("Ann", "Lee", 'F');
@@ -452,9 +497,152 @@ TEST_F(FilesTest, TheJournalIsWrittenIntoNoOtherFile) {
         EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
         EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(journal + "\nis " + kind)));
         EXPECT_EQ(FilesOf(directory), before);
+
+        // Check/Repair takes it away, from the open database too.
+        EXPECT_THAT(CheckDatabase(/*repair=*/true),
+                    ElementsAre("~MFUNDO.TMP was "s + kind + ", not a file: removed\n(FIXED)"));
+        EXPECT_NE(DLLADDRECORD(STORE_INDIV), 0);
         DLLCLOSEDBFILE();
-        std::filesystem::remove(journal);
     }
+
+    // Where it cannot, it says why.
+    std::filesystem::create_directory(journal);
+    WriteFile(journal + "/kept", "mine");
+    EXPECT_EQ(DLLCHECKDBFILES("", directory.c_str(), PathOf("checkfix.rpt").c_str(), 1, 0), 0);
+    EXPECT_THAT(host.TakeTexts(),
+                Contains(AllOf(HasSubstr(journal + "\nis a folder, not a file, and could not be "
+                                                   "removed: Directory not empty"),
+                               HasSubstr("the owner of the folder, to move it away"))));
+    EXPECT_EQ(ReadFile(journal + "/kept"), "mine");
+}
+
+// A copy made with links shares its files with the database, and another name may lead out of
+// the folder to any file of the user's.
+TEST_F(FilesTest, NoFileIsWrittenThroughASecondName) {
+    AddPerson("Ann", "Lee", 'F');
+    DLLCLOSEDBFILE();
+    const std::string other = PathOf("other");
+    const std::string set = MakeDirectory("set");
+    const std::string report = PathOf("checkfix.rpt");
+
+    // Each way in gives the file one of its own first, even a file that needs the size repair.
+    const struct {
+        const char* name;
+        bool cut;  // By the size repair.
+        std::function<void()> wayIn;
+    } kWaysIn[] = {
+        {"indiv2.dat", true,
+         [&] {
+             ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), -1);
+             EXPECT_EQ(DLLDOCHECKFILESIZES(directory.c_str(), /*repair=*/1, /*quiet=*/1), 1);
+         }},
+        {"marr2.dat", true,
+         [&] { EXPECT_EQ(DLLCHECKDBFILES("", directory.c_str(), report.c_str(), 1, 0), 1); }},
+        {"name2.dat", false, [&] { DLLBACKUPDBFILES(set.c_str(), directory.c_str()); }},
+        {"notes2.dat", false,
+         [&] {
+             ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+             SetNotes(1, "Kept here");
+         }},
+    };
+    for (const auto& [name, cut, wayIn] : kWaysIn) {
+        SCOPED_TRACE(name);
+        const std::string path = DatabaseFile(name);
+        const std::string before = ReadFile(path);
+        WriteFile(path, before + (cut ? "x" : ""));
+        const std::string held = ReadFile(path);
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        wayIn();
+        DLLCLOSEDBFILE();
+        EXPECT_EQ(ReadFile(other), held);
+        EXPECT_EQ(std::filesystem::hard_link_count(path), 1u);
+        if (cut) {
+            EXPECT_EQ(ReadFile(path), before);
+        }
+        std::filesystem::remove(other);
+        host.TakeTexts();
+    }
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(NotesOf(1), "Kept here");
+    EXPECT_EQ(ReadFile(PathOf("set/name2.bak")), "X" + ReadFile(DatabaseFile("name2.dat")));
+
+    // A name that comes while the database is open stops the next change.
+    ASSERT_EQ(::link(DatabaseFile("indiv2.dat").c_str(), other.c_str()), 0);
+    const std::string held = ReadFile(other);
+    EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
+    EXPECT_THAT(host.TakeTexts(),
+                Contains(HasSubstr(DatabaseFile("indiv2.dat") + "\nhas another name as well")));
+    EXPECT_EQ(ReadFile(other), held);
+}
+
+// In a folder that others may write, as a shared one, anybody may leave a journal beside the
+// records. Undoing it would let them write the records.
+TEST_F(FilesTest, AJournalIsUndoneOnlyWhenNobodyElseCouldHaveWrittenIt) {
+    AddPerson("Ann", "Lee", 'F');
+    AddPerson("Bob", "Lee", 'M');
+    DLLCLOSEDBFILE();
+    const std::string journal = DatabaseFile("~MFUNDO.TMP");
+    const std::string journalOf2 = Journal(ReadFile(DatabaseFile("indiv2.dat")).size(), 2);
+    constexpr uid_t kOther = 4242;
+
+    const struct {
+        const char* what;
+        mode_t journal;
+        mode_t records;
+        const char* owned;  // By the other account.
+        const char* distrust;
+    } kCases[] = {
+        {"the user's", 0600, 0644, "", nullptr},
+        {"written by the records' group", 0660, 0664, "", nullptr},
+        {"on a disk where every file is everybody's", 0777, 0777, "/Family/", nullptr},
+        {"another account's", 0666, 0644, "~MFUNDO",
+         "it belongs to the account number 4242, which may not write the database"},
+        {"open to the group", 0620, 0644, "", "its permissions let the group"},
+        {"open to everybody", 0602, 0664, "", "its permissions let everybody write it"},
+    };
+    for (const auto& item : kCases) {
+        SCOPED_TRACE(item.what);
+        SimulatedMachine owners;
+        if (*item.owned) owners.GiveTo(kOther, item.owned);
+        for (const char* name : {"indiv2.dat", "marr2.dat", "name2.dat", "notes2.dat"}) {
+            ::chmod(DatabaseFile(name).c_str(), item.records);
+        }
+        const Files before = FilesOf(directory);
+        WriteFile(journal, journalOf2);
+        ::chmod(journal.c_str(), item.journal);
+        if (!item.distrust) {
+            ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+            EXPECT_EQ(DLLGETSEX(2), 0) << "not undone";
+            EXPECT_THAT(host.TakeTexts(), IsEmpty());
+            DLLCLOSEDBFILE();
+            WriteFiles(directory, before);
+            continue;
+        }
+        EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+        EXPECT_THAT(
+            host.TakeTexts(),
+            Contains(AllOf(HasSubstr("The unfinished change in " + journal + " was not undone: "),
+                           HasSubstr(item.distrust))));
+        EXPECT_EQ(FilesOf(directory), before);
+        EXPECT_EQ(ReadFile(journal), journalOf2);
+
+        EXPECT_THAT(CheckDatabase(/*repair=*/true),
+                    ElementsAre("Unfinished change in ~MFUNDO.TMP may be another account's: "
+                                "removed\n(FIXED)"));
+        EXPECT_FALSE(platform::NameIsTaken(journal));
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETSEX(2), 'M');
+        DLLCLOSEDBFILE();
+    }
+
+    // The user's own journal lets in no more than the records do, whatever the user's umask.
+    const mode_t umask = ::umask(0);
+    ::chmod(DatabaseFile("indiv2.dat").c_str(), 0644);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    AddPerson("Cy", "Lee", 'M');
+    EXPECT_EQ(PermissionsOf(journal), 0600u);
+    DLLCLOSEDBFILE();
+    ::umask(umask);
 }
 
 TEST_F(FilesTest, AChangeTogetherInsideAnotherIsWrittenWithIt) {
