@@ -97,6 +97,17 @@ TEST_F(NotesTest, DittoInsertsTheNotesOfRelativesWhoHaveSome) {
     EXPECT_EQ(NotesOf(husband), "F<FB>");
 }
 
+// Notes that an older database holds may have control characters: the editor shows each as a
+// blank, and saves it so.
+TEST_F(NotesTest, ControlCharactersOfAnOlderDatabaseAreEditedAsBlanks) {
+    const int32_t father = sample::AddPerson("Sam", "Reed", 'M');
+    sample::AddMarriage(father, 0, {ann});
+    sample::SetNotes(father, "F\x07x");
+    sample::SetNotes(ann, "Old\x1B[1m");
+    EditNotes(ann, [](CNotesDlg&) { Press("Ctrl+End Shift+F8 Tab Return"); });
+    EXPECT_EQ(NotesOf(ann), "Old [1mF x");
+}
+
 TEST_F(NotesTest, DittoLastNeverReadsAChainThatWasFreed) {
     const int32_t tom = sample::AddPerson("Tom", "Reed", 'M');
     const int32_t stranger = sample::AddPerson("Ned", "Cole", 'M');
