@@ -136,6 +136,7 @@ TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
         {"0 @I2@ INDI Ann Reed", "", {1}},
         {std::string("1 NAME A\0B /C/", 14), "", {1}},
         {"1 TITL Dr\x7F\n1 BIRT\n2 PLAC Town\x1B,\vState", "title=Dr  birth=|Town | State", {1, 3}},
+        {"1 TITL Dr\x81", "title=Dr ", {1}},
     });
 }
 
