@@ -33,8 +33,8 @@ inline constexpr char kControlNotStorable[] =
     "A control character (code %d) cannot be stored.\n"
     "Of the control characters, text holds only tabs and line breaks.";
 inline constexpr char kControlPastedAsBlank[] =
-    "The pasted text held a control character (code %d), which cannot be stored.\n"
-    "Each control character of the paste is now a blank.";
+    "A control character (code %d) cannot be stored.\n"
+    "Each one in the pasted text is now a blank.";
 
 inline constexpr char kFileNotFound[] = "%s\n\nCannot find this file.";
 inline constexpr char kDirectoryNotFound[] = "%s\n\nCannot find this directory.";

@@ -68,12 +68,14 @@ TEST(StoredTextEditTest, RefusesTypedControlCharactersAndBlanksPastedOnes) {
     QApplication::sendEvent(&edit, &composed);
     Settle();
     EXPECT_EQ(edit.Stored(), "a\tb");
-    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("control character (code 7)")));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("(code 7) cannot be stored.\nOf the")));
 
     QApplication::clipboard()->setText("\x1B[1mx\x08\ty\r\nz\x02\x0B\x0C\x1C\x7F\u0081\u0090");
     Press("Ctrl+V");
     EXPECT_EQ(edit.Stored(), "a\tb [1mx \ty\r\nz       ");
-    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("control character (code 27)")));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr(
+                    "(code 27) cannot be stored.\nEach one in the pasted text is now a blank.")));
 
     // Those that an older database holds show as blanks.
     edit.SetStored("old\x1B[31m\x8F\r\n\r\nred");
