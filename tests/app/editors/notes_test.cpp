@@ -1,4 +1,6 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 
 #include "app/editors/edit_notes.h"
 #include "app/editors/notes_dlg.h"
@@ -160,6 +162,20 @@ TEST_F(NotesTest, TheSelectorMarksOpensAndAddsTags) {
                   (Texts{"*\tRESEARCH:", "*\tABCDEFGHIJKLMNOPQRSTUVWX:"}));
         Press("Esc");
     });
+}
+
+// Of a pasted tag, a control character is a blank, which ends the word.
+TEST_F(NotesTest, ANewTagTakesNoControlCharacter) {
+    workspace.options.NoteTool = true;
+    EditNotes(ann, [&](CNotesSelectorDlg&) {
+        Press("Alt+N");
+        QApplication::clipboard()->setText("ARMY\x1B[1m");
+        host.answers = {Answer::Ok};
+        Drive([] { Press("Ctrl+V Return"); }, TypeAndSave("None"));
+        Press("Esc");
+    });
+    EXPECT_EQ(host.messages.at(0).title, "Invalid Note Tag");
+    EXPECT_EQ(NotesOf(ann), "ARMY: None");
 }
 
 TEST_F(NotesTest, NotesDeletedUnderTheIndividualDialogStayDeleted) {
