@@ -3,7 +3,9 @@
 #include <array>
 #include <bit>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -37,6 +39,34 @@ char32_t CapitalOf(char32_t character) {
     if (isPlain || isAccented) return character - (U'a' - U'A');
     if (character == U'œ' || character == U'š' || character == U'ž') return character - 1;
     return character == U'ÿ' ? U'Ÿ' : character;
+}
+
+constexpr uint64_t kOnes = 0x0101010101010101;
+constexpr uint64_t kHighBits = kOnes * 0x80;
+
+// Of the eight bytes, those that are 0 have their high bit set, and maybe some above them.
+constexpr uint64_t ZeroBytesOf(uint64_t word) {
+    return (word - kOnes) & ~word & kHighBits;
+}
+
+// Whether eight bytes hold one below a blank, or a DEL.
+constexpr bool HoldsAsciiControl(uint64_t word) {
+    constexpr uint64_t kFirstText = ' ';
+    constexpr uint64_t kDelete = 0x7F;
+    return ((word - kOnes * kFirstText) & ~word & kHighBits) ||
+           ZeroBytesOf(word ^ (kOnes * kDelete));
+}
+
+// Whether a text may hold a byte that `holds`, asking `mayHold` of eight bytes at a time: this runs
+// over every line of an export and of a listing.
+template <typename Word, typename Byte>
+bool MayHold(std::string_view text, Word mayHold, Byte holds) {
+    size_t at = 0;
+    for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (mayHold(word)) return true;
+    }
+    return std::ranges::any_of(text.substr(at), holds);
 }
 
 }  // namespace
@@ -76,6 +106,45 @@ std::string Utf8ToStored(std::string_view text) {
         stored += StoredByteOf(character).value_or('?');
     }
     return stored;
+}
+
+bool BlankControls(std::span<char> stored, LineBreaks lineBreaks) {
+    const auto mayHold = [](uint64_t word) {
+        return HoldsAsciiControl(word) || (word & kHighBits);
+    };
+    if (!MayHold({stored.data(), stored.size()}, mayHold, IsControlCharacter)) return false;
+    bool blanked = false;
+    for (char& c : stored) {
+        const bool isBreak = c == '\r' || c == '\n';
+        if (!IsControlCharacter(c) || (isBreak && lineBreaks == LineBreaks::Kept)) continue;
+        c = ' ';
+        blanked = true;
+    }
+    return blanked;
+}
+
+void BlankControlsInUtf8(std::string& text) {
+    // U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
+    constexpr unsigned char kLead = 0xC2;
+    constexpr unsigned char kLastControl = 0x9F;
+    const auto mayHold = [](uint64_t word) {
+        return HoldsAsciiControl(word) || ZeroBytesOf(word ^ (kOnes * kLead));
+    };
+    const auto holds = [](char c) {
+        return IsControlInField(c) || static_cast<unsigned char>(c) == kLead;
+    };
+    if (!MayHold(text, mayHold, holds)) return;
+    size_t kept = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (static_cast<unsigned char>(text[at]) == kLead && next >= 0x80 && next <= kLastControl) {
+            text[kept++] = ' ';
+            ++at;
+        } else {
+            text[kept++] = IsControlInField(text[at]) ? ' ' : text[at];
+        }
+    }
+    text.resize(kept);
 }
 
 std::string AsciiUpper(std::string_view text) {

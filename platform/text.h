@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,30 @@ constexpr bool IsControlInField(char c) {
     const auto code = static_cast<unsigned char>(c);
     return (code < ' ' && c != '\t') || code == kDelete;
 }
+
+// A stored character that is a control character, as no text for people holds one: those of ASCII
+// but the tab, and the five bytes that Windows-1252 leaves unassigned, whose characters are
+// Unicode's controls U+0081, U+008D, U+008F, U+0090 and U+009D.
+constexpr bool IsControlCharacter(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case 0x81:
+        case 0x8D:
+        case 0x8F:
+        case 0x90:
+        case 0x9D:
+            return true;
+        default:
+            return IsControlInField(c);
+    }
+}
+
+enum class LineBreaks { AsBlanks, Kept };
+
+// Turns each control character of stored text into a blank; CR and LF too, unless they are kept.
+// True when there was one.
+bool BlankControls(std::span<char> stored, LineBreaks lineBreaks = LineBreaks::AsBlanks);
+// The same in UTF-8, where a control character of U+0080 to U+009F becomes one blank.
+void BlankControlsInUtf8(std::string& text);
 
 // Fills a fixed field with as much of the text as fits before a NUL, and pads it with NULs.
 template <size_t N>

@@ -2,7 +2,6 @@
 
 #include "app/model/workspace.h"
 #include "platform/host.h"
-#include "platform/qt/qt_text.h"
 #include "platform/text.h"
 #include "res/help_contexts.h"
 #include "res/strings/editors.h"
@@ -77,7 +76,7 @@ bool CNotesDlg::CanDitto(DittoCommand command) const {
 }
 
 void CNotesDlg::OnDitto(DittoCommand command) {
-    ui_->notesEdit->insertPlainText(platform::FromStored(DittoText(command).value()));
+    ui_->notesEdit->InsertStored(DittoText(command).value());
 }
 
 }  // namespace marrowfen

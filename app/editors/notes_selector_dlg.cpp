@@ -101,7 +101,10 @@ void CNotesSelectorDlg::OnOpen() {
 }
 
 void CNotesSelectorDlg::OnAddTag() {
-    const std::string tag = WithColon(TagOfEntry(platform::Trim(ui_->newTagEdit->Stored())));
+    // The tag goes into the notes, which take no control character: a pasted one is a blank.
+    std::string entry = ui_->newTagEdit->Stored();
+    platform::BlankControls(entry);
+    const std::string tag = WithColon(TagOfEntry(platform::Trim(entry)));
     if (tag.empty()) return;
     if (std::ranges::find(rows_, tag, &TagRow::tag) != rows_.end()) {
         platform::Inform(text::kTagAlreadyListed, text::kNewTagTitle);

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/host.h"
 #include "platform/qt/qt_text.h"
@@ -12,13 +13,32 @@ namespace marrowfen {
 namespace {
 
 // The message waits for the event loop, because the input is still in the middle of its edit.
+void WarnAfterEdit(std::string message, const QObject* input) {
+    QTimer::singleShot(0, input, [message = std::move(message)] { platform::Warn(message); });
+}
+
 bool Admit(const QString& typed, const QObject* input) {
     const std::string character = platform::FirstUnstorable(typed).toStdString();
     if (character.empty()) return true;
-    QTimer::singleShot(0, input, [character] {
-        platform::Warn(platform::Format(text::kCharacterNotStorable, character.c_str()));
-    });
+    WarnAfterEdit(platform::Format(text::kCharacterNotStorable, character.c_str()), input);
     return false;
+}
+
+bool IsControlInText(char c) {
+    return platform::IsControlCharacter(c) && c != '\r' && c != '\n';
+}
+
+// The code of the first control character but a line break, or 0 for none.
+int FirstControlIn(std::string_view stored) {
+    const auto found = std::ranges::find_if(stored, IsControlInText);
+    return found == stored.end() ? 0 : static_cast<unsigned char>(*found);
+}
+
+// What the edit shows of a stored text.
+QString Shown(std::string_view stored) {
+    std::string text(stored);
+    platform::BlankControls(text, platform::LineBreaks::Kept);
+    return platform::FromStored(text);
 }
 
 }  // namespace
@@ -50,15 +70,26 @@ std::string StoredTextEdit::Stored() const {
 }
 
 void StoredTextEdit::SetStored(std::string_view stored) {
-    setPlainText(platform::FromStored(stored));
+    setPlainText(Shown(stored));
 }
 
+void StoredTextEdit::InsertStored(std::string_view stored) {
+    insertPlainText(Shown(stored));
+}
+
+// A key that gives a control character, such as Ctrl+G, is a command or nothing, never text.
 void StoredTextEdit::keyPressEvent(QKeyEvent* event) {
     if (Admit(event->text(), this)) QPlainTextEdit::keyPressEvent(event);
 }
 
 void StoredTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!Admit(event->commitString(), this)) event->setCommitString({});
+    const QString typed = event->commitString();
+    if (!Admit(typed, this)) {
+        event->setCommitString({});
+    } else if (const int control = FirstControlIn(platform::ToStored(typed))) {
+        WarnAfterEdit(platform::Format(text::kControlNotStorable, control), this);
+        event->setCommitString({});
+    }
     QPlainTextEdit::inputMethodEvent(event);
 }
 
@@ -67,8 +98,14 @@ void StoredTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 void StoredTextEdit::insertFromMimeData(const QMimeData* source) {
     const QString text = source->text();
     if (text.isEmpty() || !Admit(text, this)) return;
+    const std::string stored = platform::ToStored(text);
     QMimeData held;
-    held.setText(text);
+    if (const int control = FirstControlIn(stored)) {
+        WarnAfterEdit(platform::Format(text::kControlPastedAsBlank, control), this);
+        held.setText(Shown(stored));
+    } else {
+        held.setText(text);
+    }
     QPlainTextEdit::insertFromMimeData(&held);
 }
 

@@ -37,7 +37,9 @@ public:
     void SetStored(std::string_view stored);
 };
 
-// Its stored text ends lines with CR LF.
+// Its stored text ends lines with CR LF, and holds no control character but tabs and line breaks:
+// one that is typed is refused with a message, one that is pasted becomes a blank and a message
+// says so, and one that the database holds shows as a blank.
 class StoredTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -46,6 +48,8 @@ public:
 
     std::string Stored() const;
     void SetStored(std::string_view stored);
+    // At the cursor, in place of the selection.
+    void InsertStored(std::string_view stored);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

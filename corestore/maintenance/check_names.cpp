@@ -61,7 +61,7 @@ private:
     // message and the report.
     std::string TextOf(int32_t node) const {
         std::string text(ReadNameText(names_, node));
-        std::ranges::replace_if(text, platform::IsControlInField, ' ');
+        platform::BlankControls(text);
         return text;
     }
 

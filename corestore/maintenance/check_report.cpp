@@ -27,15 +27,20 @@ bool CheckReport::Create(const std::string& path, const std::string& directory) 
         return false;
     }
     const std::string date = platform::PaddedDate(platform::Now());
+    // A folder's name may hold any character but "/": a control character in it is a blank here.
+    std::string location = directory;
+    platform::BlankControlsInUtf8(location);
     return WriteReportText(
         platform::Format("Database Check/Repair Report \n\nDate: %s \nDatabase location: %s \n",
-                         date.c_str(), directory.c_str()));
+                         date.c_str(), location.c_str()));
 }
 
 bool CheckReport::Add(const std::vector<std::string>& findings, Outcome outcome) {
     beforeLastAdd_ = written_;
     std::string entries;
-    for (const std::string& finding : findings) {
+    for (std::string finding : findings) {
+        // The text of a damaged or older record that it quotes may hold a control character.
+        platform::BlankControls(finding, platform::LineBreaks::Kept);
         entries.append("\n\nERROR: ").append(platform::StoredToUtf8(finding));
         if (outcome == Outcome::Fixed) entries += "\n(FIXED)";
     }

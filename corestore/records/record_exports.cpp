@@ -158,12 +158,13 @@ TextFields TextFieldsOf(const SubmitterRecord& record) {
 // the other control characters garble the screens and files that show it.
 bool RefusesControlCharacters(const TextFields& fields) {
     for (const auto& [label, text] : fields) {
-        const auto refused = std::ranges::find_if(text, platform::IsControlInField);
+        const auto refused = std::ranges::find_if(text, platform::IsControlCharacter);
         if (refused == text.end()) continue;
         if (*refused == '\r' || *refused == '\n') {
             platform::Warn(platform::Format(kLineBreakRefused, label));
         } else {
-            platform::Warn(platform::Format(kControlRefused, label, *refused));
+            platform::Warn(
+                platform::Format(kControlRefused, label, static_cast<unsigned char>(*refused)));
         }
         return true;
     }

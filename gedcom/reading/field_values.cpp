@@ -19,8 +19,7 @@ constexpr size_t kTempleCodeLength = 5;
 template <size_t N>
 bool Fill(char (&field)[N], std::string_view value, size_t maxLength = N - 1) {
     std::string text(value);
-    const bool clean = std::ranges::none_of(text, platform::IsControlInField);
-    std::ranges::replace_if(text, platform::IsControlInField, ' ');
+    const bool clean = !platform::BlankControls(text);
     if (!field[0]) platform::SetField(field, std::string_view(text).substr(0, maxLength));
     return clean &&
            (text.empty() || platform::EqualsIgnoringCase(text, platform::FieldText(field)));

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace trelox {
 namespace {
@@ -70,7 +71,8 @@ std::string Quotation(const LogEntry& entry, std::string_view line, bool utf8) {
     std::string text = "  ";
     if (entry.context) text.append("(").append(*entry.context).append(") ");
     AppendQuoted(text, line, utf8, entry.line);
-    std::ranges::replace(text, '\0', ' ');
+    // Notes take no control character; the listing blanks its own.
+    if (!utf8) platform::BlankControls(text);
     return text;
 }
 
@@ -93,8 +95,9 @@ std::string GedcomImportLog::PathFor(const std::string& gedcomPath, const std::s
     return platform::JoinPath(directory, name.substr(0, name.rfind('.')) + ".lst");
 }
 
+// A control character in a line of the file, or in its name, would garble the listing.
 GedcomImportLog::GedcomImportLog(std::string path)
-    : output_(std::move(path), LineOutput::WhenFull::Stop) {}
+    : output_(std::move(path), LineOutput::WhenFull::Stop, LineOutput::Breaks::AsBlanksInUtf8) {}
 
 void GedcomImportLog::WriteHeader(std::string_view gedcomName, std::string_view source,
                                   std::string_view characterSet) {

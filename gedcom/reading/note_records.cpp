@@ -1,7 +1,10 @@
 #include "gedcom/reading/note_records.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
+
+#include "platform/text.h"
 
 namespace trelox {
 namespace {
@@ -52,7 +55,11 @@ std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref, Note
         if (line.lossy) text.lossyLines.emplace_back(line);
         if (room.IsSpent()) return false;
         const std::string_view kept = room.Take(line.value);
-        text.lines.append(kept).append("\r\n");
+        const size_t from = text.lines.size();
+        text.lines.append(kept);
+        const bool blanked = platform::BlankControls(std::span(text.lines).subspan(from));
+        if (blanked && !line.lossy) text.lossyLines.emplace_back(line);
+        text.lines.append("\r\n");
         return kept.size() == line.value.size() && !line.cut;
     });
     return text;

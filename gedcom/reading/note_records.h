@@ -31,8 +31,9 @@ private:
 class NoteRecords {
 public:
     struct Text {
-        std::string lines;                 // Each ending with CR LF.
-        std::vector<KeptLine> lossyLines;  // With a character that has no stored byte.
+        std::string lines;  // Each ending with CR LF.
+        // With a character that has no stored byte, or a control character, which is a blank.
+        std::vector<KeptLine> lossyLines;
         bool whole = true;  // False when the record goes on into a volume not yet found.
     };
 

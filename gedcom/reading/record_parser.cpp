@@ -1,5 +1,6 @@
 #include "gedcom/reading/record_parser.h"
 
+#include <span>
 #include <utility>
 
 #include "corestore/shared/notes_stream.h"
@@ -130,7 +131,13 @@ bool RecordParser::TakeNoteLine(const GedcomLine& line) {
     if (!storedParagraphs_.empty() && storedParagraphs_.back().paragraph == note_->paragraph) {
         AddStoredLines(line);
     } else {
-        paragraphs_[note_->paragraph].append(NoteText(line.value)).append("\r\n");
+        std::string& paragraph = paragraphs_[note_->paragraph];
+        const size_t from = paragraph.size();
+        paragraph.append(NoteText(line.value));
+        // Notes take no control character but the tab: each other one is a blank, and the line
+        // is listed.
+        noteCut_ = platform::BlankControls(std::span(paragraph).subspan(from)) || noteCut_;
+        paragraph.append("\r\n");
     }
     OnNoteLine(line);
     return true;
@@ -191,6 +198,7 @@ void RecordParser::AddStoredLines(const GedcomLine& line) {
         }
         // A mark of the stream in a value would be read as one; the store drops them too.
         std::erase_if(text, korveld::IsStreamMark);
+        noteCut_ = platform::BlankControls(text) || noteCut_;
         text.resize(NoteText(text).size());
         stored.lines.push_back({std::move(text), i > 0});
     }

@@ -1,9 +1,7 @@
 #include "gedcom/shared/line_output.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -15,25 +13,6 @@
 
 namespace trelox {
 namespace {
-
-// Whether it holds a control character, as CR, LF and NUL are. Eight bytes at a time: this runs
-// over every byte of an export.
-bool MayHoldControl(std::string_view text) {
-    constexpr uint64_t kOnes = 0x0101010101010101;
-    constexpr uint64_t kHighBits = 0x8080808080808080;
-    constexpr uint64_t kFirstText = 0x20;
-    constexpr uint64_t kDelete = 0x7F;
-    size_t at = 0;
-    for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
-        const uint64_t deletes = word ^ (kOnes * kDelete);
-        if (((word - kOnes * kFirstText) & ~word & kHighBits) ||
-            ((deletes - kOnes) & ~deletes & kHighBits)) {
-            return true;
-        }
-    }
-    return std::ranges::any_of(text.substr(at), platform::IsControlInField);
-}
 
 // The folder to write the next volume into, or nothing for Cancel.
 std::optional<std::string> AskForNewDisk(const std::string& lastFolder) {
@@ -56,9 +35,8 @@ bool LineOutput::WriteLine(std::initializer_list<std::string_view> pieces) {
     if (!Ok()) return false;
     line_.clear();
     for (const std::string_view piece : pieces) line_ += piece;
-    if (breaks_ == Breaks::AsBlanks && MayHoldControl(line_)) {
-        std::ranges::replace_if(line_, platform::IsControlInField, ' ');
-    }
+    if (breaks_ == Breaks::AsBlanks) platform::BlankControls(line_);
+    if (breaks_ == Breaks::AsBlanksInUtf8) platform::BlankControlsInUtf8(line_);
     line_ += "\r\n";
 
     if (file_->Size() + line_.size() > freeBytes_) {

@@ -22,7 +22,8 @@ public:
     // What a control character but the tab inside a line becomes. A CR, LF or NUL in a GEDCOM file
     // would begin a line of its own, and the others are not text there; only a damaged or crafted
     // database, or one stored before fields refused them, holds one: there each is a blank.
-    enum class Breaks { AsTheyAre, AsBlanks };
+    // AsBlanks takes the lines as stored text, AsBlanksInUtf8 as UTF-8.
+    enum class Breaks { AsTheyAre, AsBlanks, AsBlanksInUtf8 };
 
     // The caller tells the user when the result is not Ok.
     LineOutput(std::string path, WhenFull whenFull, Breaks breaks = Breaks::AsTheyAre);

@@ -114,8 +114,12 @@ private:
         while (count-- > 0) WriteLine({});
     }
 
+    // A control character that an older database holds in a name or a note is a blank here.
     void WriteLine(std::string_view line) {
-        file_.Write(platform::StoredToUtf8(line.substr(0, line.find_last_not_of(' ') + 1)));
+        std::string shown(line);
+        platform::BlankControls(shown);
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        file_.Write(platform::StoredToUtf8(shown));
         file_.Write("\r\n");
     }
 

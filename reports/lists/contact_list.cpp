@@ -111,8 +111,11 @@ bool WriteEntries(const std::string& path, const AppOptions& options) {
     for (int32_t n = 0; const int32_t rin = GETNEXTLIVINGDESC(n); ++n) {
         if (const auto person = LoadIndividual(rin, Level::Full)) {
             // Laid out in stored text, whose characters are one byte each, so that the columns
-            // line up, and written as the desktop's other programs read text.
-            file.Write(platform::StoredToUtf8(EntryFor(*person, options)));
+            // line up, and written as the desktop's other programs read text. A control character
+            // that an older database holds is a blank.
+            std::string entry = EntryFor(*person, options);
+            platform::BlankControls(entry, platform::LineBreaks::Kept);
+            file.Write(platform::StoredToUtf8(entry));
         }
     }
     if (file.Finish()) return true;

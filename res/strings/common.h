@@ -29,6 +29,12 @@ inline constexpr char kEnterIntegerBetween[] = "Please enter an integer between 
 inline constexpr char kCharacterNotStorable[] =
     "The character \"%s\" cannot be stored.\n"
     "A family database holds Western European (Windows-1252) characters only.";
+inline constexpr char kControlNotStorable[] =
+    "A control character (code %d) cannot be stored.\n"
+    "Of the control characters, text holds only tabs and line breaks.";
+inline constexpr char kControlPastedAsBlank[] =
+    "A control character (code %d) cannot be stored.\n"
+    "Each one in the pasted text is now a blank.";
 
 inline constexpr char kFileNotFound[] = "%s\n\nCannot find this file.";
 inline constexpr char kDirectoryNotFound[] = "%s\n\nCannot find this directory.";

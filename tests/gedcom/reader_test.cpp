@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/text.h"
 #include "tests/gedcom/transfer_test.h"
 
 namespace {
@@ -9,6 +10,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Lines = std::vector<int>;
 
 constexpr char kStoppedEarly[] =
@@ -134,6 +136,7 @@ TEST_F(ReaderTest, SplitsNamesAndPlacesAndListsWhatIsCut) {
         {"0 @I2@ INDI Ann Reed", "", {1}},
         {std::string("1 NAME A\0B /C/", 14), "", {1}},
         {"1 TITL Dr\x7F\n1 BIRT\n2 PLAC Town\x1B,\vState", "title=Dr  birth=|Town | State", {1, 3}},
+        {"1 TITL Dr\x81", "title=Dr ", {1}},
     });
 }
 
@@ -242,6 +245,33 @@ TEST_F(ReaderTest, TakesNoteRecordsWhereverTheyStandAndListsWhatTheyLack) {
     EXPECT_EQ(ListedLines(), (Lines{5, 6, 11, 12, 13, 22, 23}));
     EXPECT_THAT(Listing(), HasSubstr("line 13 not recognizable or too long for RIN 1:\n"
                                      "  () 1 NOTE @N9@ \n"));
+}
+
+// Notes take no control character but the tab: each other one is a blank, and the line that held
+// it is listed, in a listing that has none either.
+TEST_F(ReaderTest, BlanksTheControlCharactersOfNotesAndOfTheListing) {
+    WriteRecords(
+        "1 SOUR Mk\x1B]0;x\x07\n"                                            // 2
+        "0 @I1@ INDI\n1 NOTE Bell\x07 \x1B[1mbold\t\x08\n"                   // 3-4
+        "2 CONT \x7F\x0B\x0C\x1C\x1F\x81\x9D.\n1 NOTE @N1@\n1 NOTE plain\n"  // 5-7
+        "1 OCCU \x1B[31mred\n0 @N1@ NOTE rec\x01\x02\x03ord\n");             // 8-9
+    EXPECT_THAT(ReadAll(),
+                ElementsAre("notes=[Bell   [1mbold\t \n       .\n][rec   ord\n][plain\n]"));
+    EXPECT_EQ(ListedLines(), (Lines{4, 5, 9, 8}));
+    const std::string listing = Listing();
+    EXPECT_THAT(listing, AllOf(HasSubstr("Source: Mk ]0;x  \n"),
+                               HasSubstr("for RIN 1:\n  (NOTE) 1 NOTE Bell   [1mbold\t  \n"),
+                               HasSubstr("  (NOTE) 2 CONT        . \n"),
+                               HasSubstr("  () 1 OCCU  [31mred \n")));
+    EXPECT_EQ(std::ranges::count_if(
+                  listing, [](char c) { return c != '\n' && platform::IsControlInField(c); }),
+              0);
+    EXPECT_THAT(listing, AllOf(Not(HasSubstr("\u0081")), Not(HasSubstr("\u009D"))));
+
+    TRELOXSETNOTESOPT(1, NOTESOPT_LOGTONOTES);
+    WriteRecords("0 @I1@ INDI\n1 OCCU \x1B[31mred\n");
+    EXPECT_THAT(ReadAll(), ElementsAre("notes=[GEDCOM line 3 not recognizable or too long:\n"
+                                       "  () 1 OCCU  [31mred\n]"));
 }
 
 TEST_F(ReaderTest, JoinsConcToTheValueThatItContinues) {

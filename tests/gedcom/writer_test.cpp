@@ -116,10 +116,10 @@ TEST_F(WriterTest, WritesNoValueThatAReaderWouldTakeForAPointerOrANewLine) {
     Open();
     EXPECT_TRUE(WritePerson({.surname = "Evil\r\n0 @X@ INDI",
                              .title = "@T@",
-                             .birth = {"1850", {"A\nB", "C\rD", "E\x1B\x0B\x0C\x7F\tF"}}}));
+                             .birth = {"1850", {"A\nB", "C\rD", "E\x1B\x0B\x0C\x7F\x9D\tF"}}}));
     EXPECT_EQ(Close(),
               "0 @I1@ INDI\n1 NAME   /Evil  0_@X@_INDI/\n1 TITL @@T@\n1 BIRT\n2 DATE 1850\n"
-              "2 PLAC A B,C D,E    \tF\n2 SOUR @@S1@\n1 NOTE @@N1@\n2 CONT @@ home\n");
+              "2 PLAC A B,C D,E     \tF\n2 SOUR @@S1@\n1 NOTE @@N1@\n2 CONT @@ home\n");
 }
 
 // A word longer than a line runs on from one stored line into the next; a reader joins CONC on

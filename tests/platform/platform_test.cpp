@@ -211,5 +211,38 @@ TEST(StoredText, EveryByteIsACharacterOfItsOwn) {
     EXPECT_FALSE(platform::StoredByteOf(U'ł'));
 }
 
+// The control characters are those of Unicode, less the tab: in stored text the five bytes that
+// Windows-1252 leaves unassigned stand for some of them.
+TEST(StoredText, ControlCharactersBecomeBlanks) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t character = platform::CharacterOf(static_cast<char>(byte));
+        const bool control =
+            (character < 0x20 || (character >= 0x7F && character <= 0x9F)) && character != '\t';
+        EXPECT_EQ(platform::IsControlCharacter(static_cast<char>(byte)), control) << byte;
+    }
+    std::string stored = "a\tb\r\nc\x1B\x7F\x8D\xE9\x80";
+    EXPECT_TRUE(platform::BlankControls(stored, platform::LineBreaks::Kept));
+    EXPECT_EQ(stored, "a\tb\r\nc   \xE9\x80");
+    EXPECT_TRUE(platform::BlankControls(stored));
+    EXPECT_EQ(stored, "a\tb  c   \xE9\x80");
+    EXPECT_FALSE(platform::BlankControls(stored));
+
+    // Of UTF-8, each character whole: none of the letters whose second byte is 0x80 to 0x9F.
+    std::string utf8 = "\u0081\u009F\u00A0\u00C1\u0150\x1B\r\n\x7F\t\xC2";
+    platform::BlankControlsInUtf8(utf8);
+    EXPECT_EQ(utf8, "  \u00A0\u00C1\u0150    \t\xC2");
+
+    // Wherever it stands: the texts are looked at eight bytes at a time.
+    for (size_t at = 0; at + 1 < 20; ++at) {
+        std::string line(20, 'x');
+        EXPECT_FALSE(platform::BlankControls(line));
+        line[at] = '\x9D';
+        EXPECT_TRUE(platform::BlankControls(line)) << at;
+        std::string shown = std::string(20, 'x').replace(at, 2, "\u0085");
+        platform::BlankControlsInUtf8(shown);
+        EXPECT_EQ(shown, std::string(at, 'x') + " " + std::string(18 - at, 'x')) << at;
+    }
+}
+
 }  // namespace
 }  // namespace test

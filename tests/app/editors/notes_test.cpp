@@ -1,4 +1,6 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 
 #include "app/editors/edit_notes.h"
 #include "app/editors/notes_dlg.h"
@@ -97,6 +99,17 @@ TEST_F(NotesTest, DittoInsertsTheNotesOfRelativesWhoHaveSome) {
     EXPECT_EQ(NotesOf(husband), "F<FB>");
 }
 
+// Notes that an older database holds may have control characters: the editor shows each as a
+// blank, and saves it so.
+TEST_F(NotesTest, ControlCharactersOfAnOlderDatabaseAreEditedAsBlanks) {
+    const int32_t father = sample::AddPerson("Sam", "Reed", 'M');
+    sample::AddMarriage(father, 0, {ann});
+    sample::SetNotes(father, "F\x07x");
+    sample::SetNotes(ann, "Old\x1B[1m");
+    EditNotes(ann, [](CNotesDlg&) { Press("Ctrl+End Shift+F8 Tab Return"); });
+    EXPECT_EQ(NotesOf(ann), "Old [1mF x");
+}
+
 TEST_F(NotesTest, DittoLastNeverReadsAChainThatWasFreed) {
     const int32_t tom = sample::AddPerson("Tom", "Reed", 'M');
     const int32_t stranger = sample::AddPerson("Ned", "Cole", 'M');
@@ -149,6 +162,20 @@ TEST_F(NotesTest, TheSelectorMarksOpensAndAddsTags) {
                   (Texts{"*\tRESEARCH:", "*\tABCDEFGHIJKLMNOPQRSTUVWX:"}));
         Press("Esc");
     });
+}
+
+// Of a pasted tag, a control character is a blank, which ends the word.
+TEST_F(NotesTest, ANewTagTakesNoControlCharacter) {
+    workspace.options.NoteTool = true;
+    EditNotes(ann, [&](CNotesSelectorDlg&) {
+        Press("Alt+N");
+        QApplication::clipboard()->setText("ARMY\x1B[1m");
+        host.answers = {Answer::Ok};
+        Drive([] { Press("Ctrl+V Return"); }, TypeAndSave("None"));
+        Press("Esc");
+    });
+    EXPECT_EQ(host.messages.at(0).title, "Invalid Note Tag");
+    EXPECT_EQ(NotesOf(ann), "ARMY: None");
 }
 
 TEST_F(NotesTest, NotesDeletedUnderTheIndividualDialogStayDeleted) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <type_traits>
 
 #include "app/widgets/form_values.h"
 #include "app/widgets/stored_inputs.h"
@@ -40,6 +42,10 @@ TYPED_TEST(StoredInputTest, GivesBackEveryStoredCharacter) {
     std::string stored;
     for (int byte = ' '; byte <= 0xFF; ++byte) stored += static_cast<char>(byte);
     this->input.SetStored(stored);
+    // Of these, DEL and the five bytes that Windows-1252 leaves unassigned are control characters.
+    if (std::is_same_v<TypeParam, StoredTextEdit>) {
+        for (const int control : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) stored[control - ' '] = ' ';
+    }
     EXPECT_EQ(this->input.Stored(), stored);
 }
 
@@ -49,6 +55,33 @@ TEST(StoredTextEditTest, EndsLinesWithCrLf) {
     edit.SetStored("one\r\n\r\ntwo");
     Press("Ctrl+End Return Shift+Return");
     EXPECT_EQ(edit.Stored(), "one\r\n\r\ntwo\r\n\r\n");
+}
+
+// Of the control characters, it holds tabs and line breaks only.
+TEST(StoredTextEditTest, RefusesTypedControlCharactersAndBlanksPastedOnes) {
+    ScriptedHost host;
+    StoredTextEdit edit;
+    Show(edit);
+    Type("a\x07\x1B\x7F\u009D\tb");
+    QInputMethodEvent composed;
+    composed.setCommitString("c\x07");
+    QApplication::sendEvent(&edit, &composed);
+    Settle();
+    EXPECT_EQ(edit.Stored(), "a\tb");
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("(code 7) cannot be stored.\nOf the")));
+
+    QApplication::clipboard()->setText("\x1B[1mx\x08\ty\r\nz\x02\x0B\x0C\x1C\x7F\u0081\u0090");
+    Press("Ctrl+V");
+    EXPECT_EQ(edit.Stored(), "a\tb [1mx \ty\r\nz       ");
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr(
+                    "(code 27) cannot be stored.\nEach one in the pasted text is now a blank.")));
+
+    // Those that an older database holds show as blanks.
+    edit.SetStored("old\x1B[31m\x8F\r\n\r\nred");
+    edit.InsertStored("\x07!");
+    EXPECT_EQ(edit.Stored(), " !old [31m \r\n\r\nred");
+    EXPECT_THAT(host.TakeTexts(), ElementsAre());
 }
 
 TEST(FormValuesTest, ANumberMustBeWholeAndInRange) {

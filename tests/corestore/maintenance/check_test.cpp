@@ -310,6 +310,18 @@ TEST_F(CheckTest, QuotesNoControlCharacterOfAName) {
     EXPECT_THAT(ReadFile(report), HasSubstr("NAMES: Record 10 (R n\xC3\xA9) contains"));
 }
 
+// Nor one that an older database holds in its notes, or that the name of its folder holds.
+TEST_F(CheckTest, TheReportHoldsNoControlCharacter) {
+    SetNotes(1, "Rang\x07 \x1B[1mtwice\x9D\r\n" + std::string(300, 'y'));
+    Damage(InIndividual(1, 90), 3);
+    const std::string other = MakeDirectory("Lee\r\nFamily\x1B[2J");
+    WriteFiles(other, FilesOf(directory));
+    EXPECT_EQ(Check(false, other), 1);
+    const std::string text = ReadFile(report);
+    EXPECT_THAT(text, HasSubstr("\r\nDatabase location: " + PathOf("Lee  Family [2J") + " \r\n"));
+    EXPECT_THAT(text, HasSubstr("any note chain:\r\n\r\nRang   [1mtwice \r\nyyy"));
+}
+
 TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
     DLLSETNAME("Unused", 0);
     AddPerson("Ann", "Fox", 'F');

@@ -108,6 +108,7 @@ TEST_F(RecordsTest, AControlCharacterInAFixedFieldIsRefused) {
          "control character (code 27)"},
         {"\x1F", "control character (code 31)"},
         {"Jo\x7F", "control character (code 127)"},
+        {"Jo\x9D", "control character (code 157)"},
     };
     for (const auto& [name, says] : names) {
         EXPECT_EQ(DLLSETNAME(name, 0), 0);

@@ -87,6 +87,12 @@ TEST_F(BookTextFile, WrapsLongTextAndRefersByNumber) {
     EXPECT_THAT(text, HasSubstr("\n14.  Adam Berg is printed as #8.\n"));
 }
 
+// As an older database may hold one in the notes.
+TEST_F(BookTextFile, HoldsNoControlCharacter) {
+    sample::SetNotes(erik, "Rang\x07 \x1B[1mtwice\x1B[0m\x9D.");
+    EXPECT_THAT(Write(RPT_AHNENTAFEL, erik), HasSubstr("\n        Rang   [1mtwice [0m .\n"));
+}
+
 TEST_F(BookTextFile, KeepsALongNumeralApartAndTheChildOnItsLine) {
     const int32_t father = sample::AddPerson("Gus", "Holm", 'M');
     const int32_t mrin = sample::AddMarriage(father, 0);

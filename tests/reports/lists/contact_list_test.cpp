@@ -80,6 +80,13 @@ TEST_F(ContactListTest, TheAddressListFallsBackOnTheSpouse) {
               "degaard\r\n\xC3\x85sgatan 5\r\n\r\n");
 }
 
+// As an older database may hold one in the notes.
+TEST_F(ContactListTest, AControlCharacterIsABlank) {
+    options.FamReunType = 1;
+    AddSon("Al", "CONTACT_NAME: Al\x1B[31m\x9D\r\n\r\nMAILADDRESS: 1 Elm\x07 Row\r\nDover\x7F");
+    EXPECT_EQ(Written(), "Al [31m \r\n1 Elm  Row\r\nDover \r\n\r\n");
+}
+
 TEST_F(ContactListTest, NothingIsToldOfThoseWhoWantNoContact) {
     constexpr char kRefusingWife[] = "CONTACT_NAME: NC\r\n\r\nTELEPHONE: 555-0199";
     options.FamReunAll = true;
