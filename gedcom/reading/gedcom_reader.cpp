@@ -274,7 +274,7 @@ bool GedcomReader::SkipToIndividual() {
             if (line.tag == "INDI") return true;
             inFamily = line.tag == "FAM";
             if (inFamily && !firstFamily_) firstFamily_ = source_.LinePosition();
-            inNote = line.tag == "NOTE" && !line.xref.empty();
+            inNote = IsNoteRecord(line);
             if (inNote) noteRecords_.Add(line.xref, source_.LinePosition());
         }
         const bool noteText =

@@ -15,11 +15,11 @@ bool IsBefore(const Position& first, const Position& second) {
     return std::tie(first.volume, first.offset) < std::tie(second.volume, second.offset);
 }
 
-bool IsNoteRecord(const GedcomLine& line) {
-    return line.BeginsRecord() && line.tag == "NOTE" && !line.xref.empty();
-}
-
 }  // namespace
+
+bool IsNoteRecord(const GedcomLine& line) {
+    return line.BeginsRecord() && !line.xref.empty() && (line.tag == "NOTE" || line.tag == "SNOTE");
+}
 
 std::string_view NoteRoom::Take(std::string_view value) {
     // What is kept of a line besides its text.

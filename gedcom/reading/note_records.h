@@ -25,7 +25,10 @@ private:
     size_t left_ = kRoom;
 };
 
-// The NOTE records of a file, which "1 NOTE @N1@" and the like point to. Only where each stands
+// "0 @N1@ NOTE text", or in GEDCOM 7, which calls it a shared note, "0 @N1@ SNOTE text".
+bool IsNoteRecord(const GedcomLine& line);
+
+// The note records of a file, which "1 NOTE @N1@", "1 SNOTE @N1@" and the like point to. Only where each stands
 // is kept; its text is read again for each user. A record may stand after its users: they are
 // then found by a reading of their own ahead of the import, which never goes over a line twice.
 class NoteRecords {

@@ -69,8 +69,13 @@ bool SaveFamilyNotes(korveld::Couple couple, const GedcomNoteNode* notes) {
     if (!keeper || !notes) return true;
 
     // An advanced export has a marriage's sources both under the marriage and among the notes of
-    // the partner who holds them. Taking both would double them on every trip.
-    const std::set<std::string> held = MarriageSourcesOf(couple);
+    // the partner who holds them. Taking both would double them on every trip. Only a family with
+    // such a source has the partners' notes read, which may have grown long by the families before.
+    bool hasSource = false;
+    for (const GedcomNoteNode* node = notes; node; node = node->next) {
+        hasSource = hasSource || IsMarriageSource(node->text);
+    }
+    const std::set<std::string> held = hasSource ? MarriageSourcesOf(couple) : std::set<std::string>();
     std::string text;
     for (; notes; notes = notes->next) {
         if (!held.contains(WithoutSpacing(notes->text))) AddParagraph(text, notes->text);
