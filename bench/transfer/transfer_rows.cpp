@@ -44,6 +44,8 @@ constexpr double kLongFileMegabytes = 60;
 constexpr double kViewerMegabytes = 20;
 constexpr double kHugeNoteMegabytes = 300;
 constexpr int kHugeNoteLines = 800'000;  // Of 250 characters: 200 MB.
+// Storing a note as long as the notes file takes several copies of it.
+constexpr double kSharedNoteMegabytes = 250;
 
 std::string GedcomPath(const Setting& setting) {
     return platform::JoinPath(setting.scratch, "family.ged");
@@ -371,9 +373,8 @@ double MeasureFamilyNotes(const Setting& setting, int fullCount, bool oneWife, b
         for (int family = 1; family <= families; ++family) {
             file.Write(platform::Format("0 @F%d@ FAM\r\n1 HUSB @I0@\r\n1 WIFE @I%d@\r\n", family,
                                         oneWife ? 1 : family));
-            file.Write(platform::Format(listedLine ? "1 _LABEL %d\r\n"
-                                                   : "1 NOTE The wedding of family %d.\r\n",
-                                        family));
+            file.Write(platform::Format(
+                listedLine ? "1 _LABEL %d\r\n" : "1 NOTE The wedding of family %d.\r\n", family));
         }
     });
     const std::string last = platform::Format(listedLine ? "1 _LABEL %d" : "family %d.", families);
@@ -392,8 +393,8 @@ double MeasureSharedNote(const Setting& setting, int fullPeople, size_t noteByte
         line += "\r\n";
         for (size_t written = 0; written < noteBytes; written += line.size()) file.Write(line);
         for (int person = 1; person <= people; ++person) {
-            file.Write(platform::Format("0 @I%d@ INDI\r\n1 NAME Ann /Reed/\r\n1 NOTE @N1@\r\n",
-                                        person));
+            file.Write(
+                platform::Format("0 @I%d@ INDI\r\n1 NAME Ann /Reed/\r\n1 NOTE @N1@\r\n", person));
         }
     });
     return MeasureCraftedImport(setting, {}, [&] {
@@ -429,7 +430,7 @@ const Rows kRows = {
      [](const Setting& setting) { return MeasureSharedNote(setting, 2000, size_t{1} << 20); }},
     {"Import 20,000 people pointing to one note of 100 kB", 500, true, 0,
      [](const Setting& setting) { return MeasureSharedNote(setting, 20000, 100 << 10); }},
-    {"Import 1,000 people pointing to one note of 16 MB", 2000, true, 100,
+    {"Import 1,000 people pointing to one note of 16 MB", 2000, true, kSharedNoteMegabytes,
      [](const Setting& setting) { return MeasureSharedNote(setting, 1000, size_t{16} << 20); }},
     {"Export everything", 500, true, kMegabytes,
      [](const Setting& setting) { return MeasureExport(setting, {EXPSEL_ALL}); }},

@@ -248,17 +248,18 @@ TEST_F(ReaderTest, TakesNoteRecordsWhereverTheyStandAndListsWhatTheyLack) {
 TEST_F(ReaderTest, TakesSharedNotesAsNoteRecords) {
     for (const char sex : {'F', 'M'}) sample::AddPerson("A", "B", sex);
     WriteRecords(
-        "1 GEDC\n2 VERS 7.0\n"                                                           // 2-3
+        "1 GEDC\n2 VERS 7.0\n"                                                               // 2-3
         "0 @N1@ SNOTE Born in the old mill house,\n1 CONT which still stands.\n1 LANG en\n"  // 4-6
-        "0 @I1@ INDI\n1 NAME Ann /Reed/\n1 SNOTE @N1@\n1 BIRT\n2 DATE 1850\n"             // 7-11
-        "2 SNOTE @N2@\n1 SNOTE @VOID@\n1 SNOTE Not shared\n"                              // 12-14
-        "0 @I2@ INDI\n1 SEX M\n"                                                           // 15-16
-        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 SNOTE @N2@\n1 MARR\n2 SNOTE @N1@\n"       // 17-22
-        "0 @N2@ SNOTE Parish register, page 12\n0 @N3@ SNOTE Nobody's\n");                 // 23-24
+        "0 @I1@ INDI\n1 NAME Ann /Reed/\n1 SNOTE @N1@\n1 BIRT\n2 DATE 1850\n"                // 7-11
+        "2 SNOTE @N2@\n1 SNOTE @VOID@\n1 SNOTE Not shared\n"                          // 12-14
+        "0 @I2@ INDI\n1 SEX M\n"                                                      // 15-16
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 SNOTE @N2@\n1 MARR\n2 SNOTE @N1@\n"  // 17-22
+        "0 @N2@ SNOTE Parish register, page 12\n0 @N3@ SNOTE Nobody's\n");            // 23-24
     const std::string mill = "[Born in the old mill house,\nwhich still stands.\n]";
     const std::string register_ = "[Parish register, page 12\n]";
-    EXPECT_THAT(ReadAll(), ElementsAre("given=Ann surname=Reed birth=1850 notes=" + mill + register_,
-                                       "sex=M", "husband=2 wife=1 notes=" + register_ + mill));
+    EXPECT_THAT(ReadAll(),
+                ElementsAre("given=Ann surname=Reed birth=1850 notes=" + mill + register_, "sex=M",
+                            "husband=2 wife=1 notes=" + register_ + mill));
     EXPECT_EQ(ListedLines(), (Lines{6, 13, 14, 24}));
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }

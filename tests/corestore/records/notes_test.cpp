@@ -300,7 +300,8 @@ TEST_F(TypedNotesTest, AnAppendStoresWhatStoringTheWholeTextWould) {
         // or a paragraph break, as the import's do.
         std::vector<std::string> texts = {"ab", "cdefghijklmnopq", " " + notes.Make()};
         for (int i = 0; i < 6; ++i) {
-            texts.push_back((i % 2 ? "\r\n\r\n" : "") + (i % 3 ? notes.Make() : RandomLines(round)));
+            texts.push_back((i % 2 ? "\r\n\r\n" : "") +
+                            (i % 3 ? notes.Make() : RandomLines(round)));
         }
         const std::vector<std::string> appended = FilesAfterAppends(written, texts, false);
         const std::vector<std::string> stored = FilesAfterAppends(read, texts, true);
