@@ -39,13 +39,17 @@ void NotesFile::Extend(int32_t head, std::string_view more) {
     Written& chain = written_.at(head);
     // Every block but the last is full.
     const size_t used = chain.length == 0 ? 0 : (chain.length - 1) % kData + 1;
-    chain.length += more.size();
-    more.remove_prefix(more.copy(blocks_.Edit(chain.last).data + used, kData - used));
+    const auto fill = [&](int32_t block, size_t from) {
+        const size_t copied = more.copy(blocks_.Edit(block).data + from, kData - from);
+        more.remove_prefix(copied);
+        chain.length += copied;
+    };
+    fill(chain.last, used);
     while (!more.empty()) {
         const int32_t block = AddBlock();
         blocks_.Edit(chain.last).next = block;
-        more.remove_prefix(more.copy(blocks_.Edit(block).data, kData));
         chain.last = block;
+        fill(block, 0);
     }
 }
 
