@@ -141,6 +141,14 @@ void TRELOXLISTNOTESCUT(int32_t rin, int32_t kept, int32_t total) {
     });
 }
 
+void TRELOXLISTRESPELLING(const char* stored, const char* respelt) {
+    if (!State().reader || !stored || !respelt) return;
+    Guarded(false, [&] {
+        State().reader->ListRespelling(stored, respelt);
+        return true;
+    });
+}
+
 void TRELOXIMPORTUNDONE(void) {
     if (!State().reader) return;
     Guarded(false, [] {

@@ -57,6 +57,11 @@ LIBRARY_EXPORT void TRELOXSTOPIMPORT(char* stoppedAt, int16_t size);
    the record handed out last, which went to the notes of that individual. The listing says so. */
 LIBRARY_EXPORT void TRELOXLISTNOTESCUT(int32_t rin, int32_t kept, int32_t total);
 
+/* Names that differ only in capitals are one name, spelt as it was stored last. Storing the record
+   handed out last has respelt the name `stored` as `respelt`, which every record now shows. The
+   listing says so. */
+LIBRARY_EXPORT void TRELOXLISTRESPELLING(const char* stored, const char* respelt);
+
 /* The database took back all that the import stored. The listing says so. */
 LIBRARY_EXPORT void TRELOXIMPORTUNDONE(void);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "bench/harness/harness.h"
 #include "corestore/korveld/database.h"
 #include "corestore/korveld/records.h"
+#include "corestore/shared/queries.h"
 #include "platform/file.h"
 #include "platform/path.h"
 #include "platform/qt/qt_host.h"
@@ -42,6 +44,8 @@ constexpr double kLongFileMegabytes = 60;
 constexpr double kViewerMegabytes = 20;
 constexpr double kHugeNoteMegabytes = 300;
 constexpr int kHugeNoteLines = 800'000;  // Of 250 characters: 200 MB.
+// Storing a note as long as the notes file takes several copies of it.
+constexpr double kSharedNoteMegabytes = 250;
 
 std::string GedcomPath(const Setting& setting) {
     return platform::JoinPath(setting.scratch, "family.ged");
@@ -333,6 +337,72 @@ bool FillsTheNotesAndStoresTheFamilies(const Setting& setting) {
            DLLGETMAXRECORDCOUNT(STORE_NOTES) == MAX_RECORD_NUMBER;
 }
 
+// The size of a crafted file, as a share of the family: a tenth as much for the tenth.
+int Scaled(const Setting& setting, int count) {
+    return static_cast<int>(int64_t{count} * setting.size.individuals /
+                            sample::kFullFamily.individuals);
+}
+
+void WriteCrafted(const Setting& setting, const std::function<void(platform::FileWriter&)>& body) {
+    platform::FileWriter crafted(GedcomPath(setting));
+    crafted.Write("0 HEAD\r\n1 SOUR CRAFTED\r\n1 CHAR UTF-8\r\n");
+    body(crafted);
+    crafted.Write("0 TRLR\r\n");
+    Require(crafted.Finish(), "write the crafted file");
+}
+
+// Imports the crafted file into a new database; `stored` checks what it holds afterwards.
+double MeasureCraftedImport(const Setting& setting, ImportOptions options,
+                            const std::function<bool()>& stored) {
+    Require(DLLCREATEDBFILE(setting.scratch.c_str()), "create");
+    return MeasureInProgram(setting.scratch, [&](Workspace& workspace) {
+        return ImportGedcomFile(workspace, GedcomPath(setting), options) && stored();
+    });
+}
+
+// Families of one husband, RIN 1, whose notes all go to his. With `oneWife`, every family is the
+// same couple's; otherwise each has a wife of her own. Each family has a note, or with
+// `listedLine`, a line that is not taken and goes to the notes as its listing entry.
+double MeasureFamilyNotes(const Setting& setting, int fullCount, bool oneWife, bool listedLine) {
+    const int families = Scaled(setting, fullCount);
+    WriteCrafted(setting, [&](platform::FileWriter& file) {
+        file.Write("0 @I0@ INDI\r\n1 NAME Tom /Reed/\r\n1 SEX M\r\n");
+        for (int wife = 1; wife <= (oneWife ? 1 : families); ++wife) {
+            file.Write(platform::Format("0 @I%d@ INDI\r\n1 NAME Ann /Lund/\r\n1 SEX F\r\n", wife));
+        }
+        for (int family = 1; family <= families; ++family) {
+            file.Write(platform::Format("0 @F%d@ FAM\r\n1 HUSB @I0@\r\n1 WIFE @I%d@\r\n", family,
+                                        oneWife ? 1 : family));
+            file.Write(platform::Format(
+                listedLine ? "1 _LABEL %d\r\n" : "1 NOTE The wedding of family %d.\r\n", family));
+        }
+    });
+    const std::string last = platform::Format(listedLine ? "1 _LABEL %d" : "family %d.", families);
+    return MeasureCraftedImport(setting, {.listingInNotes = listedLine},
+                                [&] { return korveld::NotesOf(1).ends_with(last); });
+}
+
+// People who all point to one note record of that many bytes, which comes first.
+double MeasureSharedNote(const Setting& setting, int fullPeople, size_t noteBytes) {
+    const int people = Scaled(setting, fullPeople);
+    WriteCrafted(setting, [&](platform::FileWriter& file) {
+        file.Write("0 @N1@ NOTE The letters, as they were found:\r\n");
+        std::string line = "1 CONT";
+        while (line.size() < 250) line += " Dear Ann, the harvest is in and the roads are dry";
+        line.resize(250);
+        line += "\r\n";
+        for (size_t written = 0; written < noteBytes; written += line.size()) file.Write(line);
+        for (int person = 1; person <= people; ++person) {
+            file.Write(
+                platform::Format("0 @I%d@ INDI\r\n1 NAME Ann /Reed/\r\n1 NOTE @N1@\r\n", person));
+        }
+    });
+    return MeasureCraftedImport(setting, {}, [&] {
+        return DLLGETACTIVERECORDCOUNT(STORE_INDIV) == people &&
+               korveld::NotesOf(1).starts_with("The letters, as they were found:");
+    });
+}
+
 const Rows kRows = {
     {"Import a GEDCOM file", 2000, true, kMegabytes,
      [](const Setting& setting) { return MeasureImport(setting, false); }},
@@ -350,6 +420,18 @@ const Rows kRows = {
      [](const Setting& setting) {
          return MeasureListedImport(setting, AddHugeNote, FillsTheNotesAndStoresTheFamilies);
      }},
+    {"Import a couple in 4,000 families with a note each", 500, true, 0,
+     [](const Setting& setting) { return MeasureFamilyNotes(setting, 4000, true, false); }},
+    {"Import a man married 8,000 times, with a note each", 1000, true, 0,
+     [](const Setting& setting) { return MeasureFamilyNotes(setting, 8000, false, false); }},
+    {"Import a couple in 4,000 families, listing to notes", 500, true, 0,
+     [](const Setting& setting) { return MeasureFamilyNotes(setting, 4000, true, true); }},
+    {"Import 2,000 people pointing to one note of 1 MB", 500, true, 0,
+     [](const Setting& setting) { return MeasureSharedNote(setting, 2000, size_t{1} << 20); }},
+    {"Import 20,000 people pointing to one note of 100 kB", 500, true, 0,
+     [](const Setting& setting) { return MeasureSharedNote(setting, 20000, 100 << 10); }},
+    {"Import 1,000 people pointing to one note of 16 MB", 2000, true, kSharedNoteMegabytes,
+     [](const Setting& setting) { return MeasureSharedNote(setting, 1000, size_t{16} << 20); }},
     {"Export everything", 500, true, kMegabytes,
      [](const Setting& setting) { return MeasureExport(setting, {EXPSEL_ALL}); }},
     {"Export the descendants of the earliest person", 500, true, kMegabytes,

@@ -1,4 +1,6 @@
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "corestore/korveld/notes.h"
 #include "corestore/records/library.h"
@@ -44,12 +46,37 @@ std::string Appended(std::string old, std::string_view text, bool append, bool h
     return old.append(text);
 }
 
-// The longest start of `text` whose stored form, `saved(length)`, takes no more than `room` blocks;
-// cut after a blank or a line break where one stands near enough.
-size_t LongestFitting(std::string_view text, int64_t room, auto saved) {
+// Notes of at least this many stored bytes hold more than a fragment: a stored line takes at most
+// four bytes for each of its characters.
+constexpr size_t kMoreThanFragment = 4 * (kFragmentLength + 1);
+
+// The length of the stream of notes that were written here and hold more than a fragment; none
+// for other notes, which must be read to be appended to. Read, these would give the text that
+// stores the same stream again, and what is appended to them begins a paragraph: the stream of
+// an appended text follows theirs.
+std::optional<size_t> FollowedLength(const NotesFile& notes, int32_t head) {
+    const std::optional<size_t> length = notes.WrittenLength(head);
+    return length >= kMoreThanFragment ? length : std::nullopt;
+}
+
+// The longest start of the text that has no more characters that a stream keeps, which are all
+// but blanks, line breaks and the stream's marks, than it has bytes.
+size_t LongestPossible(std::string_view text, int64_t bytes) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != ' ' && c != '\r' && c != '\n' && !IsStreamMark(c) && --bytes < 0) return at;
+    }
+    return text.size();
+}
+
+// The longest start of `text` whose stored form, of `storedBytes(length)`, takes no more than
+// `room` blocks; cut after a blank or a line break where one stands near enough.
+size_t LongestFitting(std::string_view text, int64_t room, auto storedBytes) {
+    const int64_t roomBytes = room * static_cast<int64_t>(sizeof NotesBlock::data);
+    // Longer starts are not stored at all, however full the file.
+    const size_t possible = LongestPossible(text, roomBytes);
     const auto fits = [&](size_t length) {
-        const auto bytes = static_cast<int64_t>(EncodeNotes(saved(length)).size());
-        return bytes <= room * static_cast<int64_t>(sizeof NotesBlock::data);
+        return length <= possible && static_cast<int64_t>(storedBytes(length)) <= roomBytes;
     };
     if (fits(text.size())) return text.size();
     size_t low = 0;  // Fits, unless nothing does.
@@ -98,6 +125,14 @@ void DLLFREENOTES(char* text) {
 }
 
 int32_t DLLSAVENOTES(int32_t n, const char* text, int16_t append, int16_t headGiven) {
+    // An append to notes that were written here costs what it adds.
+    const int32_t head = append && !headGiven ? HeadOf(n, headGiven) : 0;
+    if (FollowedLength(OpenDatabase().notes, head)) {
+        return Changing(-1, [&](Database& database) {
+            database.notes.Extend(head, EncodeFollowingNotes(TextOrEmpty(text)));
+            return head;
+        });
+    }
     return Rewrite(n, headGiven, [&](std::string notes) {
         return Appended(std::move(notes), TextOrEmpty(text), append, headGiven);
     });
@@ -111,14 +146,23 @@ int32_t DLLFITNOTES(int32_t n, const char* text, int16_t append, int16_t headGiv
         // Most texts are far shorter than the blocks that the file can still grow by.
         constexpr int64_t kMostStoredPerCharacter = 4;
         const int64_t unused = MAX_RECORD_NUMBER - OpenDatabase().store.notes.Count();
-        if (head == 0 && (static_cast<int64_t>(added.size()) + 1) * kMostStoredPerCharacter <=
-                             unused * static_cast<int64_t>(sizeof NotesBlock::data)) {
+        const bool appends = append && !headGiven;
+        // Appended to notes that were written here, the text's stream follows theirs.
+        const std::optional<size_t> before = appends ? FollowedLength(notes, head) : std::nullopt;
+        if ((head == 0 || before) &&
+            (static_cast<int64_t>(added.size()) + 1) * kMostStoredPerCharacter <=
+                unused * static_cast<int64_t>(sizeof NotesBlock::data)) {
             return static_cast<int32_t>(added.size());
         }
+        if (before) {
+            return static_cast<int32_t>(LongestFitting(added, notes.Room(head), [&](size_t length) {
+                return *before + EncodeFollowingNotes(added.substr(0, length)).size();
+            }));
+        }
         const std::string old =
-            append && !headGiven ? JoinNoteLines(DecodeNoteLines(notes.Read(head).bytes)) : "";
+            appends ? JoinNoteLines(DecodeNoteLines(notes.Read(head).bytes)) : "";
         return static_cast<int32_t>(LongestFitting(added, notes.Room(head), [&](size_t length) {
-            return Appended(old, added.substr(0, length), append, headGiven);
+            return EncodeNotes(Appended(old, added.substr(0, length), append, headGiven)).size();
         }));
     });
 }

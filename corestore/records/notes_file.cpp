@@ -20,18 +20,37 @@ NotesFile::Stream NotesFile::Read(int32_t head) const {
 }
 
 int32_t NotesFile::Write(std::string_view stream) {
-    int32_t head = 0;
-    for (int32_t last = 0; !stream.empty();) {
-        const int32_t block = AddBlock();
-        if (last == 0) {
-            head = block;
-        } else {
-            blocks_.Edit(last).next = block;
-        }
-        stream.remove_prefix(stream.copy(blocks_.Edit(block).data, sizeof NotesBlock::data));
-        last = block;
-    }
+    if (stream.empty()) return 0;
+    const int32_t head = AddBlock();
+    written_[head] = {head, 0};
+    Extend(head, stream);
     return head;
+}
+
+std::optional<size_t> NotesFile::WrittenLength(int32_t head) const {
+    const auto found = written_.find(head);
+    if (found == written_.end()) return std::nullopt;
+    return found->second.length;
+}
+
+void NotesFile::Extend(int32_t head, std::string_view more) {
+    constexpr size_t kData = sizeof NotesBlock::data;
+    if (more.empty()) return;
+    Written& chain = written_.at(head);
+    // Every block but the last is full.
+    const size_t used = chain.length == 0 ? 0 : (chain.length - 1) % kData + 1;
+    const auto fill = [&](int32_t block, size_t from) {
+        const size_t copied = more.copy(blocks_.Edit(block).data + from, kData - from);
+        more.remove_prefix(copied);
+        chain.length += copied;
+    };
+    fill(chain.last, used);
+    while (!more.empty()) {
+        const int32_t block = AddBlock();
+        blocks_.Edit(chain.last).next = block;
+        chain.last = block;
+        fill(block, 0);
+    }
 }
 
 int32_t NotesFile::AddBlock() {
@@ -61,6 +80,8 @@ int64_t NotesFile::Room(int32_t head) const {
 void NotesFile::FreeChain(int32_t head) {
     const std::vector<int32_t> chain = blocks_.Chain(head, &NotesBlock::next);
     if (chain.empty()) return;
+    // A chain may be freed from any of its blocks.
+    if (written_.erase(head) == 0) written_.clear();
     for (const int32_t block : chain) {
         Use& use = UseOf(block);
         if (use == Use::Free || use == Use::Disputed) throw StoreError(kInvalidPointer);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "corestore/records/record_store.h"
@@ -29,8 +31,18 @@ public:
     // The next blocks to be added are these, in the same order.
     void FreeChain(int32_t head);
 
+    // The length of the stream of a chain that Write wrote since the files last changed by other
+    // means; none for any other chain.
+    std::optional<size_t> WrittenLength(int32_t head) const;
+    // Adds to the stream of such a chain. Its blocks end as Write would have left them, had it
+    // written the longer stream in place of the freed chain.
+    void Extend(int32_t head, std::string_view more);
+
     // To be called when the files have changed by other means.
-    void Forget() { uses_.clear(); }
+    void Forget() {
+        uses_.clear();
+        written_.clear();
+    }
 
 private:
     enum class Use : uint8_t { Unknown, Free, Text, Disputed };
@@ -42,6 +54,11 @@ private:
     RecordStore& store_;
     RecordFile<NotesBlock>& blocks_;
     std::vector<Use> uses_;  // By block number; surveyed when first needed.
+    struct Written {
+        int32_t last;   // Block.
+        size_t length;  // Of the stream.
+    };
+    std::unordered_map<int32_t, Written> written_;  // By head.
 };
 
 }  // namespace korveld

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -116,8 +115,10 @@ public:
         uint32_t steps = 0;
         for (auto n = static_cast<int32_t>(first); n != 0;) {
             if (n == landmark) throw StoreError(kEndlessLoop);
-            // Moving the landmark ever more rarely finds a loop of any length without a list.
-            if (std::has_single_bit(++steps)) landmark = n;
+            // Moving the landmark ever more rarely finds a loop of any length without a list. The
+            // steps are told without std::has_single_bit, which is a call on most machines.
+            ++steps;
+            if ((steps & (steps - 1)) == 0) landmark = n;
             const int32_t following = std::invoke(next, (*this)[n]);
             visit(n);
             n = following;

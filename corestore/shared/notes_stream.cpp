@@ -64,6 +64,9 @@ std::vector<std::vector<std::string>> ParagraphsOf(std::string_view text) {
 
 class LineWriter {
 public:
+    // `follows`: the stream goes on from others' lines.
+    explicit LineWriter(bool follows = false) : follows_(follows) {}
+
     void AddParagraph(const std::vector<std::string>& lines) {
         startsParagraph_ = true;
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -102,7 +105,7 @@ private:
     // Whether `line` without a joint byte would be read to meet `next` with `wanted`.
     bool Reads(std::string_view line, NoteJoint wanted, std::string_view next) const {
         // The reader leaves a first line's indent out of its length.
-        const size_t length = line.size() - (stream_.empty() && line.starts_with(' '));
+        const size_t length = line.size() - (IsFirstLine() && line.starts_with(' '));
         // Where the next line is cut decides only whether a word of 78 or more fits after nothing.
         const size_t nextWord = std::min(next.find(' '), next.size());
         if (length == 0 && !next.starts_with(' ') && nextWord >= kMaxLineLength - 1) return false;
@@ -124,9 +127,19 @@ private:
         stream_ += '\0';
     }
 
+    bool IsFirstLine() const { return stream_.empty() && !follows_; }
+
+    bool follows_;
     std::string stream_;
     bool startsParagraph_ = true;
 };
+
+std::string Encode(std::string_view text, LineWriter writer) {
+    for (const std::vector<std::string>& paragraph : ParagraphsOf(text)) {
+        writer.AddParagraph(paragraph);
+    }
+    return writer.Finish();
+}
 
 // The lines as they lie, joint bytes included.
 std::vector<NoteLine> StoredLinesOf(std::string_view stream) {
@@ -150,11 +163,11 @@ std::vector<NoteLine> StoredLinesOf(std::string_view stream) {
 }  // namespace
 
 std::string EncodeNotes(std::string_view text) {
-    LineWriter writer;
-    for (const std::vector<std::string>& paragraph : ParagraphsOf(text)) {
-        writer.AddParagraph(paragraph);
-    }
-    return writer.Finish();
+    return Encode(text, LineWriter());
+}
+
+std::string EncodeFollowingNotes(std::string_view text) {
+    return Encode(text, LineWriter(/*follows=*/true));
 }
 
 std::vector<NoteLine> DecodeNoteLines(std::string_view stream) {

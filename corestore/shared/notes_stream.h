@@ -54,6 +54,10 @@ struct NoteLine {
 // lines, and the stream's marks.
 std::string EncodeNotes(std::string_view text);
 
+// The stream of paragraphs that follow others: where notes have a stored line, EncodeNotes of
+// them, kParagraphBreak and the text is EncodeNotes of the notes followed by this.
+std::string EncodeFollowingNotes(std::string_view text);
+
 // The stored lines of a stream that starts at the beginning of a block. None is empty.
 std::vector<NoteLine> DecodeNoteLines(std::string_view stream);
 

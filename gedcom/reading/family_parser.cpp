@@ -1,5 +1,7 @@
 #include "gedcom/reading/family_parser.h"
 
+#include <utility>
+
 #include "corestore/korveld/records.h"
 #include "corestore/shared/queries.h"
 #include "gedcom/reading/field_values.h"
@@ -9,6 +11,7 @@
 namespace trelox {
 
 const GedcomMarrRecord* FamilyParser::Finish() {
+    if (bareDivorce_) List(bareDivorce_->Line());
     if (!HasPartner()) {
         for (const KeptLine& line : homelessNoteLines_) List(line.Line(), "NOTE");
     }
@@ -18,6 +21,7 @@ const GedcomMarrRecord* FamilyParser::Finish() {
 }
 
 bool FamilyParser::TakeOwnTag(const GedcomLine& line) {
+    if (bareDivorce_) TakeBareDivorce(line);
     if (line.tag == kSealingToParents.tag && (line.level == 1 || IsUnder(line, "CHIL"))) {
         TakeChildSealing(line);
     } else if (line.level != 1) {
@@ -32,12 +36,21 @@ bool FamilyParser::TakeOwnTag(const GedcomLine& line) {
         OpenEvent(line, kMarriage, family_.marriage);
     } else if (line.tag == kSealingToSpouse.tag) {
         OpenEvent(line, kSealingToSpouse, family_.sealing);
+    } else if (line.tag == "DIV" && platform::Trim(line.value).empty()) {
+        bareDivorce_.emplace(line);
     } else if (line.tag == "DIV") {
         if (!TakeLetter(line.value, "YN", family_.divorced)) List(line);
     } else {
         return false;
     }
     return true;
+}
+
+// Other programs write a divorce as an event, with the lines that they know of it under "1 DIV";
+// it took place. Alone, the line says nothing.
+void FamilyParser::TakeBareDivorce(const GedcomLine& next) {
+    const KeptLine divorce = *std::exchange(bareDivorce_, std::nullopt);
+    if (next.level <= 1 || !TakeLetter("Y", "YN", family_.divorced)) List(divorce.Line());
 }
 
 void FamilyParser::OnNoteLine(const GedcomLine& line) {

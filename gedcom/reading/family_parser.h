@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +25,7 @@ private:
 
     bool TakeOwnTag(const GedcomLine& line) override;
     void OnNoteLine(const GedcomLine& line) override;
+    void TakeBareDivorce(const GedcomLine& next);
     void TakePartner(const GedcomLine& line, char sex, PersonField& field);
     void TakeChild(const GedcomLine& line);
     void TakeChildSealing(const GedcomLine& line);
@@ -37,6 +39,8 @@ private:
     std::deque<GedcomChildNode> children_;
     int32_t lastChild_ = 0;  // 0 also when the last one named could not be used.
     std::unordered_set<int32_t> members_;
+    // "1 DIV" without a letter, until the next line tells whether anything stands under it.
+    std::optional<KeptLine> bareDivorce_;
     // A family's notes are kept with a partner's. These lines were read while it had none.
     std::vector<KeptLine> homelessNoteLines_;
 };

@@ -165,6 +165,14 @@ void GedcomReader::ListNotesCut(int32_t rin, int64_t kept, int64_t total) {
     log_.WriteText({});
 }
 
+void GedcomReader::ListRespelling(std::string_view stored, std::string_view respelt) {
+    if (!lastRecord_) return;
+    log_.WriteText("\"" + platform::StoredToUtf8(stored) + "\" is now spelt \"" +
+                   platform::StoredToUtf8(respelt) + "\" in every record, as the " +
+                   lastRecordName_ + " spells it.");
+    log_.WriteText({});
+}
+
 void GedcomReader::Undone() {
     stopListed_ = true;
     log_.WriteText({});
@@ -274,7 +282,7 @@ bool GedcomReader::SkipToIndividual() {
             if (line.tag == "INDI") return true;
             inFamily = line.tag == "FAM";
             if (inFamily && !firstFamily_) firstFamily_ = source_.LinePosition();
-            inNote = line.tag == "NOTE" && !line.xref.empty();
+            inNote = IsNoteRecord(line);
             if (inNote) noteRecords_.Add(line.xref, source_.LinePosition());
         }
         const bool noteText =

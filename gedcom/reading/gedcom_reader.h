@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "gedcom/reading/family_parser.h"
 #include "gedcom/reading/gedcom_source.h"
@@ -34,6 +35,8 @@ public:
     std::string StopStoring();
     // The notes file had room for only the first `kept` characters of the record's notes.
     void ListNotesCut(int32_t rin, int64_t kept, int64_t total);
+    // Storing the record gave a stored name the record's spelling, in stored characters.
+    void ListRespelling(std::string_view stored, std::string_view respelt);
     // A fault stopped the import part-way: nothing more is read.
     void Abandon() { source_.Stop(); }
     // The database has taken back all that was stored.

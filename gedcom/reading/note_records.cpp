@@ -13,16 +13,19 @@ using Position = GedcomSource::Position;
 
 // Most note records are short.
 constexpr size_t kBufferSize = 4096;
+// Of the texts kept for their next user. More than the notes of one record may take, so that a
+// note that many share is read once.
+constexpr size_t kKeptBytes = size_t{64} << 20;
 
 bool IsBefore(const Position& first, const Position& second) {
     return std::tie(first.volume, first.offset) < std::tie(second.volume, second.offset);
 }
 
-bool IsNoteRecord(const GedcomLine& line) {
-    return line.BeginsRecord() && line.tag == "NOTE" && !line.xref.empty();
-}
-
 }  // namespace
+
+bool IsNoteRecord(const GedcomLine& line) {
+    return line.BeginsRecord() && !line.xref.empty() && (line.tag == "NOTE" || line.tag == "SNOTE");
+}
 
 std::string_view NoteRoom::Take(std::string_view value) {
     // What is kept of a line besides its text.
@@ -35,6 +38,12 @@ std::string_view NoteRoom::Take(std::string_view value) {
     const size_t kept = left_ - std::min(left_, kLineCost);
     left_ = 0;
     return value.substr(0, kept);
+}
+
+bool NoteRoom::TakeAll(size_t given) {
+    if (given > left_) return false;
+    left_ -= given;
+    return true;
 }
 
 void NoteRecords::Add(std::string_view xref, Position position) {
@@ -50,7 +59,11 @@ std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref, Note
         if (found == records_.end()) return std::nullopt;
     }
     found->second.used = true;
+    const auto kept = kept_.find(found->first);
+    if (kept != kept_.end() && room.TakeAll(kept->second.cost)) return kept->second.text;
+
     Text text;
+    const size_t left = room.Left();
     text.whole = ReadRecord(found->second.position, [&](const GedcomLine& line) {
         if (line.lossy) text.lossyLines.emplace_back(line);
         if (room.IsSpent()) return false;
@@ -62,7 +75,20 @@ std::optional<NoteRecords::Text> NoteRecords::TextOf(std::string_view xref, Note
         text.lines.append("\r\n");
         return kept.size() == line.value.size() && !line.cut;
     });
+    // Read whole, it is what a reading for another room would give that had as much left.
+    if (text.whole) Keep(found->first, text, left - room.Left());
     return text;
+}
+
+void NoteRecords::Keep(const std::string& xref, const Text& text, size_t cost) {
+    if (kept_.contains(xref)) return;
+    if (keptBytes_ + text.lines.size() > kKeptBytes) {
+        kept_.clear();
+        keptBytes_ = 0;
+    }
+    if (text.lines.size() > kKeptBytes) return;
+    keptBytes_ += text.lines.size();
+    kept_.emplace(xref, Kept{text, cost});
 }
 
 void NoteRecords::ListUnused(GedcomImportLog& log) {

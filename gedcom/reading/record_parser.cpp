@@ -113,6 +113,8 @@ bool RecordParser::TakeEventDetail(const GedcomLine& line) {
 bool RecordParser::TakeNoteLine(const GedcomLine& line) {
     // Once the room is spent, every further line of notes is listed.
     if (options_.notes == NOTESEL_NONE || noteRoom_.IsSpent()) return false;
+    // GEDCOM 7 points to a note record by a tag of its own, and writes no other kind of it.
+    if (line.tag == "SNOTE") return !line.pointer.empty() && TakeNoteRecord(line);
     const bool source = line.tag == "SOUR" && (note_ || event_);
     if (source || line.tag == "NOTE") {
         // A source record holds nothing that a note could keep. Our own export writes each note as

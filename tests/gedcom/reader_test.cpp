@@ -274,6 +274,26 @@ TEST_F(ReaderTest, BlanksTheControlCharactersOfNotesAndOfTheListing) {
                                        "  () 1 OCCU  [31mred\n]"));
 }
 
+// GEDCOM 7 calls a note record a shared note, and points to it with a tag of its own.
+TEST_F(ReaderTest, TakesSharedNotesAsNoteRecords) {
+    for (const char sex : {'F', 'M'}) sample::AddPerson("A", "B", sex);
+    WriteRecords(
+        "1 GEDC\n2 VERS 7.0\n"                                                               // 2-3
+        "0 @N1@ SNOTE Born in the old mill house,\n1 CONT which still stands.\n1 LANG en\n"  // 4-6
+        "0 @I1@ INDI\n1 NAME Ann /Reed/\n1 SNOTE @N1@\n1 BIRT\n2 DATE 1850\n"                // 7-11
+        "2 SNOTE @N2@\n1 SNOTE @VOID@\n1 SNOTE Not shared\n"                          // 12-14
+        "0 @I2@ INDI\n1 SEX M\n"                                                      // 15-16
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 SNOTE @N2@\n1 MARR\n2 SNOTE @N1@\n"  // 17-22
+        "0 @N2@ SNOTE Parish register, page 12\n0 @N3@ SNOTE Nobody's\n");            // 23-24
+    const std::string mill = "[Born in the old mill house,\nwhich still stands.\n]";
+    const std::string register_ = "[Parish register, page 12\n]";
+    EXPECT_THAT(ReadAll(),
+                ElementsAre("given=Ann surname=Reed birth=1850 notes=" + mill + register_, "sex=M",
+                            "husband=2 wife=1 notes=" + register_ + mill));
+    EXPECT_EQ(ListedLines(), (Lines{6, 13, 14, 24}));
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+}
+
 TEST_F(ReaderTest, JoinsConcToTheValueThatItContinues) {
     ExpectIndividuals({
         {"1 NAME Jo/Re\n2 CONC ed/\n1 TITL D\n2 CONC r", "given=Jo surname=Reed title=Dr"},
@@ -504,6 +524,11 @@ TEST_F(ReaderTest, ResolvesAndChecksTheMembersOfAFamily) {
              "marriage=NOT MARRIED|a|b sealing=DNS/CAN divorced=Y",
              {6, 7}},
             {"1 DIV D\n1 DIVF Y", "", {1, 2}},
+            // A divorce with what is known of it took place; only its letter is stored.
+            {"1 DIV\n2 DATE 12 MAR 1990\n2 PLAC Leeds", "divorced=Y", {2, 3}},
+            {"1 DIV N\n2 DATE 1990\n1 DIV\n2 TYPE Court", "divorced=N", {2, 3, 4}},
+            {"1 DIV\n1 MARR\n2 DATE 1900", "marriage=1900", {1}},
+            {"1 DIV ", "", {1}},
             {"1 MARR\n2 SOUR Banns\n1 WIFE @P12@", "wife=2 notes=[!MARRIAGE: Banns\n]"},
             // These notes have nobody to go to.
             {"1 NOTE A\n2 CONT b", "notes=[A\nb\n]", {1, 2}},

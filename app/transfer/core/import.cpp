@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/model/capacity.h"
 #include "app/model/workspace.h"
@@ -23,13 +27,64 @@ namespace {
 
 // Each function that returns false here has been refused, and the user knows why.
 
+// The texts of a record that are names: each spelling serves every record with that name.
+std::vector<const char*> NamesOf(const IndivRecord& person) {
+    std::vector<const char*> names = {person.surname, person.title, person.baptism.temple,
+                                      person.endowment.temple, person.sealingToParents.temple};
+    for (const auto& given : person.given) names.push_back(given);
+    for (const EventValue* event :
+         {&person.birth, &person.christening, &person.death, &person.burial}) {
+        for (const auto& part : event->place) names.push_back(part);
+    }
+    return names;
+}
+
+std::vector<const char*> NamesOf(const MarrRecord& marriage) {
+    std::vector<const char*> names = {marriage.sealing.temple};
+    for (const auto& part : marriage.marriage.place) names.push_back(part);
+    return names;
+}
+
+// A name of the record that is stored already, and how.
+struct Spelling {
+    const char* text;
+    std::string stored;
+};
+
+// Of the names that the record may respell: the others are stored as it spells them.
+std::vector<Spelling> StoredSpellings(const auto& record) {
+    std::vector<Spelling> spellings;
+    for (const char* text : NamesOf(record)) {
+        char stored[MAX_NAME_LENGTH + 1] = {};
+        if (DLLCHECKNAME(text, stored) && std::string_view(stored) != text) {
+            spellings.push_back({text, stored});
+        }
+    }
+    return spellings;
+}
+
+// The record's spelling of a stored name is stored in its place: the listing names each change.
+void ListRespellings(const std::vector<Spelling>& before) {
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto& [text, stored] : before) {
+        char now[MAX_NAME_LENGTH + 1] = {};
+        if (DLLCHECKNAME(text, now) && stored != now && listed.emplace(stored, now).second) {
+            TRELOXLISTRESPELLING(stored.c_str(), now);
+        }
+    }
+}
+
 // The new record's number, or 0. A record whose facts are refused is not left behind empty.
 template <typename Exchanged, typename Stored>
 int32_t AddRecord(int16_t store, const Exchanged& from, Stored convert(const Exchanged&, int32_t)) {
     const int32_t number = HasRoomFor(store) ? DLLADDRECORD(store) : 0;
     if (!number) return 0;
     const Stored facts = convert(from, number);
-    if (DLLUPDATERECORD(number, store, &facts, /*isNew=*/0, /*caseFix=*/1)) return number;
+    const std::vector<Spelling> spellings = StoredSpellings(facts);
+    if (DLLUPDATERECORD(number, store, &facts, /*isNew=*/0, /*caseFix=*/1)) {
+        ListRespellings(spellings);
+        return number;
+    }
     DLLDELETERECORD(number, store);
     return 0;
 }

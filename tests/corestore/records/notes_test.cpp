@@ -265,6 +265,53 @@ TEST_F(TypedNotesTest, SeededTextsComeBackAndSaveAgainUnchanged) {
     EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
+// The notes file after each of the appends to one person's notes, in a new database where
+// another's notes are deleted halfway, so that blocks come from the free list too. With `reopen`,
+// the files are opened afresh before each append, which then reads the notes it appends to.
+std::vector<std::string> FilesAfterAppends(const std::string& directory,
+                                           const std::vector<std::string>& texts, bool reopen) {
+    EXPECT_EQ(DLLCLOSEDBFILE(), 1);
+    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    const int32_t rin = AddPerson("Ann", "Lee", 'F');
+    const int32_t other = AddPerson("Bo", "Lee", 'M');
+    SetNotes(other, Words(300));
+    std::vector<std::string> files;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i == texts.size() / 2) DLLDELETENOTES(other);
+        if (reopen) {
+            DLLQUICKCLOSEFILES();
+            EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 1);
+        }
+        EXPECT_GE(DLLSAVENOTES(rin, texts[i].c_str(), 1, 0), 0);
+        files.push_back(ReadFile(platform::JoinPath(directory, "notes2.dat")));
+    }
+    return files;
+}
+
+// An append to notes written since the files were opened goes on from the end of their stream,
+// and comes to what reading them and storing the whole text again would.
+TEST_F(TypedNotesTest, AnAppendStoresWhatStoringTheWholeTextWould) {
+    const std::string written = MakeDirectory("written");
+    const std::string read = MakeDirectory("read");
+    for (int round = 0; round < Rounds(150); ++round) {
+        NotesText notes(round);
+        // A fragment first, which the next text continues, and texts that begin with a blank
+        // or a paragraph break, as the import's do.
+        std::vector<std::string> texts = {"ab", "cdefghijklmnopq", " " + notes.Make()};
+        for (int i = 0; i < 6; ++i) {
+            texts.push_back((i % 2 ? "\r\n\r\n" : "") +
+                            (i % 3 ? notes.Make() : RandomLines(round)));
+        }
+        const std::vector<std::string> appended = FilesAfterAppends(written, texts, false);
+        const std::vector<std::string> stored = FilesAfterAppends(read, texts, true);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_TRUE(appended[i] == stored[i]) << "seed " << round << ", append " << i;
+        }
+    }
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
+}
+
 TEST_F(NotesTest, LinesRunOnAcrossBlocksWhichARewriteReuses) {
     std::string stream = "\1" + Words(15) + '\0';
     for (int line = 1; line < 7; ++line) stream += '\0' + Words(15) + '\0';

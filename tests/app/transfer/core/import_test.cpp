@@ -74,6 +74,26 @@ TEST_F(ImportTest, AddsToWhatIsThereAndMovesTheViewOnlyInAnEmptyDatabase) {
     EXPECT_STREQ(second.surname, "Cole");
 }
 
+// Names that differ only in capitals are one, spelt as it was stored last.
+TEST_F(ImportTest, TheListingNamesEachStoredNameThatTheFileRespells) {
+    sample::AddPerson("Ian", "MacDonald", 'M');
+    WriteRecords(
+        "0 @I1@ INDI\n1 NAME Ann /Macdonald/\n1 BIRT\n2 PLAC Leeds, Leeds\n"
+        "0 @I2@ INDI\n1 NAME Jo /MACDONALD/\n1 DEAT\n2 PLAC Leeds\n"
+        "0 @F1@ FAM\n1 MARR\n2 PLAC LEEDS\n");
+    ASSERT_TRUE(Import());
+    EXPECT_STREQ(ReadIndividual(1)->surname, "MACDONALD");
+    EXPECT_THAT(Listing(),
+                testing::EndsWith(
+                    "to the database files:\n\n"
+                    "\"MacDonald\" is now spelt \"Macdonald\" in every record, as the individual "
+                    "@I1@ on line 2 spells it.\n\n"
+                    "\"Macdonald\" is now spelt \"MACDONALD\" in every record, as the individual "
+                    "@I2@ on line 6 spells it.\n\n"
+                    "\"Leeds\" is now spelt \"LEEDS\" in every record, as the family @F1@ on line "
+                    "10 spells it.\n\n"));
+}
+
 TEST_F(ImportTest, AFamilysNotesGoToTheWifeWhenThereIsNoHusband) {
     WriteRecords("0 @W@ INDI\n1 SEX F\n1 NOTE Ill\n0 @F@ FAM\n1 WIFE @W@\n1 NOTE Widow\n1 ODD\n");
     ASSERT_TRUE(Import({.listingInNotes = true}));
