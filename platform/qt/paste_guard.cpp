@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <optional>
 
+#include "platform/host.h"
+
 namespace platform {
 namespace {
 
@@ -38,14 +40,13 @@ bool TakesPaste(const QObject& object) {
     return IsTextInput(&object) || IsTextInput(object.parent());
 }
 
-// The answer is kept until another program takes the clipboard, so the paste that follows asks
-// nothing more of it; no answer at all is not kept, and would be waited for again.
-bool HoldsNothing(QClipboard::Mode mode) {
-    const QMimeData* held = QGuiApplication::clipboard()->mimeData(mode);
-    return !held || held->formats().isEmpty();
-}
-
 }  // namespace
+
+bool ClipboardHoldsAnything(QClipboard::Mode mode) {
+    const BusyCursor busy;
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData(mode);
+    return held && !held->formats().isEmpty();
+}
 
 PasteGuard::PasteGuard(QObject* parent) : QObject(parent) {
     qGuiApp->installEventFilter(this);
@@ -53,7 +54,8 @@ PasteGuard::PasteGuard(QObject* parent) : QObject(parent) {
 
 bool PasteGuard::eventFilter(QObject* object, QEvent* event) {
     const std::optional<QClipboard::Mode> mode = PastedFrom(*event);
-    return mode && TakesPaste(*object) && HoldsNothing(*mode);
+    // The paste that follows an answer asks nothing more of the clipboard's owner.
+    return mode && TakesPaste(*object) && !ClipboardHoldsAnything(*mode);
 }
 
 }  // namespace platform

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QClipboard>
 #include <QObject>
 
 namespace platform {
+
+// Whether the clipboard holds anything, as the program that holds it says. One that never answers
+// keeps the program waiting some seconds, under the busy pointer. Its answer is kept until another
+// program takes the clipboard; no answer is not kept.
+bool ClipboardHoldsAnything(QClipboard::Mode mode = QClipboard::Clipboard);
 
 // A program that holds the clipboard but never answers costs a wait of some seconds for each
 // question put to it, and a field asks several before it pastes. So the clipboard is asked once
