@@ -9,9 +9,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <optional>
-
-#include "platform/host.h"
 
 namespace platform {
 namespace {
@@ -52,7 +51,18 @@ PasteGuard::PasteGuard(QObject* parent) : QObject(parent) {
     qGuiApp->installEventFilter(this);
 }
 
+// A context menu is made, asking its questions, before the events that wait are dealt with.
+void PasteGuard::BusyUntilIdle() {
+    if (busy_) return;
+    busy_ = std::make_unique<BusyCursor>();
+    QTimer::singleShot(0, this, [this] { busy_.reset(); });
+}
+
 bool PasteGuard::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && TakesPaste(*object)) {
+        BusyUntilIdle();
+        return false;
+    }
     const std::optional<QClipboard::Mode> mode = PastedFrom(*event);
     // The paste that follows an answer asks nothing more of the clipboard's owner.
     return mode && TakesPaste(*object) && !ClipboardHoldsAnything(*mode);

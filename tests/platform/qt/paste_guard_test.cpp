@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -86,6 +88,21 @@ TEST_F(PasteGuardTest, ASilentClipboardIsAskedOnceByEachPasteUnderTheBusyPointer
     EXPECT_EQ(line_.text(), "Åsa");
     EXPECT_EQ(notes_.toPlainText(), "Öhman");
     EXPECT_EQ(combo_.currentText(), "Ærø");
+}
+
+TEST_F(PasteGuardTest, AFieldsContextMenuIsMadeUnderTheBusyPointer) {
+    for (QWidget* field : {static_cast<QWidget*>(&line_), notes_.viewport()}) {
+        int questions = 0;
+        QGuiApplication::clipboard()->setMimeData(new SilentClipboard(questions, host_));
+        const QPoint corner(5, 5);
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, corner, field->mapToGlobal(corner));
+        QCoreApplication::sendEvent(field, &opening);
+        EXPECT_GT(questions, 0);
+        test::Settle();
+        EXPECT_EQ(host_.busyPointers, 0);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QApplication::activePopupWidget()->close();
+    }
 }
 
 TEST_F(PasteGuardTest, AClipboardThatAnswersIsPasted) {
