@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include "platform/qt/paste_guard.h"
 #include "res/strings/editors.h"
 
 namespace marrowfen {
@@ -63,8 +64,8 @@ void TextEditMenu::EnableItems() {
         // Only what the clipboard holds is asked, not its text: a program that answers once,
         // and ends, would then have nothing left for the paste. One that never answers is
         // asked once, as each question waits for it.
-        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
-        paste_->setEnabled(held && !held->formats().isEmpty() && held->hasText());
+        paste_->setEnabled(platform::ClipboardHoldsAnything() &&
+                           QGuiApplication::clipboard()->mimeData()->hasText());
     });
 }
 

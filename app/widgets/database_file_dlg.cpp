@@ -124,6 +124,11 @@ void CDatabaseFileDlg::accept() {
         pathEdit_->clear();
     } else if (Approve(path.toStdString())) {
         Choose(path.toStdString());
+    } else {
+        // The keyboard may have been in the list, where a name typed next would be lost, and
+        // Enter would offer the same file again.
+        pathEdit_->setFocus();
+        pathEdit_->selectAll();
     }
 }
 

@@ -27,7 +27,8 @@ LineOutput::LineOutput(std::string path, WhenFull whenFull, Breaks breaks)
     : path_(std::move(path)),
       folder_(platform::DirectoryOf(path_)),
       whenFull_(whenFull),
-      breaks_(breaks) {
+      breaks_(breaks),
+      replaces_(platform::FileExists(path_)) {
     if (Create(path_)) MeasureFreeSpace(path_);
 }
 
@@ -77,7 +78,10 @@ void LineOutput::MeasureFreeSpace(const std::string& where) {
 bool LineOutput::ContinueOnNextDisk(uint64_t bytes) {
     for (;;) {
         const std::optional<std::string> folder = AskForNewDisk(folder_);
-        if (!folder) return false;
+        if (!folder) {
+            platform::Warn("The export is not complete.\n\n" + Kept(volume_ + 1));
+            return false;
+        }
         if (!platform::DirectoryExists(*folder)) continue;
         folder_ = *folder;
         MeasureFreeSpace(folder_);
@@ -86,15 +90,25 @@ bool LineOutput::ContinueOnNextDisk(uint64_t bytes) {
     return Create(VolumePath(folder_, path_, ++volume_)) || Fail(platform::LastError());
 }
 
+// The volume that failed is never in place, and what had its name is as it was.
 bool LineOutput::Fail(int error) {
     file_.reset();
     if (error == ENOSPC || error == EDQUOT) {
-        platform::Warn("Not enough disk space to complete.");
+        platform::Warn("Not enough disk space to complete.\n\n" + Kept(volume_));
     } else if (error != platform::kRefused) {
         platform::Warn("Could not write file:\n\n" + platform::FileNameOf(volumePath_) + "\n\n" +
-                       std::generic_category().message(error));
+                       std::generic_category().message(error) + "\n\n" + Kept(volume_));
     }
     return false;
+}
+
+// Tells what stays of the file when the volumes before `volume` are in place.
+std::string LineOutput::Kept(int volume) const {
+    if (volume > kFirstVolume) {
+        return "The files on the disks so far, from " + platform::FileNameOf(path_) +
+               " on, hold only its beginning.";
+    }
+    return replaces_ ? "The file\n" + path_ + "\nis as it was." : "No file was made.";
 }
 
 }  // namespace trelox

@@ -12,8 +12,8 @@
 namespace trelox {
 
 // A new text file with CR LF line ends, which never takes more than its disk has free. Each volume
-// takes its place when it is finished, and not before. The first failure is told to the user, and
-// sticks.
+// takes its place when it is finished, and not before. The first failure is told to the user, with
+// what stays of the file, and sticks.
 class LineOutput {
 public:
     // What happens when a removable disk is full.
@@ -45,11 +45,13 @@ private:
     void MeasureFreeSpace(const std::string& where);
     bool ContinueOnNextDisk(uint64_t bytes);
     bool Fail(int error);
+    std::string Kept(int volume) const;
 
     std::string path_;
     std::string folder_;  // Of the volume that is being written.
     WhenFull whenFull_;
     Breaks breaks_;
+    bool replaces_;  // A file had its name before.
     int volume_ = kFirstVolume;
     std::string volumePath_;
     std::optional<platform::FileWriter> file_;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <optional>
 
 namespace platform {
@@ -38,22 +39,33 @@ bool TakesPaste(const QObject& object) {
     return IsTextInput(&object) || IsTextInput(object.parent());
 }
 
-// The answer is kept until another program takes the clipboard, so the paste that follows asks
-// nothing more of it; no answer at all is not kept, and would be waited for again.
-bool HoldsNothing(QClipboard::Mode mode) {
-    const QMimeData* held = QGuiApplication::clipboard()->mimeData(mode);
-    return !held || held->formats().isEmpty();
-}
-
 }  // namespace
+
+bool ClipboardHoldsAnything(QClipboard::Mode mode) {
+    const BusyCursor busy;
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData(mode);
+    return held && !held->formats().isEmpty();
+}
 
 PasteGuard::PasteGuard(QObject* parent) : QObject(parent) {
     qGuiApp->installEventFilter(this);
 }
 
+// A context menu is made, asking its questions, before the events that wait are dealt with.
+void PasteGuard::BusyUntilIdle() {
+    if (busy_) return;
+    busy_ = std::make_unique<BusyCursor>();
+    QTimer::singleShot(0, this, [this] { busy_.reset(); });
+}
+
 bool PasteGuard::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && TakesPaste(*object)) {
+        BusyUntilIdle();
+        return false;
+    }
     const std::optional<QClipboard::Mode> mode = PastedFrom(*event);
-    return mode && TakesPaste(*object) && HoldsNothing(*mode);
+    // The paste that follows an answer asks nothing more of the clipboard's owner.
+    return mode && TakesPaste(*object) && !ClipboardHoldsAnything(*mode);
 }
 
 }  // namespace platform

@@ -25,7 +25,6 @@ inline constexpr char kImportStopped[] =
     "stored, and every link that was not made.\n\n"
     "A database holds at most 65,535 individuals, as many marriages and as many different names "
     "and places. Import the file into a new database, or make room and import what is missing.";
-inline constexpr char kExportFailed[] = "Export failed to complete";
 inline constexpr char kOfferTempleInstructions[] =
     "Would you like to view instructions on submitting names to the temple?";
 

@@ -807,7 +807,8 @@ TEST_F(ReaderTest, StopsWhenTheListingFillsItsDisk) {
     EXPECT_FALSE(TRELOXGETINDIVRECORD(2));
     EXPECT_FALSE(TRELOXGETINDIVRECORD(2));
     TRELOXCLOSEFILE();
-    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough disk space to complete."));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Not enough disk space to complete.\n\nNo file was made."));
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST_F(WriterTest, AFullDiskEndsTheExportUnlessAnotherIsPutIn) {
     Open();
     EXPECT_FALSE(WritePerson());
     EXPECT_FALSE(TRELOXCLOSEFILE());
-    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough disk space to complete."));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Not enough disk space to complete.\n\nNo file was made."));
 
     // OK with the same disk still in asks again.
     machine.Mount(disk, 20, /*removable=*/true);
@@ -179,7 +180,10 @@ TEST_F(WriterTest, AFullDiskEndsTheExportUnlessAnotherIsPutIn) {
     Open();
     EXPECT_FALSE(WritePerson());
     EXPECT_FALSE(TRELOXCLOSEFILE());
-    EXPECT_THAT(host.TakeTexts(), ElementsAre(newDisk, newDisk));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(newDisk, newDisk,
+                            "The export is not complete.\n\nThe files on the disks so far, from "
+                            "tree.ged on, hold only its beginning."));
     EXPECT_FALSE(platform::FileExists(disk + "/tree.G00"));
 
     // The next volume goes into the folder chosen; one that is not there is asked for again.

@@ -31,7 +31,7 @@ public:
     std::unique_ptr<platform::ProgressDisplay> OpenProgress(
         const platform::ProgressLayout& layout) override;
     void ShowTextFile(const std::string& path) override { viewedFiles.push_back(path); }
-    void SetBusy(bool) override {}
+    void SetBusy(bool busy) override { busyPointers += busy ? 1 : -1; }
 
     // For the next questions; after them, every question is dismissed. A plain message takes none.
     std::deque<platform::Answer> answers;
@@ -49,6 +49,7 @@ public:
     std::vector<platform::Message> messages;
     std::deque<ProgressRecord> progress;
     std::vector<std::string> viewedFiles;
+    int busyPointers = 0;  // Asked for and not yet given back.
 
 private:
     platform::Host* previous_;

@@ -5,8 +5,6 @@
 #include "app/model/workspace.h"
 #include "app/transfer/core/export_records.h"
 #include "app/transfer/core/gedcom_session.h"
-#include "platform/host.h"
-#include "res/strings/transfer.h"
 
 namespace marrowfen {
 namespace {
@@ -34,10 +32,9 @@ bool ExportGedcomFile(const Workspace& workspace, const std::string& path,
     SetOptions(request);
     CGedcomSession session(path, workspace.Directory(), CGedcomSession::Direction::Export);
     if (!session.IsOpen()) return false;
+    // Each piece that fails has told the user why, and what stays of the file.
     const bool written = WriteFile(path, request, workspace.options.submitter);
-    if (session.Close()) return written;
-    platform::Warn(text::kExportFailed);
-    return false;
+    return session.Close() && written;
 }
 
 }  // namespace marrowfen

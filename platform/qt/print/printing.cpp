@@ -1,13 +1,16 @@
 #include "platform/qt/print/printing.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
 
+#include "platform/file.h"
 #include "platform/host.h"
 #include "platform/qt/front_window.h"
 #include "platform/qt/print/preview_window.h"
@@ -19,6 +22,10 @@ namespace platform {
 namespace {
 
 std::unique_ptr<QPrinter> currentPrinter;
+
+// The slot of Qt's print dialog that checks its fields, and asks whether to replace a file.
+constexpr char kQtChecks[] = "_q_checkFields";
+constexpr char kQtChecksSignature[] = "_q_checkFields()";
 
 bool PrintsToFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat;
@@ -46,6 +53,26 @@ void ProposeFileName(QPrinter& printer, const QString& title) {
     printer.setOutputFileName(directory.filePath(title + ".pdf"));
 }
 
+// Qt's dialog asks whether a file that is there may be replaced, and closes after Yes. A file that
+// no output may replace is refused before that, and the dialog stays, with its choices, for
+// another name. Qt's own checks follow when the name may be taken.
+void RefuseProtectedFiles(QPrintDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
+    auto* fileName = dialog.findChild<QLineEdit*>("filename");
+    const bool checks = dialog.metaObject()->indexOfMethod(kQtChecksSignature) >= 0;
+    if (!buttons || !fileName || !checks) return;
+
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+        if (fileName->isEnabled() && !MayBeOutput(fileName->text().toStdString())) {
+            fileName->setFocus();
+            fileName->selectAll();
+            return;
+        }
+        QMetaObject::invokeMethod(&dialog, kQtChecks);
+    });
+}
+
 bool AskHowToPrint(const PagedDocument& document, int pageCount, QWidget* parent) {
     QPrinter& printer = CurrentPrinter();
     const QString title = QString::fromStdString(document.Title());
@@ -58,6 +85,7 @@ bool AskHowToPrint(const PagedDocument& document, int pageCount, QWidget* parent
 
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pageCount);
+    RefuseProtectedFiles(dialog);
     ReturnKeyboardWhenDone(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

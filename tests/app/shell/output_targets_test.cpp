@@ -1,5 +1,5 @@
 // Every output that the user names refuses to take the place of a file of the open database or of
-// the settings, however the name is spelt.
+// the settings, however the name is spelt, and tells of a full disk in one message.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -38,7 +38,7 @@ protected:
         founder = sample::AddPerson(father);
         const int32_t son = sample::AddPerson("Cal", "Reed", 'M');
         sample::AddMarriage(founder, 0, {son});
-        sample::SetNotes(son, "TELEPHONE: 555");
+        sample::SetNotes(son, "MAILADDRESS: 1 Mill Lane\r\n\r\nTELEPHONE: 555");
         std::filesystem::create_directory_symlink(directory, PathOf("Linked"));
     }
     ~OutputTargetTest() override { static_cast<void>(::chdir(startedIn.c_str())); }
@@ -113,6 +113,19 @@ TEST_F(OutputTargetTest, NoOutputTakesThePlaceOfAProtectedFile) {
         platform::RemoveFile(beside);
         host.TakeTexts();
         host.viewedFiles.clear();
+    }
+}
+
+TEST_F(OutputTargetTest, AFullDiskIsToldOnceAndLeavesTheFileThatWasThere) {
+    const std::string full = MakeDirectory("Full");
+    const std::string path = full + "/out.txt";
+    WriteFile(path, "earlier");
+    machine.Mount(full, 10);
+    for (const auto& [name, write] : outputs) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(write(path));
+        EXPECT_THAT(host.TakeTexts(), testing::SizeIs(1));
+        EXPECT_EQ(ReadFile(path), "earlier");
     }
 }
 

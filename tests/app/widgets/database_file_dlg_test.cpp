@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "platform/protection.h"
 #include "tests/qt_support/drive.h"
 #include "tests/support/database_test.h"
 
@@ -118,6 +119,30 @@ TEST_F(FileDialogTest, APatternAfterAFolderListsWhatMatchesInThatFolder) {
         EXPECT_EQ(dialog.directory().path().toStdString(), scratch.Path());
         Press("Esc");
     });
+}
+
+TEST_F(FileDialogTest, AfterARefusalWhatIsTypedTakesThePlaceOfTheRefusedName) {
+    const std::string folder = MakeDirectory("Reed");
+    WriteFile(folder + "/family.ini", "x");
+    const platform::ProtectedFolder database(folder, {"family.ini"}, "the database's");
+    FileRequest there = request;
+    there.directory = folder;
+    CDatabaseFileDlg dialog(Mode::SaveFile, there);
+    dialog.setViewMode(QFileDialog::Detail);
+    Drive([&] { EXPECT_EQ(dialog.Ask(), folder + "/New.ged"); },
+          [&](QDialog&) {
+              EnterPath("*.ini")(dialog);
+              ASSERT_TRUE(QTest::qWaitFor([&] { return Listed(dialog).size() == 1; }));
+              // Chosen in the list, which keeps the keyboard.
+              auto& list = Child<QTreeView>(dialog, "treeView");
+              const QModelIndex file = list.model()->index(0, 0, list.rootIndex());
+              Click(*list.viewport(), list.visualRect(file).center());
+              Press("Return");
+              EXPECT_THAT(host.TakeTexts(),
+                          ElementsAre(HasSubstr("family.ini\nis the database's")));
+              Type("New\n");
+          });
+    EXPECT_THAT(host.TakeTexts(), testing::IsEmpty());
 }
 
 TEST_F(FileDialogTest, TheDirectoryFieldFollowsTheList) {

@@ -17,7 +17,9 @@ using namespace marrowfen;
 using sample::AddMarriage;
 using sample::AddPerson;
 using sample::Date;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -300,7 +302,7 @@ TEST_F(ExportTest, ChildrenLeftOutForADamagedChainAreReportedOnce) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Run Check/Repair")));
 }
 
-TEST_F(ExportTest, AWriteThatFailsAtAnyPointIsReported) {
+TEST_F(ExportTest, AWriteThatFailsAtAnyPointIsReportedOnceWithWhatStays) {
     sample::BuildFamily({{600, 250, 100}});
     machine.Deny("tree.ged");
     EXPECT_FALSE(ExportGedcomFile(workspace, path, {{{EXPSEL_ALL}}}));
@@ -315,13 +317,26 @@ TEST_F(ExportTest, AWriteThatFailsAtAnyPointIsReported) {
         const bool exported = ExportGedcomFile(workspace, path, {{{EXPSEL_ALL}}});
         ASSERT_NE(exported, machine.StopFailing());
         if (exported) break;
-        EXPECT_THAT(host.TakeTexts(),
-                    ElementsAre(HasSubstr("Could not write file"), "Export failed to complete"));
+        EXPECT_THAT(host.TakeTexts(), ElementsAre(AllOf(HasSubstr("Could not write file"),
+                                                        EndsWith(path + "\nis as it was."))));
         EXPECT_EQ(test::FilesOf(scratch.Path(), ".ged"), (test::Files{{"tree.ged", "earlier"}}));
         EXPECT_FALSE(platform::FileExists(path + ".new"));
     }
-    EXPECT_THAT(test::ReadFile(path), testing::EndsWith("0 TRLR\r\n"));
+    EXPECT_THAT(test::ReadFile(path), EndsWith("0 TRLR\r\n"));
     EXPECT_GT(point, 3) << "no write failed in the middle of the records";
+
+    // A full disk, where no file was before and where one was.
+    const std::string disk = MakeDirectory("disk");
+    machine.Mount(disk, 2000);
+    path = disk + "/tree.ged";
+    for (const std::string& stays :
+         {std::string("No file was made."), "The file\n" + path + "\nis as it was."}) {
+        EXPECT_FALSE(ExportGedcomFile(workspace, path, {{{EXPSEL_ALL}}}));
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre("Not enough disk space to complete.\n\n" + stays));
+        test::WriteFile(path, "earlier");
+    }
+    EXPECT_EQ(test::ReadFile(path), "earlier");
 }
 
 }  // namespace

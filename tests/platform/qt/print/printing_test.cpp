@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/file.h"
+#include "platform/protection.h"
 #include "platform/qt/print/page_context.h"
 #include "platform/qt/print/pdf.h"
 #include "platform/qt/print/preview_view.h"
@@ -162,6 +163,29 @@ TEST_F(PrintingTest, ThePrintDialogsRangeGoesToAFileNamedForTheDocument) {
     RemoveFile(path);
     Drive([&] { Print(document, nullptr); }, [](QPrintDialog& dialog) { dialog.accept(); });
     EXPECT_EQ(PdfPages(path).size(), 10u);
+}
+
+TEST_F(PrintingTest, AProtectedFileIsRefusedBeforeAnyQuestionAndThePrintDialogStays) {
+    WriteFile(PathOf("family.ini"), "kept");
+    const ProtectedFolder database(scratch.Path(), {"family.ini"}, "one of the database's files");
+    Drive([&] { Print(document, nullptr); },
+          [&](QPrintDialog& dialog) {
+              Child<QRadioButton>(dialog, "printRange").click();
+              Child<QSpinBox>(dialog, "from").setValue(2);
+              Child<QSpinBox>(dialog, "to").setValue(3);
+              auto& fileName = Child<QLineEdit>(dialog, "filename");
+              Fill(fileName, QString::fromStdString(PathOf("family.ini")));
+              // Qt's question whether to replace it would be a dialog that this test fails on.
+              Click(Button(dialog, "Print"));
+              EXPECT_THAT(host.TakeTexts(),
+                          ElementsAre(HasSubstr("family.ini\nis one of the database's files")));
+              EXPECT_TRUE(dialog.isVisible());
+              EXPECT_EQ(FocusName(), "filename");
+              EXPECT_EQ(fileName.selectedText(), fileName.text());
+              Type(QString::fromStdString(path) + "\n");
+          });
+    EXPECT_EQ(ReadFile(PathOf("family.ini")), "kept");
+    EXPECT_THAT(PdfPages(path), ElementsAre("Zoë 2", "Zoë 3"));
 }
 
 TEST_F(PrintingTest, OtherPaperIsLaidOutAnew) {
