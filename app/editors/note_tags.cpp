@@ -1,6 +1,7 @@
 #include "app/editors/note_tags.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace marrowfen {
 namespace {
@@ -11,24 +12,25 @@ constexpr std::string_view NOTE_TAGS[] = {
     "BURIAL:",       "!BURIAL:",   "TELEPHONE:", "MAILADDRESS:", "CONTACT_NAME:",
 };
 
-void MarkOrAdd(std::vector<TagRow>& rows, const std::string& tag) {
-    const auto row = std::ranges::find(rows, tag, &TagRow::tag);
-    if (row == rows.end()) {
-        rows.push_back({tag, true});
-    } else {
-        row->holdsText = true;
-    }
-}
-
 }  // namespace
 
 std::vector<TagRow> ListAllTags(const NotesOwner& notes, const std::vector<std::string>& added) {
     std::vector<TagRow> rows;
+    // A diary kept in the notes may hold tens of thousands of tags, so each is found by name.
+    std::unordered_map<std::string, size_t> rowOf;
+    const auto list = [&](const std::string& tag, bool holdsText) {
+        const auto [place, isNew] = rowOf.try_emplace(tag, rows.size());
+        if (isNew) {
+            rows.push_back({tag, holdsText});
+        } else if (holdsText) {
+            rows[place->second].holdsText = true;
+        }
+    };
     for (const std::string_view tag : NOTE_TAGS) {
-        rows.push_back({std::string(tag), tag == kAllNotes && notes.HasNotes()});
+        list(std::string(tag), tag == kAllNotes && notes.HasNotes());
     }
-    for (const std::string& tag : notes.Tags()) MarkOrAdd(rows, tag);
-    for (const std::string& tag : added) MarkOrAdd(rows, tag);
+    for (const std::string& tag : notes.Tags()) list(tag, true);
+    for (const std::string& tag : added) list(tag, true);
     return rows;
 }
 

@@ -1,7 +1,16 @@
 #include "app/merge/match_steps.h"
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "corestore/korveld/indexes.h"
 #include "corestore/shared/duplicate_rules.h"
+#include "corestore/shared/queries.h"
 
 namespace marrowfen {
 namespace {
@@ -50,6 +59,80 @@ int32_t FindMatchCandidate(const IndivRecord& primary, int32_t anchor, int32_t c
     return 0;
 }
 
+// The members of one group of the index, from the first one met on, each read once. Each is tried
+// as the primary against those after it, and of those only the ones born near enough are put to the
+// tests, so that a long group in which nobody matches is not tested pair by pair.
+class Group {
+public:
+    Group(const MatchRecord& first, Direction direction) {
+        MatchRecord entry = first;
+        do {
+            indexOf_.emplace(entry.position, members_.size());
+            Member& member =
+                members_.emplace_back(Member{entry.rin, korveld::ReadIndividual(entry.rin)});
+            const std::optional<int> year =
+                member.record ? korveld::ComparedYear(*member.record) : std::nullopt;
+            if (year) {
+                dated_.emplace(*year, members_.size() - 1);
+            } else {
+                undated_.push_back(members_.size() - 1);
+            }
+        } while (NextInGroup(first.position, entry.position, direction, entry) == 1);
+    }
+
+    bool Holds(int32_t position) const { return indexOf_.contains(position); }
+
+    // The RIN of the first member after the one at that position who passes as a duplicate of
+    // them; 0 for none.
+    int32_t CandidateFor(int32_t position, const korveld::DuplicateRules& rules) {
+        const size_t primary = indexOf_.at(position);
+        const std::optional<IndivRecord>& person = members_[primary].record;
+        if (!person || !korveld::IsWorthMatching(*person, rules)) return 0;
+        const korveld::DuplicateTest test(*person, rules);
+        for (const size_t other : CandidatesAfter(primary, test.CandidateYears(), rules)) {
+            Member& member = members_[other];
+            if (!member.record) continue;
+            if (!member.parentage) member.parentage = korveld::Parentage::Of(member.rin);
+            if (test.Passes(*member.record, *member.parentage)) return member.rin;
+        }
+        return 0;
+    }
+
+private:
+    struct Member {
+        int32_t rin;
+        std::optional<IndivRecord> record;
+        std::optional<korveld::Parentage> parentage;  // Found when first needed.
+    };
+
+    // In the order of the group.
+    std::vector<size_t> CandidatesAfter(size_t primary, std::optional<std::pair<int, int>> years,
+                                        const korveld::DuplicateRules& rules) const {
+        std::vector<size_t> candidates;
+        if (!years) {
+            candidates.resize(members_.size() - primary - 1);
+            std::iota(candidates.begin(), candidates.end(), primary + 1);
+            return candidates;
+        }
+        const auto last = dated_.upper_bound(years->second);
+        for (auto dated = dated_.lower_bound(years->first); dated != last; ++dated) {
+            if (dated->second > primary) candidates.push_back(dated->second);
+        }
+        // Somebody with no date passes that test only when the rules take them.
+        if (rules.includeUndated) {
+            candidates.insert(candidates.end(), std::ranges::upper_bound(undated_, primary),
+                              undated_.end());
+        }
+        std::ranges::sort(candidates);
+        return candidates;
+    }
+
+    std::vector<Member> members_;
+    std::unordered_map<int32_t, size_t> indexOf_;  // By position in the index.
+    std::multimap<int, size_t> dated_;             // By ComparedYear.
+    std::vector<size_t> undated_;
+};
+
 // Nothing when somebody is given whom the index does not hold.
 std::optional<int32_t> PositionOf(int32_t rin) {
     if (rin == 0) return kNoPosition;
@@ -84,13 +167,13 @@ MatchStep StepMatch(int32_t primary, bool tryPrimaryFirst, Direction direction,
     }
 
     MatchRecord entry{.position = *start};
+    std::optional<Group> group;
     int16_t result = 0;
     while ((result = Advance(entry, direction)) == 1) {
-        const std::optional<IndivRecord> person = korveld::ReadIndividual(entry.rin);
-        if (!person || !korveld::IsWorthMatching(*person, rules)) continue;
-        const int32_t found =
-            FindMatchCandidate(*person, entry.position, entry.position, direction, rules);
-        if (found) return {MatchStep::kFound, {entry.rin, found}};
+        if (!group || !group->Holds(entry.position)) group.emplace(entry, direction);
+        if (const int32_t found = group->CandidateFor(entry.position, rules)) {
+            return {MatchStep::kFound, {entry.rin, found}};
+        }
     }
     return {result == 0 ? MatchStep::kNoMore : MatchStep::kNoIndex};
 }

@@ -5,7 +5,9 @@
 #include "app/editors/notes_selector_dlg.h"
 #include "app/widgets/stored_inputs.h"
 #include "bench/harness/running_program.h"
+#include "bench/sample/people.h"
 #include "corestore/korveld/records.h"
+#include "platform/text.h"
 
 namespace bench {
 namespace {
@@ -63,6 +65,18 @@ double MillisecondsOfSave(QDialog&& dialog, const char* fieldName) {
     return milliseconds;
 }
 
+// A diary of 25 bytes for each person, some 6,500 blocks in all, each day under a tag of its own.
+double MeasureSelectorOnDiary(const Setting& setting) {
+    Program program(setting);
+    const auto length = static_cast<size_t>(setting.size.individuals) * 25;
+    std::string diary;
+    for (int day = 0; diary.size() < length; ++day) {
+        diary += platform::Format("D%05d: Went to the market with the cart.\r\n\r\n", day);
+    }
+    sample::SetNotes(1, diary);
+    return Milliseconds([&] { OpenNotesSelector(program); });
+}
+
 template <int32_t kRin>
 double MeasureIndividualSave(const Setting& setting) {
     Program program(setting);
@@ -92,6 +106,10 @@ const Rows kRows = {
     {.name = "Open the Notes Selector",
      .targetMs = 100,
      .measure = MeasureOpening<OpenNotesSelector>},
+    {.name = "Open the Notes Selector on a diary of 35,000 tags",
+     .targetMs = 100,
+     .wholeDatabase = true,
+     .measure = MeasureSelectorOnDiary},
     {.name = "Save a new individual", .targetMs = 30, .measure = MeasureIndividualSave<0>},
     {.name = "Save a renamed individual", .targetMs = 30, .measure = MeasureIndividualSave<1>},
     {.name = "Save a marriage", .targetMs = 30, .measure = MeasureMarriageSave},

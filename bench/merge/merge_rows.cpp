@@ -1,9 +1,12 @@
 #include <QPushButton>
 
 #include "app/merge/auto_merge.h"
+#include "app/merge/match_steps.h"
 #include "app/merge/merge_dlg.h"
 #include "bench/harness/running_program.h"
+#include "bench/sample/people.h"
 #include "corestore/korveld/database.h"
+#include "corestore/korveld/indexes.h"
 #include "corestore/korveld/records.h"
 
 namespace bench {
@@ -57,9 +60,42 @@ double MeasureAutoMerge(const Setting& setting) {
     return milliseconds;
 }
 
+// A one-name study: some 20,000 Smiths of twenty given names, and of each name no two born in the
+// same year. The next match past them is the last pair in the index.
+double MeasureNextMatchPastNamesakes(const Setting& setting) {
+    constexpr const char* kGivenNames[] = {"John",     "William", "Thomas",    "James",   "George",
+                                           "Henry",    "Robert",  "Edward",    "Charles", "Ralph",
+                                           "Mary",     "Ann",     "Elizabeth", "Sarah",   "Jane",
+                                           "Margaret", "Alice",   "Emma",      "Hannah",  "Martha"};
+    constexpr int kNames = std::size(kGivenNames);
+    const char* directory = setting.scratch.c_str();
+    Require(DLLCREATEDBFILE(directory) && DLLOPENDBFILE(directory) == 1, "create a database");
+    DLLENABLEFILEFLUSH(0);
+    for (int32_t i = 0; i < setting.size.individuals * 4 / 13; ++i) {
+        sample::AddPerson(kGivenNames[i % kNames], "Smith", i % kNames < kNames / 2 ? 'M' : 'F',
+                          1000 + i / kNames);
+    }
+    const int32_t twin = sample::AddPerson("Zeb", "Zouch", 'M', 1900);
+    sample::AddPerson("Zeb", "Zouch", 'M', 1900);
+    DLLENABLEFILEFLUSH(1);
+    Require(DLLFLUSHDBFILE(), "store them");
+    ProgramOptions options;
+    options.MrgYears = 0;
+    Require(DLLGETMATCHRIN(twin, 0) >= 0, "build the index");
+    MatchStep step{};
+    const double milliseconds =
+        Milliseconds([&] { step = StepMatch(0, false, Direction::Next, options); });
+    Require(step.pair.primary == twin, "find the twins");
+    return milliseconds;
+}
+
 const Rows kRows = {
     {.name = "Next Match, repaint included", .targetMs = 50, .measure = MeasureNextMatch},
     {.name = "One merge, repaint included", .targetMs = 50, .measure = MeasureMerge},
+    {.name = "Next Match past 20,000 namesakes of whom none match",
+     .targetMs = 50,
+     .wholeDatabase = true,
+     .measure = MeasureNextMatchPastNamesakes},
     {.name = "Auto Merge on ID of 30,000 people entered twice",
      .targetMs = 5000,
      .measure = MeasureAutoMerge},

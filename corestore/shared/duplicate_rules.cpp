@@ -47,6 +47,11 @@ bool ParentsAgree(const std::string& firstSound, const std::string& secondSound)
 
 }  // namespace
 
+std::optional<int> ComparedYear(const IndivRecord& person) {
+    const DateValue& date = BirthOrChristening(person);
+    return IsDateSet(date) ? std::optional<int>(date.year) : std::nullopt;
+}
+
 bool IsWorthMatching(const IndivRecord& person, const DuplicateRules& rules) {
     return (rules.includeUndated || IsDateSet(BirthOrChristening(person))) &&
            (rules.includeNoSurname || !FieldText(person.surname).empty());
@@ -82,6 +87,13 @@ bool DuplicateTest::YearsAgree(const DateValue& candidate) const {
     const bool comparable =
         rules_.compareYearlessDates ? IsDateSet(primary) : primary.year != 0 && candidate.year != 0;
     return !comparable || std::abs(primary.year - candidate.year) <= rules_.yearsApart;
+}
+
+std::optional<std::pair<int, int>> DuplicateTest::CandidateYears() const {
+    const std::optional<int> year = ComparedYear(primary_);
+    // Otherwise a year of 0 is not compared at all.
+    if (!year || !rules_.compareYearlessDates) return std::nullopt;
+    return std::pair(*year - rules_.yearsApart, *year + rules_.yearsApart);
 }
 
 bool DuplicateTest::FamiliesAgree(int32_t candidate, const Parentage& parentage) const {

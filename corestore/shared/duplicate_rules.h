@@ -2,7 +2,9 @@
 // of possible duplicates both walk the match index and put its entries to these tests.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "corestore/korveld/values.h"
 #include "corestore/shared/queries.h"
@@ -23,6 +25,10 @@ struct DuplicateRules {
 // Whether a walk through the index looks for duplicates of this person at all.
 bool IsWorthMatching(const IndivRecord& person, const DuplicateRules& rules);
 
+// The year by which the tests compare ages; nothing for somebody with no date of birth or
+// christening.
+std::optional<int> ComparedYear(const IndivRecord& person);
+
 // What the tests need to know of a person's parents.
 struct Parentage {
     static Parentage Of(int32_t rin);
@@ -41,6 +47,8 @@ public:
     bool Passes(const IndivRecord& candidate) const;
     // For a candidate who is tested many times.
     bool Passes(const IndivRecord& candidate, const Parentage& parentage) const;
+    // The first and last ComparedYear of a candidate with one who may pass; nothing when any may.
+    std::optional<std::pair<int, int>> CandidateYears() const;
 
 private:
     bool FactsAgree(const IndivRecord& candidate) const;

@@ -178,6 +178,19 @@ TEST_F(NotesTest, ANewTagTakesNoControlCharacter) {
     EXPECT_EQ(NotesOf(ann), "ARMY: None");
 }
 
+TEST_F(NotesTest, TheSelectorListsEachTagInUseOnceInTheOrderOfTheNotes) {
+    workspace.options.NoteTool = true;
+    sample::SetNotes(ann, "ARMY: a\r\n\r\nBIRTH: b\r\n\r\nNAVY: c\r\n\r\nARMY: d\r\n\r\nbirth: e");
+    EditNotes(ann, [](CNotesSelectorDlg& selector) {
+        const Texts rows = TagRows(selector);
+        ASSERT_EQ(rows.size(), 18u);
+        EXPECT_EQ(rows[2], "*\tBIRTH:");
+        EXPECT_EQ(Texts(rows.begin() + 15, rows.end()),
+                  (Texts{"*\tARMY:", "*\tNAVY:", "*\tbirth:"}));
+        Press("Esc");
+    });
+}
+
 TEST_F(NotesTest, NotesDeletedUnderTheIndividualDialogStayDeleted) {
     sample::SetNotes(ann, "DEATH: At sea");
     host.answers = {Answer::Ok};

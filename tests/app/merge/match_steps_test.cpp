@@ -11,6 +11,7 @@ using korveld::DuplicateRules;
 using marrowfen::Direction;
 using marrowfen::MatchPair;
 using marrowfen::MatchStep;
+using marrowfen::ProgramOptions;
 using sample::AddMarriage;
 using sample::AddPerson;
 
@@ -38,6 +39,18 @@ IndivRecord Add(const Sketch& sketch) {
                     sketch.mother ? AddPerson(sketch.mother, "Hill", 'F') : 0, {person.rin});
     }
     return person;
+}
+
+// Every pair that Next Match or Previous Match shows from that person on.
+std::vector<MatchPair> Walk(int32_t from, Direction direction, const ProgramOptions& options) {
+    std::vector<MatchPair> pairs;
+    MatchStep step{.pair = {from}};
+    while ((step = StepMatch(step.pair.primary, false, direction, options)).outcome ==
+           MatchStep::kFound) {
+        pairs.push_back(step.pair);
+    }
+    EXPECT_EQ(step.outcome, MatchStep::kNoMore);
+    return pairs;
 }
 
 TEST_F(MatchStepsTest, CandidateRules) {
@@ -101,16 +114,7 @@ TEST_F(MatchStepsTest, MatchesAreWalkedInBothDirections) {
     }
     Add({.surname = "Lane", .sex = 'F'});
 
-    const auto walk = [](int32_t from, Direction direction) {
-        std::vector<MatchPair> pairs;
-        MatchStep step{.pair = {from}};
-        while ((step = StepMatch(step.pair.primary, false, direction, {})).outcome ==
-               MatchStep::kFound) {
-            pairs.push_back(step.pair);
-        }
-        EXPECT_EQ(step.outcome, MatchStep::kNoMore);
-        return pairs;
-    };
+    const auto walk = [](int32_t from, Direction direction) { return Walk(from, direction, {}); };
     EXPECT_EQ(walk(0, Direction::Next), (std::vector<MatchPair>{{2, 5}, {1, 4}, {4, 6}}));
     EXPECT_EQ(walk(6, Direction::Previous), (std::vector<MatchPair>{{4, 1}, {5, 2}}));
     EXPECT_EQ(StepMatch(6, true, Direction::Next, {}).pair, (MatchPair{6, 4}));
@@ -118,6 +122,44 @@ TEST_F(MatchStepsTest, MatchesAreWalkedInBothDirections) {
     EXPECT_EQ(StepDuplicate({4, 0}, Direction::Next, {}).pair, (MatchPair{4, 1}));
     EXPECT_EQ(StepDuplicate({4, 1}, Direction::Next, {}).pair, (MatchPair{4, 6}));
     EXPECT_EQ(StepDuplicate({4, 1}, Direction::Previous, {}).outcome, MatchStep::kNoMore);
+}
+
+// Within a group only those born near enough are compared, so each primary's first candidate has
+// to be found among those with no date, those with no year and those of the years around theirs.
+TEST_F(MatchStepsTest, EachPrimaryGetsTheFirstCandidateOfAnyDate) {
+    using sample::Date;
+    for (const Sketch& sketch : std::initializer_list<Sketch>{
+             {.born = Date(1800)},
+             {.born = Date()},
+             {.born = Date(1850)},
+             {.born = Date(1805)},
+             {.born = Date(0, DATESTAT_SEENOTES)},
+             {.born = Date(), .christened = 1855},
+             {.born = Date(1811)},
+             {.born = Date(0, DATESTAT_SEENOTES)},
+             {.born = Date()},
+         }) {
+        Add(sketch);
+    }
+    ProgramOptions undated;
+    undated.MrgDOB = true;
+    const struct {
+        int32_t from;
+        Direction direction;
+        const ProgramOptions& options;
+        std::vector<MatchPair> pairs;
+    } kCases[] = {
+        {0, Direction::Next, {}, {{1, 4}, {3, 6}, {4, 7}, {5, 8}}},
+        {0,
+         Direction::Next,
+         undated,
+         {{1, 2}, {2, 3}, {3, 6}, {4, 7}, {5, 8}, {6, 9}, {7, 9}, {8, 9}}},
+        {9, Direction::Previous, {}, {{8, 5}, {7, 4}, {6, 3}, {4, 1}}},
+        {9, Direction::Previous, undated, {{8, 5}, {7, 4}, {6, 3}, {5, 2}, {4, 2}, {3, 2}, {2, 1}}},
+    };
+    for (const auto& [from, direction, options, pairs] : kCases) {
+        EXPECT_EQ(Walk(from, direction, options), pairs) << from;
+    }
 }
 
 }  // namespace
