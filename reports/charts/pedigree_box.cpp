@@ -33,15 +33,19 @@ constexpr int kNameIndent = 15;
 constexpr int kNameRise = 135;
 constexpr int kRootNameRise = 155;
 constexpr int kRowDrop = 10;
-// Every text of a box ends here, short of the end of its line: the position numbers of the next
-// generation begin 160 before it, and a millimetre more keeps them apart from the text.
-constexpr int kNumberRoom = 200;
+// Between a text and a position number further on in its row.
+constexpr int kNumberClearance = 40;
 // At the end of the birth row stand the ordinance letters, and last the continuation number.
 constexpr int kLettersRoom = 600;
 constexpr int kContinuationRoom = 200;
 constexpr int kLetterStep = 80;
 constexpr int kLetterCount = 5;
 constexpr int kLoneMrinIndent = 570;
+
+int LineHeightOf(platform::DeviceContext& dc, const platform::Font& font) {
+    const platform::FontSelection selection(dc, font);
+    return dc.LineHeight();
+}
 
 }  // namespace
 
@@ -52,7 +56,8 @@ PedigreeBox::PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
       layout_(layout),
       position_(position),
       generation_(GenerationOf(position)),
-      line_(layout.LineOf(position)) {
+      line_(layout.LineOf(position)),
+      numberHeight_(LineHeightOf(dc, font::kBold)) {
     // The root's line begins further left, but its events must clear the bracket.
     if (position == 1) line_.left = layout.rootBracket;
 }
@@ -73,8 +78,16 @@ int PedigreeBox::DeathRow() const {
     return IsMothersPosition(position_) ? kWeddingRow : kWeddingRow + 1;
 }
 
-int PedigreeBox::FactsEnd() const {
-    return generation_ < layout_.generations ? line_.right - kNumberRoom : line_.right;
+int PedigreeBox::ClearOfNumbers(int x, int top, int end) const {
+    const int bottom = top - dc_.LineHeight();
+    for (int position = 1; position <= layout_.PositionCount(); ++position) {
+        const platform::Point number = layout_.NumberOf(position);
+        const bool beside = number.y - numberHeight_ < top && number.y > bottom;
+        if (beside && number.x > x && number.x - kNumberClearance < end) {
+            end = number.x - kNumberClearance;
+        }
+    }
+    return end;
 }
 
 void PedigreeBox::DrawPerson(const CIndividual& person, const CMarriage* marriage) const {
@@ -99,7 +112,8 @@ void PedigreeBox::DrawReference(const CIndividual& person, korveld::ChartMark ma
     dc_.SelectFont(font::kPlain);
     DrawName(person);
     dc_.DrawText(x, line_.y - kRowDrop, text::kPersonIsSameAs);
-    DrawSqueezed(dc_, x, FactsEnd(), line_.y - (HasPlaces() ? 110 : 95),
+    const int y = line_.y - (HasPlaces() ? 110 : 95);
+    DrawSqueezed(dc_, x, ClearOfNumbers(x, y, line_.right), y,
                  platform::Format(text::kPositionOnChart, mark.place, mark.sheet));
 }
 
@@ -118,7 +132,9 @@ void PedigreeBox::DrawWedding(const CMarriage* marriage) const {
 
     if (wedding.IsEmpty()) {
         DrawRow(kWeddingRow, "M", {}, wedding);
-        DrawSqueezed(dc_, line_.left + kLoneMrinIndent, FactsEnd(), RowY(kWeddingRow), number);
+        const int x = line_.left + kLoneMrinIndent;
+        const int y = RowY(kWeddingRow);
+        DrawSqueezed(dc_, x, ClearOfNumbers(x, y, line_.right), y, number);
     } else {
         const std::string date = FormatDate(wedding.date) + (number.empty() ? "" : "   " + number);
         DrawRow(kWeddingRow, "M", date, wedding);
@@ -134,8 +150,9 @@ void PedigreeBox::DrawContinuation(int chartNumber) const {
 void PedigreeBox::DrawName(const CIndividual& person) const {
     const bool isRoot = position_ == 1;
     const int x = isRoot ? layout_.root.left : line_.left + kNameIndent;
-    const int end = std::min(FactsEnd(), line_.right - kNameIndent);
-    dc_.DrawText(x, line_.y + (isRoot ? kRootNameRise : kNameRise),
+    const int y = line_.y + (isRoot ? kRootNameRise : kNameRise);
+    const int end = ClearOfNumbers(x, y, line_.right - kNameIndent);
+    dc_.DrawText(x, y,
                  FormatIndividualName(person, options_, FitWidth(dc_, end - x),
                                       NameSuffixOf(options_, options_.PedSuppressRIN)));
 }
@@ -174,16 +191,18 @@ int PedigreeBox::DrawLabel(int y, std::string_view label) const {
 void PedigreeBox::DrawRow(int row, std::string_view label, std::string_view date,
                           const CEvent& event) const {
     const int y = RowY(row);
-    int dateEnd = FactsEnd();
+    int dateEnd = line_.right;
     if (row == kBirthRow) {
         dateEnd = line_.right - (options_.ShowVesk ? kLettersRoom : kContinuationRoom) - 10;
     }
-    DrawSqueezed(dc_, DrawLabel(y, label), dateEnd, y, date);
+    const int dateX = DrawLabel(y, label);
+    DrawSqueezed(dc_, dateX, ClearOfNumbers(dateX, y, dateEnd), y, date);
     if (!HasPlaces()) return;
 
     const int placeY = y - kRowSpacing[generation_ - 1].place;
     const int x = DrawLabel(placeY, "P");
-    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, FactsEnd() - x)));
+    const int end = ClearOfNumbers(x, placeY, line_.right);
+    dc_.DrawText(x, placeY, FitDatePlace(event, FitWidth(dc_, end - x)));
 }
 
 }  // namespace marrowfen

@@ -35,8 +35,10 @@ private:
     bool HasPlaces() const;
     int RowY(int row) const;
     int DeathRow() const;
-    // Where the texts of the box end, clear of the next column.
-    int FactsEnd() const;
+    // Where a text in the selected font that begins at (x, top) ends, at the latest `end`: a
+    // millimetre short of any position number further on whose line overlaps the text's in
+    // height. Elsewhere the text keeps its room.
+    int ClearOfNumbers(int x, int top, int end) const;
 
     void DrawName(const CIndividual& person) const;
     void DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const;
@@ -52,6 +54,7 @@ private:
     int position_;
     int generation_;
     NameLine line_;
+    int numberHeight_;
 };
 
 }  // namespace marrowfen

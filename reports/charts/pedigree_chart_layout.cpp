@@ -11,6 +11,12 @@ constexpr int kRootIndent = 100;
 constexpr int kRootRow = -4950;
 constexpr int kSpouseRow = -6790;
 constexpr int kBottomMargin = 350;
+constexpr int kNumberRise = 140;
+// Any higher, the numbers of the sixth generation would touch the lines of the fifth, and that of
+// the fourth the rule under the chart number of the "same as" line.
+constexpr int kCrowdedNumberRise = 110;
+constexpr int kNumberLead = 100;
+constexpr int kDigitWidth = 60;
 
 struct ChartWidths {
     int rootBracket;
@@ -112,6 +118,14 @@ NameLine PedigreeChartLayout::LineOf(int position) const {
     const int end = parentsEnd + (generation - 2) * columnWidth;
     return {generation == 2 ? rootBracket : end - columnWidth, end,
             (IsMothersPosition(position) ? column.mother : column.father) + couple * column.step};
+}
+
+platform::Point PedigreeChartLayout::NumberOf(int position) const {
+    if (position == 1) return {left, root.y + kNumberRise};
+    const NameLine line = LineOf(position);
+    const int lead = kNumberLead + (position >= 10 ? kDigitWidth : 0);
+    return {line.left - lead,
+            line.y + (generations == kMostGensPerPage ? kCrowdedNumberRise : kNumberRise)};
 }
 
 }  // namespace marrowfen

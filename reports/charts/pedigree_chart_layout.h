@@ -49,6 +49,8 @@ struct PedigreeChartLayout {
 
     int PositionCount() const { return (1 << generations) - 1; }
     NameLine LineOf(int position) const;
+    // The top left corner of the position's number, drawn before its line.
+    platform::Point NumberOf(int position) const;
 
     int generations;
     int left;

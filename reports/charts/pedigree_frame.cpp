@@ -14,12 +14,6 @@ namespace font = pedigree_font;
 constexpr int kRootPen = 20;
 // The root's bracket leaves this much open above the line, for the name to pass through.
 constexpr int kRootOpening = 480;
-constexpr int kNumberRise = 140;
-// Any higher, the numbers of the sixth generation would touch the lines of the fifth, and that of
-// the fourth the rule under the chart number of the "same as" line.
-constexpr int kCrowdedNumberRise = 110;
-constexpr int kNumberLead = 100;
-constexpr int kDigitWidth = 60;
 constexpr int kCaptionDrop = 20;
 
 }  // namespace
@@ -73,7 +67,8 @@ void PedigreeFrame::DrawTree() const {
                         text::kChartSpouse, 1);
 
     dc_.SelectFont(font::kBold);
-    dc_.DrawText(layout_.left, root.y + kNumberRise, "1");
+    const platform::Point one = layout_.NumberOf(1);
+    dc_.DrawText(one.x, one.y, "1");
     for (int father = 2; father < layout_.PositionCount(); father += 2) DrawCouple(father);
 }
 
@@ -87,13 +82,11 @@ void PedigreeFrame::DrawCouple(int fatherPosition) const {
         dc_.DrawVertical(father.left, father.y, mother.y);
     }
 
-    const bool crowded = layout_.generations == kMostGensPerPage;
-    const int rise = crowded ? kCrowdedNumberRise : kNumberRise;
     for (int position : {fatherPosition, fatherPosition + 1}) {
         const NameLine& line = position == fatherPosition ? father : mother;
-        const int lead = kNumberLead + (position >= 10 ? kDigitWidth : 0);
+        const platform::Point number = layout_.NumberOf(position);
         dc_.DrawHorizontal(line.left, line.right, line.y);
-        dc_.DrawText(line.left - lead, line.y + rise, std::to_string(position));
+        dc_.DrawText(number.x, number.y, std::to_string(position));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -325,6 +327,58 @@ TEST_F(PedigreeChartTest, EveryFactEndsClearOfTheNextColumn) {
             for (const RecordedPage& page : Print(RPT_PEDIGREE, Cascading(1, gensPerPage), size)) {
                 EXPECT_THAT(page.CrowdedTexts(kClearance), ElementsAre());
             }
+        }
+    }
+}
+
+// The room a number takes is taken only from the texts beside it: elsewhere a long name or place
+// keeps its first word whole, as far as its line reaches.
+TEST_F(PedigreeChartTest, OnlyTheTextsBesideANumberMakeRoomForIt) {
+    const EventValue place = sample::Event(sample::Date(1890, 7, 1),
+                                           "Trois-Rivi\xE8res, Saint-Maurice, Qu\xE9"
+                                           "bec, Canada");
+    for (int position = 1; position < 64; ++position) {
+        IndivRecord person = sample::Person("Marguerite Ang\xE9lique", "Tremblay",
+                                            IsMothersPosition(position) ? 'F' : 'M');
+        person.birth = person.death = place;
+        AddPerson(person);
+    }
+    for (int child = 1; child < 32; ++child) AddMarriage(2 * child, 2 * child + 1, {child}, place);
+
+    const auto isNumber = [](const DrawnText& drawn) {
+        return drawn.font == pedigree_font::kBold && std::isdigit(drawn.text[0]);
+    };
+    // As "M A TREMBLAY-2" or "T, S, Q, Canada".
+    const auto beginsWithAnInitial = [](const std::string& text) {
+        return text.size() > 1 && std::isupper(text[0]) && (text[1] == ' ' || text[1] == ',');
+    };
+    for (platform::Size size : {kLetter, kA4, {7750, 10200}}) {
+        for (int gensPerPage : {4, 5, 6}) {
+            SCOPED_TRACE(platform::Format("%d generations, %d high", gensPerPage, size.height));
+            const RecordedPage page = Print(RPT_PEDIGREE, Single(1, gensPerPage), size).front();
+            const int column = PedigreeChartLayout::ForChart(gensPerPage, size).columnWidth;
+            int beside = 0;
+            int apart = 0;
+            for (const DrawnText& text : page.texts) {
+                if (text.font != pedigree_font::kFacts || std::isdigit(text.text[0])) continue;
+                const platform::Rect& box = text.box;
+                const bool crowded = std::ranges::any_of(page.texts, [&](const DrawnText& number) {
+                    return isNumber(number) && number.box.left > box.left &&
+                           number.box.left < box.left + column &&
+                           std::max(box.bottom, number.box.bottom) <
+                               std::min(box.top, number.box.top);
+                });
+                if (crowded) {
+                    ++beside;
+                    continue;
+                }
+                ++apart;
+                EXPECT_FALSE(beginsWithAnInitial(text.text)) << text;
+            }
+            // Both kinds are met: on six generations, the fathers of the fifth beside the
+            // numbers of the sixth.
+            EXPECT_GT(apart, 30);
+            EXPECT_GT(beside, gensPerPage == kMostGensPerPage ? 8 : 0);
         }
     }
 }
