@@ -113,8 +113,9 @@ public:
     bool MayOverwrite() const {
         const auto exists = [this](auto name) { return platform::FileExists(set_->PathOf(name)); };
         if (set_->Recover() && std::ranges::none_of(kRecordFiles, exists)) return true;
-        return platform::Confirm("A previous backup already exists\nDo you want to overwrite it?",
-                                 kBackupTitle);
+        // It may be the only good copy of a database that has been damaged since.
+        return platform::ConfirmChange(
+            "A previous backup already exists\nDo you want to overwrite it?", kBackupTitle);
     }
 
     // The previous set stays until the new one is whole.
@@ -208,15 +209,11 @@ private:
 // A copy beside the files is lost with them, and so protects against nothing.
 bool MayBackUpBeside(const std::string& database, const std::string& destination) {
     if (!platform::SameFile(database, destination)) return true;
-    const platform::Message question = {
-        .text = destination +
-                "\n\nThis is the database's own directory. A backup here is lost with the "
-                "database itself.\n\nDo you want to back up into it all the same?",
-        .title = kBackupTitle,
-        .icon = platform::Icon::Warning,
-        .buttons = platform::Buttons::YesNo,
-        .defaultsToNo = true};
-    return platform::CurrentHost().Show(question) == platform::Answer::Yes;
+    return platform::ConfirmChange(
+        destination +
+            "\n\nThis is the database's own directory. A backup here is lost with the database "
+            "itself.\n\nDo you want to back up into it all the same?",
+        kBackupTitle, platform::Icon::Warning);
 }
 
 platform::Answer ReportFailure(const std::string& why) {

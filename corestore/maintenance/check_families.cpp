@@ -1,5 +1,6 @@
 // The checks of each marriage's children and of each person's marriages.
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "corestore/maintenance/checks.h"
@@ -102,7 +103,12 @@ public:
         : run_(run),
           people_(run.store.individuals),
           marriages_(run.store.marriages),
-          visits_(marriages_) {}
+          visits_(marriages_) {
+        stored_.reserve(marriages_.Count() + 1);
+        for (int32_t mrin = 0; mrin <= marriages_.Count(); ++mrin) {
+            stored_.push_back(mrin == 0 ? MarrFileRecord{} : marriages_[mrin]);
+        }
+    }
 
     void CheckClaimants(int32_t mrin, Rins claimants) {
         std::erase_if(claimants, [&](int32_t rin) {
@@ -147,26 +153,55 @@ private:
                                                                                              : 0;
     }
 
-    // Returns whether the chain loops.
+    // Returns whether the chain loops. A chain word that leads to a marriage that is not the
+    // person's in this role is put right on the way: past a deleted one the chain ends, past
+    // another's it goes on with the next marriage of the person's own.
     bool WalkMarriages(int32_t rin, const Partner& partner) {
         visits_.StartWalk();
         for (int32_t mrin = FirstMarriage(rin, partner); mrin != 0;) {
             if (visits_.Met(mrin)) return true;
             visits_.Meet(mrin);
             const int32_t next = CheckLink(marriages_[mrin].*partner.role.next, marriages_);
-            if (next != 0 && !marriages_.IsLive(next)) {
-                const std::string text =
-                    Format("%s's other marriage pointer points to deleted MRIN %d",
-                           partner.capitalName, next);
-                if (run_.ReportError(kMrin, mrin, text)) {
-                    marriages_.Edit(mrin).*partner.role.next = 0;
-                    mended_ = true;
-                }
-                break;
+            if (next == 0 || Holder(next, partner.role) == rin) {
+                mrin = next;
+                continue;
             }
-            mrin = next;
+            const bool deleted = !marriages_.IsLive(next);
+            const int32_t own = deleted ? 0 : NextOwn(next, rin, partner);
+            const std::string text =
+                deleted ? Format("%s's other marriage pointer points to deleted MRIN %d",
+                                 partner.capitalName, next)
+                        : Format(
+                              "%s's other marriage pointer points to MRIN %d, whose %s is not "
+                              "RIN %d",
+                              partner.capitalName, next, partner.name, rin);
+            if (ReportLink(mrin, text)) {
+                marriages_.Edit(mrin).*partner.role.next = own;
+                mended_ = true;
+            }
+            mrin = own;
         }
         return false;
+    }
+
+    // From a marriage that is not the person's, the first one down its chain that is and that
+    // this walk has not met; 0 when the chain ends, loops or reaches a deleted one first. Cutting
+    // the chain short of it would leave that marriage with a partner who is not linked to it. The
+    // chain is followed as it was stored: the other's own walk may have cut it already.
+    int32_t NextOwn(int32_t mrin, int32_t rin, const Partner& partner) {
+        for (; mrin != 0 && marriages_.IsLive(mrin) && !visits_.Met(mrin);
+             mrin = CheckLink(stored_[mrin].*partner.role.next, marriages_)) {
+            if (Holder(mrin, partner.role) == rin) return mrin;
+            visits_.Meet(mrin);
+        }
+        return 0;
+    }
+
+    // A check alone walks a person's chain once for each of their marriages, and finds the same
+    // fault each time; it is reported once. A repair mends it the first time.
+    bool ReportLink(int32_t mrin, const std::string& text) {
+        if (!run_.repair && !toldLinks_.emplace(mrin, text).second) return false;
+        return run_.ReportError(kMrin, mrin, text);
     }
 
     void ReportDangling(int32_t mrin, int32_t rin, const Partner& partner, bool looped) {
@@ -184,6 +219,8 @@ private:
     RecordFile<IndivFileRecord>& people_;
     RecordFile<MarrFileRecord>& marriages_;
     Visits visits_;
+    std::vector<MarrFileRecord> stored_;  // As the check found them.
+    std::set<std::pair<int32_t, std::string>> toldLinks_;
     bool mended_ = false;
 };
 
@@ -214,8 +251,11 @@ void CheckChildChains(CheckRun& run) {
 
 // A mend changes the chains that other marriages are walked along, before or after it. The
 // marriages are checked again until a round mends nothing, so that a second run finds nothing.
-// Every mend clears a link or sets a sex. Only a person whose first marriage is not theirs is
-// walked in both roles, and that link is cleared in the same round, so the rounds end.
+// Husband and wife words are only ever cleared. Every other mend, with the same husbands and
+// wives, clears a first-marriage word or a chain word that leads to a deleted marriage, or leads
+// a chain word that names a marriage not its holder's to one that is, and so leaves fewer such
+// words; or it sets a sex. Only a person whose first marriage is not theirs is walked in both
+// roles, and that link is cleared in the same round, so the rounds end.
 void CheckMarriageChains(CheckRun& run) {
     PartnerCheck check(run);
     do {

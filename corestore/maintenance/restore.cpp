@@ -258,9 +258,9 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
         return platform::Warn(source + kIncompleteSet + "\n\n" + Absent(*missing), kRestoreTitle);
     }
     if (OpenDatabase().Counts().individuals > 0 &&
-        !platform::Confirm("Files in " + database + "\nwill be overwritten with files in " +
-                               source + "\n\nDo you want to continue?",
-                           kRestoreTitle)) {
+        !platform::ConfirmChange("Files in " + database + "\nwill be overwritten with files in " +
+                                     source + "\n\nDo you want to continue?",
+                                 kRestoreTitle)) {
         return platform::Answer::No;
     }
     DLLCLOSEDBFILE();

@@ -57,11 +57,18 @@ TEST_F(BackupTest, ARestoreBringsBackTheFilesCountsAndIndexes) {
         expected[name.substr(0, name.size() - 3) + "bak"] = "X" + bytes;
     EXPECT_EQ(FilesOf(drive, ""), expected);
 
+    // Enter overwrites neither the set nor what was typed since it was made.
     Grow();
     DLLGETRIN(1, STORE_ALPHA, NAV_FIRST);
-    host.answers = {Answer::No, Answer::No};
+    host.messages.clear();
+    host.answers.clear();
+    host.pressesEnter = true;
     EXPECT_EQ(DLLBACKUPDBFILES(drive.c_str(), directory.c_str()), 0);
     EXPECT_EQ(DLLRESTOREDBFILES(directory.c_str(), drive.c_str()), static_cast<int>(Answer::No));
+    host.pressesEnter = false;
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(StartsWith("A previous backup already exists"),
+                                              StartsWith("Files in " + directory)));
+    EXPECT_TRUE(FilesOf(drive, "") == expected);
     EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 121);
 
     const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;

@@ -364,10 +364,65 @@ TEST_F(MendTest, OneRepairLeavesNothingForASecond) {
     AddMarriage(2, 3);
     Damage(InIndividual(1, 76), 2);
     Damage(InMarriage(2, 23), 1);
-    EXPECT_THAT(CheckDatabase(true),
-                ElementsAre("The following RINs are dangling pointers to MRIN 2:\n1  \n(FIXED)",
-                            "(MRIN 1) Has dangling husband (RIN 1)\n(FIXED)"));
+    EXPECT_THAT(
+        CheckDatabase(true),
+        ElementsAre("The following RINs are dangling pointers to MRIN 2:\n1  \n(FIXED)",
+                    "(MRIN 2) Husband's other marriage pointer points to MRIN 1, whose husband is "
+                    "not RIN 2\n(FIXED)",
+                    "(MRIN 1) Has dangling husband (RIN 1)\n(FIXED)"));
     EXPECT_THAT(CheckDatabase(true), IsEmpty());
+    EXPECT_THAT(MarriagesOf(2), ElementsAre(2));
+}
+
+// A chain that runs on through somebody else's marriage goes on past it to the next marriage of
+// the person's own, as the chain was found, so that no marriage loses a partner.
+TEST_F(MendTest, AChainLeavesOutTheMarriagesOfOthers) {
+    // Adam married Cora (1) and Dora (2), and Bram married Dora (3).
+    for (const char sex : "MMFF"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 3);
+    AddMarriage(1, 4);
+    AddMarriage(2, 4);
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    const auto husbands = [](int mrin, int other) {
+        return platform::Format(
+            "(MRIN %d) Husband's other marriage pointer points to MRIN %d, whose husband is not "
+            "RIN %d",
+            mrin, other, mrin == 3 ? 2 : 1);
+    };
+    const auto wives = [](int mrin, int other) {
+        return platform::Format(
+            "(MRIN %d) Wife's other marriage pointer points to MRIN %d, whose wife is not RIN %d",
+            mrin, other, mrin == 1 ? 3 : 4);
+    };
+    const struct {
+        std::vector<std::pair<WordAt, int>> damages;
+        Findings findings;
+    } cases[] = {
+        // Adam's chain runs 1, 3, 2, and Bram's 3, 2.
+        {{{InMarriage(1, 23), 3}, {InMarriage(3, 23), 2}}, {husbands(1, 3), husbands(3, 2)}},
+        // Dora's runs 2, 1, 3, and Cora's 1, 3. Cora's is cut before Dora's is walked.
+        {{{InMarriage(2, 25), 1}, {InMarriage(1, 25), 3}}, {wives(1, 3), wives(2, 1)}},
+        // Adam's runs 1, 2, 3 and back to 1: his own next one is behind him.
+        {{{InMarriage(2, 23), 3}, {InMarriage(3, 23), 1}}, {husbands(2, 3), husbands(3, 1)}},
+    };
+    for (const auto& c : cases) {
+        WriteFiles(directory, sound);
+        for (const auto& [place, word] : c.damages)
+            PatchWord(DatabaseFile(place.file), place.offset, word);
+        Reopen();
+        // Each is reported once, though each person's chain is walked for each of their marriages.
+        EXPECT_THAT(CheckDatabase(), testing::ElementsAreArray(c.findings));
+        Findings fixed = c.findings;
+        for (std::string& finding : fixed) finding += "\n(FIXED)";
+        EXPECT_THAT(CheckDatabase(true), testing::ElementsAreArray(fixed));
+        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+        const std::vector<std::vector<int32_t>> chains = {{1, 2}, {3}, {1}, {2, 3}};
+        for (const int32_t rin : {1, 2, 3, 4}) {
+            EXPECT_EQ(MarriagesOf(rin), chains[rin - 1]) << rin;
+        }
+        DLLCLOSEDBFILE();
+    }
 }
 
 class RandomDamageTest : public StoreTest {
@@ -394,6 +449,20 @@ protected:
             NotesOf(person.rin);
         }
         return facts;
+    }
+
+    // Each marriage on a person's chain that does not name them in the role the chain follows.
+    static std::vector<std::string> ForeignMarriages() {
+        std::vector<std::string> foreign;
+        for (IndivRecord person{};
+             DLLGETRECORD(person.rin, STORE_INDIV, &person, 1, NAV_NEXT, 0);) {
+            for (const int32_t mrin : MarriagesOf(person.rin)) {
+                const Couple couple = CoupleOf(mrin);
+                if ((person.sex == 'M' ? couple.husband : couple.wife) == person.rin) continue;
+                foreign.push_back(platform::Format("MRIN %d on RIN %d", mrin, person.rin));
+            }
+        }
+        return foreign;
     }
 
     void RepairUntilClean(const Files& damaged) {
@@ -445,6 +514,7 @@ TEST_F(RandomDamageTest, DamagedLinksCostNobodyTheirFacts) {
             damaged[place.file][place.offset] = static_cast<char>(Below(Below(4) ? 40 : 256));
         }
         ASSERT_NO_FATAL_FAILURE(RepairUntilClean(damaged)) << round;
+        ASSERT_THAT(ForeignMarriages(), IsEmpty()) << round;
         ASSERT_EQ(Facts(), facts) << round;
         ASSERT_THAT(host.TakeTexts(), IsEmpty()) << round;
     }
