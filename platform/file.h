@@ -106,14 +106,22 @@ public:
     [[nodiscard]] bool Finish();
     // Leaves whatever has the name as it was.
     void Abandon();
+    // After a failure, what has the name, in a sentence for the message that tells of it.
+    std::string WhatStays() const;
 
 private:
     std::string path_;
     File draft_;
     bool ok_ = false;
+    int error_ = 0;        // The first failure's.
+    bool placed_ = false;  // The draft took the name, but the folder was not synced after.
     uint64_t written_ = 0;
     std::string buffer_;
 };
+
+// After a file written whole failed, what has its name, in a sentence: the file that was there
+// before, since no FileWriter that failed puts anything in its place, or none.
+std::string WhatStaysAt(const std::string& path);
 
 // Whether an output that the user names may take this path; when not, the user is told why, as
 // FileWriter would tell them. A dialog asks first, so that the user can name another file at once.

@@ -40,6 +40,9 @@ public:
     const std::string& Directory() const { return directory_; }
     // The file that the last open failed on.
     std::string_view FailedFile() const { return failedFile_; }
+    // Whether the last open that failed has told the user why, as it does of a file that it
+    // refuses.
+    bool HasToldWhy() const { return told_; }
     bool SizesMatchHeaders() const;
     // What the last open removed at the journal's name, in a line for the report; empty for
     // nothing.
@@ -76,6 +79,7 @@ private:
     DirectoryLock lock_;
     std::optional<platform::ProtectedFolder> protection_;
     std::string_view failedFile_;
+    bool told_ = false;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
     std::string removedJournal_;
 };
