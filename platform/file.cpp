@@ -25,7 +25,8 @@ using Operation = Simulation::Operation;
 constexpr size_t kWriterBufferSize = 64 * 1024;
 
 int lastError = 0;
-std::string refusal;  // Why, when lastError is kRefused.
+std::string refusal;            // Why, when lastError is kRefused.
+HeldRefusal* holder = nullptr;  // The innermost.
 
 bool Fail(int error) {
     lastError = error;
@@ -93,8 +94,20 @@ int FlagsOf(File::Mode mode) {
 
 }  // namespace
 
+HeldRefusal::HeldRefusal() : outer_(std::exchange(holder, this)) {}
+
+HeldRefusal::~HeldRefusal() {
+    holder = outer_;
+    if (!text_.empty()) Warn(text_);
+}
+
 bool Refuse(const std::string& text, std::string reason) {
-    Warn(text);
+    if (holder && !holder->held_) {
+        holder->text_ = text;
+        holder->held_ = true;
+    } else {
+        Warn(text);
+    }
     refusal = std::move(reason);
     return Fail(kRefused);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -15,6 +16,26 @@ std::string LastErrorText();
 inline constexpr int kRefused = -1;
 // Tells the user `text`, and leaves the refusal, for `reason`, as the last failure. False.
 bool Refuse(const std::string& text, std::string reason);
+
+// While one lives, the first refusal is held for the message that tells of the failure it caused,
+// in place of being told at once. One that is not taken is told when the holder goes.
+class HeldRefusal {
+public:
+    HeldRefusal();
+    HeldRefusal(const HeldRefusal&) = delete;
+    HeldRefusal& operator=(const HeldRefusal&) = delete;
+    ~HeldRefusal();
+
+    // The refusal's text, which the caller now tells; empty when there was none.
+    std::string Take() { return std::exchange(text_, {}); }
+
+private:
+    friend bool Refuse(const std::string& text, std::string reason);
+
+    HeldRefusal* outer_;
+    std::string text_;
+    bool held_ = false;
+};
 
 class File {
 public:

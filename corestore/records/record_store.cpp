@@ -21,9 +21,11 @@ std::vector<std::string> DatabaseFileNames() {
     return names;
 }
 
-std::string WriteFailureText() {
-    return "The database could not be written: " + platform::LastErrorText() +
-           ".\n\nThe last changes were not saved.";
+// A file that was refused is named, with the reason, in place of the system's word.
+std::string WriteFailureText(platform::HeldRefusal& refusal) {
+    std::string why = refusal.Take();
+    if (why.empty()) why = "The database could not be written: " + platform::LastErrorText() + ".";
+    return why + "\n\nThe last changes were not saved.";
 }
 
 std::string UnfitJournalText(const std::string& directory) {
@@ -53,8 +55,8 @@ std::string JournalRemovalText(const std::string& path, const std::string& distr
 
 }  // namespace
 
-void ReportWriteFailure() {
-    platform::Warn(WriteFailureText());
+void ReportWriteFailure(platform::HeldRefusal& refusal) {
+    platform::Warn(WriteFailureText(refusal));
 }
 
 bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
@@ -182,12 +184,13 @@ void RecordStore::UndoStep() {
 
 bool RecordStore::Commit() {
     KeepStep();
+    platform::HeldRefusal refusal;
     if (Write()) {
         std::ranges::for_each(files_, &RecordFileBase::KeepChanges);
         return true;
     }
     // The files are made whole before the user is kept waiting.
-    const std::string failure = WriteFailureText();
+    const std::string failure = WriteFailureText(refusal);
     journal_.RollBack();
     std::ranges::for_each(files_, &RecordFileBase::UndoChanges);
     platform::Warn(failure);

@@ -9,12 +9,14 @@
 #include "corestore/records/journal.h"
 #include "corestore/records/layouts.h"
 #include "corestore/records/record_file.h"
+#include "platform/file.h"
 #include "platform/protection.h"
 
 namespace korveld {
 
-// Tells the user that the database could not be written, and the system's reason.
-void ReportWriteFailure();
+// Tells the user that the database could not be written, and the system's reason or the file
+// that was refused, which `refusal` has held since before the write.
+void ReportWriteFailure(platform::HeldRefusal& refusal);
 
 // The four main files of one directory, locked and in memory, whatever state they are in. While
 // they are open, no output may take the place of any file of the database.

@@ -502,7 +502,9 @@ TEST_F(FilesTest, TheJournalIsWrittenIntoNoOtherFile) {
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
         const Files before = FilesOf(directory);
         EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
-        EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(journal + "\nis " + kind)));
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr(journal + "\nis " + kind),
+                                      testing::EndsWith("The last changes were not saved."))));
         EXPECT_EQ(FilesOf(directory), before);
 
         // Check/Repair takes it away, from the open database too.
@@ -577,8 +579,10 @@ TEST_F(FilesTest, NoFileIsWrittenThroughASecondName) {
     ASSERT_EQ(::link(DatabaseFile("indiv2.dat").c_str(), other.c_str()), 0);
     const std::string held = ReadFile(other);
     EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
-    EXPECT_THAT(host.TakeTexts(),
-                Contains(HasSubstr(DatabaseFile("indiv2.dat") + "\nhas another name as well")));
+    EXPECT_THAT(
+        host.TakeTexts(),
+        ElementsAre(AllOf(HasSubstr(DatabaseFile("indiv2.dat") + "\nhas another name as well"),
+                          testing::EndsWith("\n\nThe last changes were not saved."))));
     EXPECT_EQ(ReadFile(other), held);
 }
 
