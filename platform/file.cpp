@@ -25,7 +25,8 @@ using Operation = Simulation::Operation;
 constexpr size_t kWriterBufferSize = 64 * 1024;
 
 int lastError = 0;
-std::string refusal;  // Why, when lastError is kRefused.
+std::string refusal;            // Why, when lastError is kRefused.
+HeldRefusal* holder = nullptr;  // The innermost.
 
 bool Fail(int error) {
     lastError = error;
@@ -93,8 +94,20 @@ int FlagsOf(File::Mode mode) {
 
 }  // namespace
 
+HeldRefusal::HeldRefusal() : outer_(std::exchange(holder, this)) {}
+
+HeldRefusal::~HeldRefusal() {
+    holder = outer_;
+    if (!text_.empty()) Warn(text_);
+}
+
 bool Refuse(const std::string& text, std::string reason) {
-    Warn(text);
+    if (holder && !holder->held_) {
+        holder->text_ = text;
+        holder->held_ = true;
+    } else {
+        Warn(text);
+    }
     refusal = std::move(reason);
     return Fail(kRefused);
 }
@@ -305,6 +318,8 @@ FileWriter::FileWriter(FileWriter&& other) noexcept
     : path_(std::move(other.path_)),
       draft_(std::move(other.draft_)),
       ok_(std::exchange(other.ok_, false)),
+      error_(other.error_),
+      placed_(other.placed_),
       written_(other.written_),
       buffer_(std::move(other.buffer_)) {}
 
@@ -314,6 +329,8 @@ FileWriter& FileWriter::operator=(FileWriter&& other) noexcept {
     path_ = std::move(other.path_);
     draft_ = std::move(other.draft_);
     ok_ = std::exchange(other.ok_, false);
+    error_ = other.error_;
+    placed_ = other.placed_;
     written_ = other.written_;
     buffer_ = std::move(other.buffer_);
     return *this;
@@ -330,9 +347,14 @@ bool FileWriter::Write(std::string_view bytes) {
 }
 
 bool FileWriter::Flush() {
-    ok_ = ok_ && draft_.WriteAt(written_, buffer_);
+    if (ok_ && !draft_.WriteAt(written_, buffer_)) {
+        ok_ = false;
+        error_ = lastError;
+    }
     written_ += buffer_.size();
     buffer_.clear();
+    // The first failure is the one to tell, whatever has failed since.
+    if (!ok_ && error_ != 0) lastError = error_;
     return ok_;
 }
 
@@ -343,22 +365,35 @@ bool FileWriter::Cut(uint64_t size) {
     }
     buffer_.clear();
     written_ = size;
-    return ok_ = ok_ && draft_.Truncate(size);
+    if (ok_ && !draft_.Truncate(size)) {
+        ok_ = false;
+        error_ = lastError;
+    }
+    return ok_;
 }
 
 bool FileWriter::Finish() {
     const std::string draft = draft_.Path();
     // The folder is synced too, or the file could lose its new name to a power failure.
-    ok_ = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_) &&
-          SyncDirectory(DirectoryOf(path_));
+    const bool placed = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_);
+    ok_ = placed && SyncDirectory(DirectoryOf(path_));
     if (!ok_) {
-        const int error = lastError;
+        const int error = error_ != 0 ? error_ : lastError;
+        placed_ = placed;
         Abandon();
-        return Fail(error);
+        return Fail(error_ = error);
     }
     draft_ = File();
     ok_ = false;
     return true;
+}
+
+std::string FileWriter::WhatStays() const {
+    if (!placed_) return WhatStaysAt(path_);
+    return Format(
+        "The file\n%s\nwas written, but its folder could not be synced, so that a power "
+        "failure could still take it back.",
+        path_.c_str());
 }
 
 void FileWriter::Abandon() {
@@ -370,6 +405,10 @@ void FileWriter::Abandon() {
     RemoveFile(draft_.Path());
     draft_ = File();
     lastError = error;
+}
+
+std::string WhatStaysAt(const std::string& path) {
+    return FileExists(path) ? "The file\n" + path + "\nis as it was." : "No file was made.";
 }
 
 bool MayBeOutput(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -15,6 +16,26 @@ std::string LastErrorText();
 inline constexpr int kRefused = -1;
 // Tells the user `text`, and leaves the refusal, for `reason`, as the last failure. False.
 bool Refuse(const std::string& text, std::string reason);
+
+// While one lives, the first refusal is held for the message that tells of the failure it caused,
+// in place of being told at once. One that is not taken is told when the holder goes.
+class HeldRefusal {
+public:
+    HeldRefusal();
+    HeldRefusal(const HeldRefusal&) = delete;
+    HeldRefusal& operator=(const HeldRefusal&) = delete;
+    ~HeldRefusal();
+
+    // The refusal's text, which the caller now tells; empty when there was none.
+    std::string Take() { return std::exchange(text_, {}); }
+
+private:
+    friend bool Refuse(const std::string& text, std::string reason);
+
+    HeldRefusal* outer_;
+    std::string text_;
+    bool held_ = false;
+};
 
 class File {
 public:
@@ -106,14 +127,22 @@ public:
     [[nodiscard]] bool Finish();
     // Leaves whatever has the name as it was.
     void Abandon();
+    // After a failure, what has the name, in a sentence for the message that tells of it.
+    std::string WhatStays() const;
 
 private:
     std::string path_;
     File draft_;
     bool ok_ = false;
+    int error_ = 0;        // The first failure's.
+    bool placed_ = false;  // The draft took the name, but the folder was not synced after.
     uint64_t written_ = 0;
     std::string buffer_;
 };
+
+// After a file written whole failed, what has its name, in a sentence: the file that was there
+// before, since no FileWriter that failed puts anything in its place, or none.
+std::string WhatStaysAt(const std::string& path);
 
 // Whether an output that the user names may take this path; when not, the user is told why, as
 // FileWriter would tell them. A dialog asks first, so that the user can name another file at once.

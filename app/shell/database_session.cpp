@@ -66,9 +66,13 @@ bool OfferToRepair(const std::string& directory) {
 // Tells the user why the store could not open the database. True when it is worth another try.
 bool Remedy(const std::string& directory, int result) {
     const bool held = result == 0 && platform::LastError() == EWOULDBLOCK;
+    // The store has named the file that it refused, and said why.
+    const bool told = result == 0 && platform::LastError() == platform::kRefused;
     if (!DLLDOESDBEXIST(directory.c_str(), /*backupFlag=*/0)) return OfferToCreate(directory);
     if (result < 0) return OfferToRepair(directory);
-    platform::Warn(directory + text::kCannotOpenDatabase + (held ? text::kDatabaseInUse : ""));
+    if (!told) {
+        platform::Warn(directory + text::kCannotOpenDatabase + (held ? text::kDatabaseInUse : ""));
+    }
     return false;
 }
 

@@ -30,8 +30,11 @@ public:
         // halfway through changing them.
         RecordStore borrowed;
         RecordStore* files = FilesIn(directory);
+        // A flush that fails has told the user so, and that the last changes were not saved.
         if (files == &OpenDatabase().store && !OpenDatabase().Flush()) return std::nullopt;
-        if (!files && !OpenOrWarn(borrowed, directory)) return std::nullopt;
+        if (!files && !borrowed.Open(directory)) {
+            return borrowed.HasToldWhy() ? std::nullopt : Fail(OpenFailureText(borrowed));
+        }
         if (!files) files = &borrowed;
 
         Sources sources;
@@ -45,7 +48,7 @@ public:
         return sources;
     }
 
-    // Why the last Read gave nothing; empty when the user has been told.
+    // Why the last Read gave nothing; empty when the user has been told already.
     const std::string& Failure() const { return failure_; }
 
 private:
@@ -233,6 +236,7 @@ std::optional<platform::Answer> BackUp(const std::string& database,
     if (!MayBackUpBeside(database, destination)) return platform::Answer::No;
     SourceReader reader;
     const std::optional<Sources> sources = reader.Read(database);
+    if (!sources && reader.Failure().empty()) return platform::Answer::Ok;
     if (!sources) return ReportFailure(reader.Failure());
     const std::optional<platform::Volume> volume = platform::VolumeOf(destination);
     if (!volume) return ReportFailure({});
@@ -251,11 +255,15 @@ std::optional<platform::Answer> BackUp(const std::string& database,
         }
         // Files take up whole blocks, so a set that seemed to fit can still prove too large.
         const bool tooLarge = !fits || IsFull(error);
-        return tooLarge && volume->removable &&
-               SetWriter(destination).WriteAcrossDisks(*sources, progress);
+        if (!tooLarge || !volume->removable) return false;
+        const bool written = SetWriter(destination).WriteAcrossDisks(*sources, progress);
+        error = platform::LastError();
+        return written;
     });
     if (done) return platform::Inform("Backup complete", kBackupTitle);
     if (!volume->removable && IsFull(error)) return platform::Warn(kNoRoom, kBackupFailedTitle);
+    // A file of the set that was refused has been told of, with its name.
+    if (error == platform::kRefused) return platform::Answer::Ok;
     return ReportFailure({});
 }
 

@@ -44,7 +44,9 @@ bool WithFiles(const std::string& directory, bool repair, auto work) {
     RecordStore& files = held ? *held : borrowed;
     const auto unfit =
         repair ? RecordStore::UnfitJournal::Remove : RecordStore::UnfitJournal::Refuse;
-    const bool opened = (held && held->Reopen(unfit)) || OpenOrWarn(files, directory, unfit);
+    // Files that the library holds are opened afresh once, so that a refusal is told once.
+    const bool opened =
+        held ? held->Reopen(unfit) || WarnOfFailedOpen(*held) : OpenOrWarn(files, directory, unfit);
     if (opened && repair && !isOpenDatabase) StartUp(directory).WriteChanged();
     const bool done = opened && Guarded(false, [&] { return work(files); });
     files.UndoStep();

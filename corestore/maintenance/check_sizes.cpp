@@ -37,8 +37,9 @@ std::optional<int32_t> AgreeOnCount(RecordFileBase& file) {
 bool RepairSize(RecordFileBase& file) {
     const std::optional<int32_t> count = AgreeOnCount(file);
     if (!count) return false;
+    platform::HeldRefusal refusal;
     if (file.Resize(*count)) return true;
-    ReportWriteFailure();
+    ReportWriteFailure(refusal);
     return false;
 }
 

@@ -35,13 +35,19 @@ RecordStore* FilesIn(const std::string& directory) {
     return nullptr;
 }
 
-bool OpenOrWarn(RecordStore& files, const std::string& directory, RecordStore::UnfitJournal unfit) {
-    if (files.Open(directory, unfit)) return true;
+std::string OpenFailureText(const RecordStore& files) {
     const bool held = platform::LastError() == EWOULDBLOCK;
-    platform::Warn("Could not open file: " + platform::JoinPath(directory, files.FailedFile()) +
-                       (held ? "\n\nAnother program has the database open." : ""),
-                   "Marrowfen");
+    return "Could not open file: " + platform::JoinPath(files.Directory(), files.FailedFile()) +
+           (held ? "\n\nAnother program has the database open." : "");
+}
+
+bool WarnOfFailedOpen(const RecordStore& files) {
+    if (!files.HasToldWhy()) platform::Warn(OpenFailureText(files), "Marrowfen");
     return false;
+}
+
+bool OpenOrWarn(RecordStore& files, const std::string& directory, RecordStore::UnfitJournal unfit) {
+    return files.Open(directory, unfit) || WarnOfFailedOpen(files);
 }
 
 std::string CopyDbPath(const char* directory) {

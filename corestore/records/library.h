@@ -17,6 +17,11 @@ RecordStore& QuickFiles();
 // The files of that directory if the library has them open either way, else null.
 RecordStore* FilesIn(const std::string& directory);
 
+// Which file the last open of `files` failed on, and why when another program holds them.
+std::string OpenFailureText(const RecordStore& files);
+// Tells the user which file the last open of `files` failed on, unless the open has told them why
+// already. False.
+bool WarnOfFailedOpen(const RecordStore& files);
 // Opens the files, or tells the user which one failed.
 bool OpenOrWarn(RecordStore& files, const std::string& directory,
                 RecordStore::UnfitJournal unfit = RecordStore::UnfitJournal::Refuse);

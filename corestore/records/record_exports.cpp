@@ -174,8 +174,9 @@ bool RefusesControlCharacters(const TextFields& fields) {
 bool UpdateSubmitter(const SubmitterRecord& record) {
     const RecordStore& files = OpenDatabase().store;
     if (!files.IsOpen()) return false;
+    platform::HeldRefusal refusal;
     if (WriteSubmitterRecord(files.Directory(), record)) return true;
-    ReportWriteFailure();
+    ReportWriteFailure(refusal);
     return false;
 }
 

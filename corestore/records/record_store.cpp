@@ -21,9 +21,11 @@ std::vector<std::string> DatabaseFileNames() {
     return names;
 }
 
-std::string WriteFailureText() {
-    return "The database could not be written: " + platform::LastErrorText() +
-           ".\n\nThe last changes were not saved.";
+// A file that was refused is named, with the reason, in place of the system's word.
+std::string WriteFailureText(platform::HeldRefusal& refusal) {
+    std::string why = refusal.Take();
+    if (why.empty()) why = "The database could not be written: " + platform::LastErrorText() + ".";
+    return why + "\n\nThe last changes were not saved.";
 }
 
 std::string UnfitJournalText(const std::string& directory) {
@@ -53,8 +55,8 @@ std::string JournalRemovalText(const std::string& path, const std::string& distr
 
 }  // namespace
 
-void ReportWriteFailure() {
-    platform::Warn(WriteFailureText());
+void ReportWriteFailure(platform::HeldRefusal& refusal) {
+    platform::Warn(WriteFailureText(refusal));
 }
 
 bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
@@ -64,6 +66,7 @@ bool RecordStore::Open(const std::string& directory, UnfitJournal unfit) {
     const bool refused = !IsOpen() && platform::LastError() == platform::kRefused;
     const bool opened = Reopen(unfit);
     if (refused) failedFile_ = kLockFile;
+    told_ = told_ || refused;
     return opened;
 }
 
@@ -72,9 +75,11 @@ bool RecordStore::Reopen(UnfitJournal unfit) {
     CloseFiles();
     protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
+    told_ = false;
     const bool recovered = IsOpen() && FileSwap(directory_).Recover();
     if (recovered) SeparateSharedFiles();
     if (recovered && OpenFiles()) return true;
+    told_ = platform::LastError() == platform::kRefused;
     Close();
     return false;
 }
@@ -91,7 +96,11 @@ bool RecordStore::OpenFiles() {
     if (unfitJournal_ == UnfitJournal::Remove && !ClearJournalName()) return false;
     const Journal::Replay replay = journal_.Open(directory_);
     if (replay == Journal::Replay::Failed || !SetAsideJournal(replay)) return false;
-    return std::ranges::all_of(files_, &RecordFileBase::Load);
+    for (size_t i = 0; i < files_.size(); ++i) {
+        failedFile_ = kMainFiles[i];
+        if (!files_[i]->Load()) return false;
+    }
+    return true;
 }
 
 // A file that shares its bytes with another name, as those of a copy made with links do, is given
@@ -119,10 +128,8 @@ bool RecordStore::ClearJournalName() {
     const std::string path = Journal::PathIn(directory_);
     const std::string occupant = platform::OccupantOf(path);
     if (occupant.empty()) return true;
-    if (!platform::RemoveName(path)) {
-        platform::Warn(OccupantText(path, occupant));
-        return false;
-    }
+    if (!platform::RemoveName(path))
+        return platform::Refuse(OccupantText(path, occupant), occupant);
     removedJournal_ =
         std::string(Journal::kFileName) + " was " + occupant + ", not a file: removed";
     return true;
@@ -132,14 +139,14 @@ bool RecordStore::SetAsideJournal(Journal::Replay replay) {
     if (replay == Journal::Replay::Done) return true;
     const bool unfit = replay == Journal::Replay::Unfit;
     if (unfitJournal_ == UnfitJournal::Refuse) {
-        platform::Warn(unfit ? UnfitJournalText(directory_)
-                             : ForeignJournalText(directory_, journal_.Distrust()));
-        return false;
+        return unfit ? platform::Refuse(UnfitJournalText(directory_), "It does not fit the files")
+                     : platform::Refuse(ForeignJournalText(directory_, journal_.Distrust()),
+                                        journal_.Distrust());
     }
     const std::string path = Journal::PathIn(directory_);
     if (!platform::RemoveFile(path)) {
-        platform::Warn(JournalRemovalText(path, unfit ? "" : journal_.Distrust()));
-        return false;
+        const std::string why = platform::LastErrorText();
+        return platform::Refuse(JournalRemovalText(path, unfit ? "" : journal_.Distrust()), why);
     }
     // The line stays within the width of the report's other lines.
     removedJournal_ = "Unfinished change in " + std::string(Journal::kFileName) +
@@ -177,12 +184,13 @@ void RecordStore::UndoStep() {
 
 bool RecordStore::Commit() {
     KeepStep();
+    platform::HeldRefusal refusal;
     if (Write()) {
         std::ranges::for_each(files_, &RecordFileBase::KeepChanges);
         return true;
     }
     // The files are made whole before the user is kept waiting.
-    const std::string failure = WriteFailureText();
+    const std::string failure = WriteFailureText(refusal);
     journal_.RollBack();
     std::ranges::for_each(files_, &RecordFileBase::UndoChanges);
     platform::Warn(failure);

@@ -9,12 +9,14 @@
 #include "corestore/records/journal.h"
 #include "corestore/records/layouts.h"
 #include "corestore/records/record_file.h"
+#include "platform/file.h"
 #include "platform/protection.h"
 
 namespace korveld {
 
-// Tells the user that the database could not be written, and the system's reason.
-void ReportWriteFailure();
+// Tells the user that the database could not be written, and the system's reason or the file
+// that was refused, which `refusal` has held since before the write.
+void ReportWriteFailure(platform::HeldRefusal& refusal);
 
 // The four main files of one directory, locked and in memory, whatever state they are in. While
 // they are open, no output may take the place of any file of the database.
@@ -40,6 +42,9 @@ public:
     const std::string& Directory() const { return directory_; }
     // The file that the last open failed on.
     std::string_view FailedFile() const { return failedFile_; }
+    // Whether the last open that failed has told the user why, as it does of a file that it
+    // refuses.
+    bool HasToldWhy() const { return told_; }
     bool SizesMatchHeaders() const;
     // What the last open removed at the journal's name, in a line for the report; empty for
     // nothing.
@@ -76,6 +81,7 @@ private:
     DirectoryLock lock_;
     std::optional<platform::ProtectedFolder> protection_;
     std::string_view failedFile_;
+    bool told_ = false;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
     std::string removedJournal_;
 };

@@ -27,8 +27,7 @@ LineOutput::LineOutput(std::string path, WhenFull whenFull, Breaks breaks)
     : path_(std::move(path)),
       folder_(platform::DirectoryOf(path_)),
       whenFull_(whenFull),
-      breaks_(breaks),
-      replaces_(platform::FileExists(path_)) {
+      breaks_(breaks) {
     if (Create(path_)) MeasureFreeSpace(path_);
 }
 
@@ -92,12 +91,13 @@ bool LineOutput::ContinueOnNextDisk(uint64_t bytes) {
 
 // The volume that failed is never in place, and what had its name is as it was.
 bool LineOutput::Fail(int error) {
+    const std::string kept = Kept(volume_);
     file_.reset();
     if (error == ENOSPC || error == EDQUOT) {
-        platform::Warn("Not enough disk space to complete.\n\n" + Kept(volume_));
+        platform::Warn("Not enough disk space to complete.\n\n" + kept);
     } else if (error != platform::kRefused) {
         platform::Warn("Could not write file:\n\n" + platform::FileNameOf(volumePath_) + "\n\n" +
-                       std::generic_category().message(error) + "\n\n" + Kept(volume_));
+                       std::generic_category().message(error) + "\n\n" + kept);
     }
     return false;
 }
@@ -108,7 +108,7 @@ std::string LineOutput::Kept(int volume) const {
         return "The files on the disks so far, from " + platform::FileNameOf(path_) +
                " on, hold only its beginning.";
     }
-    return replaces_ ? "The file\n" + path_ + "\nis as it was." : "No file was made.";
+    return file_ ? file_->WhatStays() : platform::WhatStaysAt(path_);
 }
 
 }  // namespace trelox

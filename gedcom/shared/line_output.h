@@ -51,7 +51,6 @@ private:
     std::string folder_;  // Of the volume that is being written.
     WhenFull whenFull_;
     Breaks breaks_;
-    bool replaces_;  // A file had its name before.
     int volume_ = kFirstVolume;
     std::string volumePath_;
     std::optional<platform::FileWriter> file_;

@@ -1,6 +1,7 @@
 #include "reports/books/book_text_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <utility>
 
@@ -158,7 +159,13 @@ bool WriteBookTextFile(const std::string& path, ReportKind kind, int32_t startRi
     }
     BookTextWriter(file, params, options, ruler).WriteBook();
     if (file.Finish()) return true;
-    platform::Warn(Format(text::kNoSpaceForBook, BookName(kind)));
+    const int error = platform::LastError();
+    const std::string reason = platform::LastErrorText();
+    const std::string failure =
+        error == ENOSPC || error == EDQUOT
+            ? Format(text::kNoSpaceForBook, BookName(kind))
+            : Format(text::kBookNotWritten, BookName(kind), path.c_str(), reason.c_str());
+    platform::Warn(failure + "\n\n" + file.WhatStays());
     return false;
 }
 

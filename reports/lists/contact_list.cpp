@@ -123,7 +123,8 @@ bool WriteEntries(const std::string& path, const AppOptions& options) {
     // Part of a list would pass for all of it, so the file that was there stays.
     const std::string reason = platform::LastErrorText();
     platform::Warn(
-        platform::Format(text::list::kContactListNotWritten, path.c_str(), reason.c_str()),
+        platform::Format(text::list::kContactListNotWritten, path.c_str(), reason.c_str()) +
+            "\n\n" + file.WhatStays(),
         text::list::kContactListTitle);
     return false;
 }

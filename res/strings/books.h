@@ -22,5 +22,6 @@ inline constexpr char kBookIndexEntry[] = "Entry";
 
 inline constexpr char kBookTextFile[] = "Text File";
 inline constexpr char kNoSpaceForBook[] = "Insufficient Disk Space to Complete the %s Report";
+inline constexpr char kBookNotWritten[] = "Unable to write the %s Report to the file\n%s\n\n%s";
 
 }  // namespace marrowfen::text

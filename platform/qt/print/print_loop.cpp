@@ -81,14 +81,17 @@ bool WritePdf(PagedDocument& document, const Paper& paper, const std::vector<int
     QPainter painter(&writer);
     const Outcome outcome = DrawPages(document, paper, pages, writer, painter);
     if (outcome == Outcome::Cancelled) return false;
+    std::string stays = WhatStaysAt(path);
     if (outcome == Outcome::Done && painter.end()) {
         FileWriter file(path, FileWriter::Target::Output);
         if (file.Write(std::string_view(bytes.constData(), bytes.size())) && file.Finish()) {
             return true;
         }
         if (LastError() == kRefused) return false;
+        stays = file.WhatStays();
     }
-    Warn(Format("Unable to write the file\n%s\n\n%s", path.c_str(), LastErrorText().c_str()));
+    Warn(Format("Unable to write the file\n%s\n\n%s\n\n%s", path.c_str(), LastErrorText().c_str(),
+                stays.c_str()));
     return false;
 }
 

@@ -130,6 +130,27 @@ TEST_F(DatabaseCommandsTest, ThePreviousDatabaseReturnsWhenAnotherCannotBeOpened
     EXPECT_EQ(workspace().PrimaryRin(), 1);
 }
 
+// The store names the file that it refuses, and why, and that is all the user is told.
+TEST_F(DatabaseCommandsTest, ARefusedFileIsToldOfInOneMessage) {
+    const std::string moss = MakeFamily("Moss");
+    StartWith(MakeFamily("Reed"));
+    const std::string individuals = moss + "/indiv2.dat";
+    std::filesystem::rename(individuals, moss + "/kept");
+    std::filesystem::create_symlink(moss + "/kept", individuals);
+    Drive(Keys("Ctrl+O"), EnterPath(moss));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(individuals + "\nis a symbolic link")));
+    EXPECT_EQ(Title(), "Marrowfen - Reed Family");
+
+    std::filesystem::remove(individuals);
+    std::filesystem::rename(moss + "/kept", individuals);
+    WriteFile(moss + "/~MFUNDO.TMP", "an unfinished change");
+    machine.GiveTo(4242, "~MFUNDO");
+    Drive(Keys("Ctrl+O"), EnterPath(moss));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr("was not undone: it belongs to the account")));
+    EXPECT_EQ(Title(), "Marrowfen - Reed Family");
+}
+
 TEST_F(DatabaseCommandsTest, ADamagedDatabaseCanBeBackedUpAndThenRepaired) {
     const std::string reed = MakeFamily("Reed");
     const std::string damaged = ReadFile(reed + "/indiv2.dat") + std::string(200, '\0');

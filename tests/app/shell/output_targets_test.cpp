@@ -20,6 +20,7 @@ namespace test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 struct OnePage : platform::PagedDocument {
@@ -119,13 +120,59 @@ TEST_F(OutputTargetTest, NoOutputTakesThePlaceOfAProtectedFile) {
 TEST_F(OutputTargetTest, AFullDiskIsToldOnceAndLeavesTheFileThatWasThere) {
     const std::string full = MakeDirectory("Full");
     const std::string path = full + "/out.txt";
-    WriteFile(path, "earlier");
-    machine.Mount(full, 10);
+    machine.Mount(full, 5);
     for (const auto& [name, write] : outputs) {
         SCOPED_TRACE(name);
+        platform::RemoveFile(path);
+        EXPECT_FALSE(write(path));
+        // The check report tells only of the room that it lacks.
+        const std::vector<std::string> texts = host.TakeTexts();
+        if (std::string_view(name) != "check report") {
+            EXPECT_THAT(texts, ElementsAre(EndsWith("\n\nNo file was made.")));
+        }
+        machine.Unmount(full);
+        WriteFile(path, "earlier");
+        machine.Mount(full, 5);
         EXPECT_FALSE(write(path));
         EXPECT_THAT(host.TakeTexts(), testing::SizeIs(1));
         EXPECT_EQ(ReadFile(path), "earlier");
+    }
+}
+
+// Whatever fails, the message says what has the file's name: the file that was there, or, where
+// only the folder could not be synced after it took the name, the new one.
+TEST_F(OutputTargetTest, AnyFailureIsToldOnceWithWhatStaysOfTheFile) {
+    const std::string path = MakeDirectory("Outputs") + "/out.txt";
+    for (const auto& [name, write] : outputs) {
+        if (std::string_view(name) == "check report") continue;
+        SCOPED_TRACE(name);
+        int step = 0;
+        int unsynced = 0;  // Failures after the new file took the name.
+        for (;; ++step) {
+            WriteFile(path, "earlier");
+            machine.FailAfter(step, SimulatedMachine::Fault::Once, "Outputs");
+            const bool written = write(path);
+            const bool struck = machine.StopFailing();
+            const std::vector<std::string> texts = host.TakeTexts();
+            host.viewedFiles.clear();
+            if (!struck) break;
+            SCOPED_TRACE(step);
+            EXPECT_FALSE(written);
+            const bool kept = ReadFile(path) == "earlier";
+            ASSERT_THAT(texts, testing::SizeIs(1));
+            // A file that cannot be made at all is told of in the words of the open's failure.
+            const bool notMade = texts[0].starts_with("Unexpected error in ") ||
+                                 texts[0] == "Could not create GEDCOM file.";
+            if (notMade) {
+                EXPECT_TRUE(kept);
+                continue;
+            }
+            EXPECT_THAT(texts[0], EndsWith(kept ? "The file\n" + path + "\nis as it was."
+                                                : "could still take it back."));
+            unsynced += kept ? 0 : 1;
+        }
+        EXPECT_GT(step, 3);
+        EXPECT_EQ(unsynced, 1);
     }
 }
 

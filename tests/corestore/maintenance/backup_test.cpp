@@ -280,14 +280,42 @@ TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
                                               "Not enough disk space to complete backup"));
     EXPECT_EQ(FilesOf(drive, ""), previous);
 
+    // Each failure is told once, whether of the database or of the set.
     machine.Mount(drive, 1000000);
+    host.TakeTexts();
+    const auto isFailure = [](const std::string& text) {
+        return !text.starts_with("A previous backup already exists");
+    };
     int step = 0;
     for (machine.FailAfter(step); BackUp() != "Backup complete"; machine.FailAfter(++step)) {
         ASSERT_TRUE(machine.StopFailing());
         ASSERT_EQ(FilesOf(drive, ""), previous) << step;
+        EXPECT_EQ(std::ranges::count_if(host.TakeTexts(), isFailure), 1) << step;
     }
     EXPECT_GT(step, 30);
     EXPECT_EQ(ReadFile(drive + "/indiv2.bak"), "X" + Bytes("indiv2.dat"));
+}
+
+TEST_F(BackupTest, ADatabaseThatCannotBeReadIsToldOfOnce) {
+    DLLENABLEFILEFLUSH(0);
+    AddPerson("Late", "Comer", 'M');
+    machine.FailAfter(0, SimulatedMachine::Fault::Once, "indiv2.dat");
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(StartsWith("The database could not be written: ")));
+
+    DLLCLOSEDBFILE();
+    platform::File held = platform::OpenLockFile(DatabaseFile("~MFLOCK.LCK"));
+    ASSERT_TRUE(held.Lock());
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Backup failed to complete\n\nCould not open file: " +
+                                              DatabaseFile("indiv2.dat") +
+                                              "\n\nAnother program has the database open."));
+    held.Close();
+    std::filesystem::rename(DatabaseFile("marr2.dat"), PathOf("moved"));
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Backup failed to complete\n\nCould not open file: " +
+                                              DatabaseFile("marr2.dat")));
+    EXPECT_TRUE(FilesOf(drive, "").empty());
 }
 
 // Backups into one folder, one after the other, as a power failure at any point leaves the

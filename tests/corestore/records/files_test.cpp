@@ -280,17 +280,18 @@ TEST_F(FilesTest, NobodyWhoMayOnlyReadTheRecordsCanHoldTheirLock) {
     DLLCLOSEDBFILE();
     EXPECT_EQ(inode(lock), own);
 
-    // Another account's is replaced too, or refused with whose it is.
+    // Another account's is replaced too, or refused with whose it is, in one message.
     machine.GiveTo(4242, "~MFLOCK");
     machine.FailAfter(0, Fault::Once, "~MFLOCK");
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
-    EXPECT_THAT(host.TakeTexts(),
-                Contains(AllOf(HasSubstr(lock + "\nkeeps others out"),
-                               HasSubstr("belongs to the account number 4242"),
-                               HasSubstr("ask its owner, or the owner of the folder"))));
+    EXPECT_EQ(platform::LastError(), platform::kRefused);
+    const auto refusal = ElementsAre(AllOf(HasSubstr(lock + "\nkeeps others out"),
+                                           HasSubstr("belongs to the account number 4242"),
+                                           HasSubstr("ask its owner, or the owner of the folder")));
+    EXPECT_THAT(host.TakeTexts(), refusal);
     machine.FailAfter(0, Fault::Once, "~MFLOCK");
     EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
-    EXPECT_THAT(host.TakeTexts(), Contains("Could not open file: " + lock));
+    EXPECT_THAT(host.TakeTexts(), refusal);
     EXPECT_EQ(inode(lock), own);
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     EXPECT_NE(inode(lock), own);
@@ -320,9 +321,15 @@ TEST_F(FilesTest, NoLinkInTheFolderIsWrittenThrough) {
         const bool exists = platform::FileExists(path);
         if (exists) std::filesystem::rename(path, PathOf("kept"));
         plant(name);
+        // Each way in tells of the link alone.
+        const auto refusal = ElementsAre(HasSubstr(DatabaseFile(name) + "\nis a symbolic link"));
         EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
-        EXPECT_THAT(host.TakeTexts(),
-                    Contains(HasSubstr(DatabaseFile(name) + "\nis a symbolic link")));
+        EXPECT_EQ(platform::LastError(), platform::kRefused);
+        EXPECT_THAT(host.TakeTexts(), refusal);
+        EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
+        EXPECT_THAT(host.TakeTexts(), refusal);
+        DLLBACKUPDBFILES(MakeDirectory("set").c_str(), directory.c_str());
+        EXPECT_THAT(host.TakeTexts(), refusal);
         expectVictimUntouched();
         std::filesystem::remove(DatabaseFile(name));
         if (exists) std::filesystem::rename(PathOf("kept"), path);
@@ -495,7 +502,9 @@ TEST_F(FilesTest, TheJournalIsWrittenIntoNoOtherFile) {
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
         const Files before = FilesOf(directory);
         EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
-        EXPECT_THAT(host.TakeTexts(), Contains(HasSubstr(journal + "\nis " + kind)));
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr(journal + "\nis " + kind),
+                                      testing::EndsWith("The last changes were not saved."))));
         EXPECT_EQ(FilesOf(directory), before);
 
         // Check/Repair takes it away, from the open database too.
@@ -570,8 +579,10 @@ TEST_F(FilesTest, NoFileIsWrittenThroughASecondName) {
     ASSERT_EQ(::link(DatabaseFile("indiv2.dat").c_str(), other.c_str()), 0);
     const std::string held = ReadFile(other);
     EXPECT_EQ(DLLADDRECORD(STORE_INDIV), 0);
-    EXPECT_THAT(host.TakeTexts(),
-                Contains(HasSubstr(DatabaseFile("indiv2.dat") + "\nhas another name as well")));
+    EXPECT_THAT(
+        host.TakeTexts(),
+        ElementsAre(AllOf(HasSubstr(DatabaseFile("indiv2.dat") + "\nhas another name as well"),
+                          testing::EndsWith("\n\nThe last changes were not saved."))));
     EXPECT_EQ(ReadFile(other), held);
 }
 

@@ -118,8 +118,18 @@ TEST_F(BookTextFile, AFailureIsToldAndLeavesNoBookBehind) {
     machine.Mount(disk, 100);
     EXPECT_FALSE(WriteBookTextFile(disk + "/book.txt", RPT_MODIFIED_REGISTER, adam, options));
     EXPECT_THAT(host.TakeTexts(),
-                ElementsAre("Insufficient Disk Space to Complete the Modified Register Report"));
+                ElementsAre("Insufficient Disk Space to Complete the Modified Register Report"
+                            "\n\nNo file was made."));
     EXPECT_EQ(GETAHNENMODNODE(0), nullptr);
+
+    // Any other failure says what failed, and why.
+    test::WriteFile(path, "earlier");
+    machine.FailAfter(1, test::SimulatedMachine::Fault::Once, "book.txt");
+    EXPECT_FALSE(WriteBookTextFile(path, RPT_AHNENTAFEL, erik, options));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Unable to write the Ahnentafel Report to the file\n" + path +
+                            "\n\nInput/output error\n\nThe file\n" + path + "\nis as it was."));
+    EXPECT_EQ(test::ReadFile(path), "earlier");
 
     EXPECT_FALSE(WriteBookTextFile(PathOf("missing/book.txt"), RPT_AHNENTAFEL, erik, options));
     EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("Text File")));
