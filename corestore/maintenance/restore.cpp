@@ -213,10 +213,14 @@ Result Replace(const std::string& database, const std::string& source, bool remo
         if (!bytes)
             return {reader.LacksPart() ? Outcome::Incomplete : Outcome::Failed, reader.Failure()};
         if (damaged.empty() && !IsWhole(name, *bytes)) damaged = reader.PathOf(name);
+        // A file put in the way of the new one is told of in the restore's one message.
+        platform::HeldRefusal refusal;
         if (platform::WriteWholeFile(replacement.Stage(name), *bytes)) continue;
         if (platform::LastError() == ENOSPC || platform::LastError() == EDQUOT) {
             return {Outcome::NoRoom, {}};
         }
+        std::string refused = refusal.Take();
+        if (!refused.empty()) return {Outcome::Failed, std::move(refused)};
         return {Outcome::Failed,
                 AboutFile(target, "could not be written: " + platform::LastErrorText())};
     }

@@ -406,6 +406,13 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          failed + notes + "\nholds 3221225472 bytes, more than any file of a backup set can."},
         {[&] { machine.Deny("notes2.bak"); },
          failed + notes + "\ncould not be read: Permission denied."},
+        // Another process puts a link where the restore makes a new file.
+        {[&] {
+             machine.BeforeOpening("notes2.bak", [&](const std::string&) {
+                 std::filesystem::create_symlink(privateFile, DatabaseFile("~MFNOTES.TMP"));
+             });
+         },
+         "Restore failed to complete\n\nThe file\n" + directory + "/~MFNOTES"},
         {[&] { machine.FailAfter(0, Fault::Once, "~MFNAME"); },
          failed + DatabaseFile("name2.dat") + "\ncould not be written: Input/output error."},
         {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); },
