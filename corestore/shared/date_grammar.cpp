@@ -16,8 +16,10 @@ constexpr int kMinYear = 100;
 constexpr int kMaxYear = 2047;
 constexpr int kMaxSpan = 255;  // The files keep it in one byte.
 constexpr int kMonths = 12;
+constexpr int kSeptember = 9;
 
-// Months and qualifiers are known by their first three letters.
+// A month is known by its name, or by the first three letters of it. Qualifiers are known by their
+// first three letters.
 constexpr std::string_view kMonthNames[kMonths] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
                                                    "MAY",       "JUNE",     "JULY",     "AUGUST",
                                                    "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
@@ -182,17 +184,15 @@ private:
         return NumberOf(word);
     }
 
-    // 0 when the word is no month.
+    // 0 when the word is no month. A longer word that begins like one is none: "JULIAN" names a
+    // calendar, and "MAYBE" a doubt.
     int TakeMonth() {
         const std::string word = Take();
-        if (word.starts_with("DECEA")) return 0;  // On its way to DECEASED, not to DECEMBER.
         for (int month = 1; month <= kMonths; ++month) {
             const std::string_view name = kMonthNames[month - 1];
-            if (!word.starts_with(name.substr(0, kPrefixLength))) continue;
-            whole_ &= word.size() == kPrefixLength || word == name || word == "SEPT";
-            return month;
+            if (word == name || word == name.substr(0, kPrefixLength)) return month;
         }
-        return 0;
+        return word == "SEPT" ? kSeptember : 0;
     }
 
     std::string Take() {

@@ -16,7 +16,9 @@ struct ValidDate {
     bool whole = true;
 };
 
-// No value unless the text is empty, a date, or a status word that this kind of field may hold.
+// No value unless the text is empty, a date, or a status word that this kind of field may hold. A
+// date may name the Gregorian calendar, which is left out of the text; one of another calendar is
+// none.
 std::optional<ValidDate> ValidateDateStatus(std::string_view text, DateKind kind);
 
 }  // namespace trelox

@@ -188,7 +188,7 @@ TEST_F(ReaderTest, ValidatesDatesByTheKindOfField) {
         {"1 BIRT\n2 DATE before 12 September 1750/51", "birth=BEF 12 SEP 1750/1751"},
         {"1 BIRT\n2 DATE About    September 1850", "birth=ABT SEP 1850"},
         {"1 BIRT\n2 DATE 1850?\n1 CHR\n2 DATE 3 JUN1850\n1 BURI\n2 DATE AFT1849 1850",
-         "birth=1850 christening=3 JUN burial=AFT 1850",
+         "birth=1850 burial=AFT 1850",
          {2, 4, 6}},
         {"1 BAPL 1750/51\n1 SLGC DNS/CAN\n1 ENDL BIC", "", {1, 2, 3}},
         {"1 DEAT\n2 DATE Stillborn\n1 SLGC DNS", "death=Stillborn sealing=DNS"},
@@ -202,6 +202,46 @@ TEST_F(ReaderTest, ValidatesDatesByTheKindOfField) {
          {"1750/49", "1750-51", "1750/51/52", "1100/1400", "29 FEB 1900", "31 APR 1900",
           "32 JAN 1900", "12 JAN 99", "13 13 1900", "ABOUT", "12", "2048", "4294969146", "--",
           "STILLBORN", "NOT MARRIED", "BET 1850 AND 1860"}) {
+        cases.push_back({"1 BIRT\n2 DATE " + date, "", {2}});
+    }
+    ExpectIndividuals(cases);
+}
+
+// A word that only begins like a month is none, and a date of another calendar than ours, the
+// Gregorian, would stand for another day: both are listed, and not stored.
+TEST_F(ReaderTest, TakesAMonthByItsNameAndADateOnlyInOurCalendar) {
+    std::vector<Case> cases = {
+        {"1 BIRT\n2 DATE GREGORIAN 12 JAN 1900", "birth=12 JAN 1900"},
+        {"1 BIRT\n2 DATE @#DGREGORIAN@ 1750/51", "birth=1750/51"},
+        {"1 BIRT\n2 DATE abt @#dGregorian@ sept 1850", "birth=abt sept 1850"},
+        {"1 BAPL @#DGREGORIAN@ 1900 SLAKE", "baptism=1900|SLAKE"},
+        {"1 BAPL\n2 DATE @#DJULIAN@ 1401 SLAKE", "", {2}},
+        {"1 DEAT\n2 DATE JULIAN\n2 PLAC York", "death=|York", {2}},
+    };
+    for (const std::string date : {"JUL 1401", "JULY 1401", "JUNE", "jun 1850", "12 SEPT 1850",
+                                   "SEPTEMBER", "MAY 1850", "DEC 1900", "3 December"}) {
+        cases.push_back({"1 BIRT\n2 DATE " + date, "birth=" + date});
+    }
+    for (const std::string date : {"JULIAN 1401",
+                                   "JULIAN",
+                                   "JULI 1401",
+                                   "JUNIOR 1850",
+                                   "JUNES",
+                                   "MAYBE 1850",
+                                   "MARCHING 1850",
+                                   "12 DECEMBERS 1900",
+                                   "DECEA 1900",
+                                   "Augu 1850",
+                                   "@#DJULIAN@ 1401",
+                                   "@#DJULIAN@ 12 MAR 1401",
+                                   "BEF JULIAN 1401",
+                                   "ABT @#DJULIAN@ 1401",
+                                   "HEBREW 1850",
+                                   "@#DHEBREW@ 1 TSH 5500",
+                                   "FRENCH_R 1800",
+                                   "@#DFRENCH R@ 1 VEND 1800",
+                                   "@#DUNKNOWN@ 1850",
+                                   "_MAYAN 1850"}) {
         cases.push_back({"1 BIRT\n2 DATE " + date, "", {2}});
     }
     ExpectIndividuals(cases);

@@ -35,6 +35,9 @@ TEST(ParseDate, AcceptsTheUsualWaysOfWritingADate) {
         {"29 feb", "29 Feb"},
         {"29 feb 2000", "29 Feb 2000"},
         {"jul", "Jul"},
+        {"augu", "Aug"},
+        {"july 4 1850", "4 Jul 1850"},
+        {"sept. 15 1850", "15 Sep 1850"},
         {"n", "Nov"},
         {"dec", "Dec"},
         {"100", "100"},
@@ -59,7 +62,8 @@ TEST(ParseDate, RefusesWhatIsNoDate) {
                               "15 mar 99", "15 3 1850",   "0 mar 1850",  "29 feb 1900",
                               "30 feb",    "31 apr 1850", "45 mar 1850", "mar 32",
                               "1850 mar",  "1750-51",     "1750 51",     "1751/50",
-                              "1750/50",   "1759/0",      "1750/51/52"}) {
+                              "1750/50",   "1759/0",      "1750/51/52",  "julian 1401",
+                              "junior",    "maybe 1850",  "augu 1850",   "3 jun1850"}) {
         EXPECT_EQ(Canonical(typed), "invalid") << typed;
     }
 }
