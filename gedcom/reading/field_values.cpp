@@ -59,7 +59,11 @@ bool TakeName(std::string_view value, GedcomIndivRecord& individual) {
     bool whole = FillName(individual.surname, value.substr(0, close));
     // A suffix after the surname has no field to go to.
     whole &= close == std::string_view::npos || Trim(value.substr(close + 1)).empty();
-    for (auto& given : individual.given) whole &= FillName(given, TakeUntil(' ', givenNames));
+    // Names are divided by blanks, however many there are of them. A tab is part of a name.
+    for (auto& given : individual.given) {
+        givenNames.remove_prefix(std::min(givenNames.find_first_not_of(' '), givenNames.size()));
+        whole &= FillName(given, TakeUntil(' ', givenNames));
+    }
     return whole && Trim(givenNames).empty();
 }
 
