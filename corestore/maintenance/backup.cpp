@@ -228,6 +228,18 @@ bool IsFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
 
+// On a fixed disk the new set is written beside the previous one, which stays until it is whole.
+platform::Answer ReportNoRoom(const std::string& destination) {
+    const bool previous = std::ranges::any_of(kRecordFiles, [&](std::string_view name) {
+        return platform::FileExists(platform::FindFile(destination, BackupNameOf(name)));
+    });
+    return platform::Warn(
+        "Not enough disk space to complete backup\n\n" +
+            (previous ? "The previous backup in\n" + destination + "\nis as it was."
+                      : std::string("No backup was made.")),
+        kBackupFailedTitle);
+}
+
 }  // namespace
 
 std::optional<platform::Answer> BackUp(const std::string& database,
@@ -240,9 +252,8 @@ std::optional<platform::Answer> BackUp(const std::string& database,
     if (!sources) return ReportFailure(reader.Failure());
     const std::optional<platform::Volume> volume = platform::VolumeOf(destination);
     if (!volume) return ReportFailure({});
-    constexpr char kNoRoom[] = "Not enough disk space to complete backup";
     const bool fits = volume->freeBytes >= SizeOfSet(*sources);
-    if (!fits && !volume->removable) return platform::Warn(kNoRoom, kBackupFailedTitle);
+    if (!fits && !volume->removable) return ReportNoRoom(destination);
     if (!SetWriter(destination).MayOverwrite()) return std::nullopt;
 
     int error = 0;
@@ -261,7 +272,7 @@ std::optional<platform::Answer> BackUp(const std::string& database,
         return written;
     });
     if (done) return platform::Inform("Backup complete", kBackupTitle);
-    if (!volume->removable && IsFull(error)) return platform::Warn(kNoRoom, kBackupFailedTitle);
+    if (!volume->removable && IsFull(error)) return ReportNoRoom(destination);
     // A file of the set that was refused has been told of, with its name.
     if (error == platform::kRefused) return platform::Answer::Ok;
     return ReportFailure({});

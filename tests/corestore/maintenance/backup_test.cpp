@@ -254,13 +254,23 @@ TEST_F(BackupTest, ARemovableDiskWithLessRoomThanItSaidIsFilledAllTheSame) {
 }
 
 TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
+    machine.Mount(drive, 1000);
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre("Not enough disk space to complete backup\n\nNo backup was made."));
+    EXPECT_THAT(FilesOf(drive, ""), IsEmpty());
+
+    machine.Mount(drive, 1000000);
     BackUp();
     const Files previous = FilesOf(drive, "");
     Grow();
     machine.Mount(drive, 50000);
     host.messages.clear();
     BackUp();
-    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough disk space to complete backup"));
+    const std::string noRoom =
+        "Not enough disk space to complete backup\n\nThe previous backup in\n" + drive +
+        "\nis as it was.";
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(noRoom));
 
     // Files take up whole blocks, so a set may pass the check of its size and still not fit.
     constexpr uint64_t kBlock = 4096;
@@ -276,8 +286,8 @@ TEST_F(BackupTest, AFailedBackupLeavesThePreviousSet) {
     ASSERT_LT(inBlocks(size), needed);
     machine.Mount(drive, taken + inBlocks(size), false, kBlock);
     BackUp();
-    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("A previous backup already exists"),
-                                              "Not enough disk space to complete backup"));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr("A previous backup already exists"), noRoom));
     EXPECT_EQ(FilesOf(drive, ""), previous);
 
     // Each failure is told once, whether of the database or of the set.
