@@ -137,6 +137,32 @@ TEST_F(ImportTest, EveryDateIsEitherStoredOrListed) {
     }
 }
 
+// As other programs write it: names with runs of blanks, and dates that name their calendar.
+TEST_F(ImportTest, StoresNoDateOfAnotherCalendarAndListsIt) {
+    WriteRecords(
+        "0 @I1@ INDI\n1 NAME Dr.  Charles J. /Darwin/\n1 BIRT\n2 DATE @#DGREGORIAN@ 12 FEB 1809\n"
+        "1 CHR\n2 DATE JULIAN 1809\n1 DEAT\n2 DATE 19 APR 1882\n1 BURI\n2 DATE @#DJULIAN@ 1882\n"
+        "0 @I2@ INDI\n1 NAME  Emma  /Wedgwood/\n1 BIRT\n2 DATE JUNIOR 1808\n");
+    ASSERT_TRUE(Import());
+    Reopen();
+    const IndivRecord charles = ReadIndividual(1).value();
+    EXPECT_EQ(std::string(charles.given[0]) + "|" + charles.given[1] + "|" + charles.given[2],
+              "Dr.|Charles|J.");
+    EXPECT_EQ(FormatDate(charles.birth.date), "12 Feb 1809");
+    EXPECT_EQ(FormatDate(charles.christening.date), "");
+    EXPECT_EQ(FormatDate(charles.death.date), "19 Apr 1882");
+    EXPECT_EQ(FormatDate(charles.burial.date), "");
+    const IndivRecord emma = ReadIndividual(2).value();
+    EXPECT_STREQ(emma.given[0], "Emma");
+    EXPECT_STREQ(emma.given[1], "");
+    EXPECT_EQ(FormatDate(emma.birth.date), "");
+
+    EXPECT_EQ(ListedLines(), (std::vector<int>{7, 11, 15}));
+    EXPECT_THAT(Listing(), AllOf(HasSubstr("for RIN 1:\n  (CHR) 2 DATE JULIAN 1809 \n"),
+                                 HasSubstr("for RIN 1:\n  (BURI) 2 DATE @#DJULIAN@ 1882 \n"),
+                                 HasSubstr("for RIN 2:\n  (BIRT) 2 DATE JUNIOR 1808 \n")));
+}
+
 TEST_F(ImportTest, WhatWasReadBeforeCancelStays) {
     WriteRecords(test::kSmallFamily);
     host.cancelAfterPolls = 2;
