@@ -14,6 +14,7 @@
 #include "platform/file.h"
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/qt/alt_letters.h"
 #include "platform/qt/front_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
@@ -52,6 +53,7 @@ CDatabaseFileDlg::CDatabaseFileDlg(Mode mode, const FileRequest& request, QWidge
     // Only Qt's own dialog can take more fields and buttons.
     setOption(DontUseNativeDialog);
     platform::ReturnKeyboardWhenDone(*this);
+    platform::KeepAltLettersOutOfFields();
     setMinimumSize(kLeastSize);
     FitColumns();
     lastField_ = pathEdit_ = findChild<QLineEdit*>("fileNameEdit");
