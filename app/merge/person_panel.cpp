@@ -94,7 +94,8 @@ void PersonPanel::AddPair(const text::PanelRow& row, size_t dateField, const cha
 }
 
 QWidget* PersonPanel::NewCell(size_t field, const QString& name) {
-    QWidget* cell = withCheckBoxes_ ? static_cast<QWidget*>(new QCheckBox(this)) : NewPlainLabel(this);
+    QWidget* cell =
+        withCheckBoxes_ ? static_cast<QWidget*>(new QCheckBox(this)) : NewPlainLabel(this);
     cell->setAccessibleName(name);
     return cells_[field] = cell;
 }

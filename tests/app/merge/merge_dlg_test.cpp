@@ -119,9 +119,9 @@ Texts TabOrder(const QWidget& dialog) {
     const QWidget* first = QApplication::focusWidget();
     do {
         const QWidget* focus = QApplication::focusWidget();
-        names.push_back((focus->objectName().isEmpty() ? focus->accessibleName()
-                                                        : focus->objectName())
-                            .toStdString());
+        names.push_back(
+            (focus->objectName().isEmpty() ? focus->accessibleName() : focus->objectName())
+                .toStdString());
         Press("Tab");
     } while (QApplication::focusWidget() != first && names.size() < 60 && dialog.isVisible());
     return names;
@@ -137,21 +137,46 @@ TEST_F(MergeDlgTest, TabGoesInTheOrderOfReadingAndEachFieldHasItsOwnName) {
     InDialog([&] {
         Press("Return");
         Child(*dialog, "primarySearchButton").setFocus();
-        EXPECT_EQ(TabOrder(*dialog),
-                  (Texts{"primarySearchButton", "primaryEditButton", "nextMatchButton",
-                         "previousMatchButton", "Name", "Birth date", "Birth place",
-                         "Christening date", "Christening place", "Death date", "Death place",
-                         "Burial date", "Burial place", "ID", "Sex", "Baptism date",
-                         "Baptism temple", "Endowment date", "Endowment temple",
-                         "Sealing to parents date", "Sealing to parents temple", "Father",
-                         "duplicateSearchButton", "duplicateEditButton", "selectAllButton",
-                         "clearAllButton", "nextDuplicateButton", "previousDuplicateButton",
-                         "mergeButton", "optionsButton", "pageButton", "switchButton",
-                         "autoMergeButton", "closeButton", "helpButton"}));
+        EXPECT_EQ(TabOrder(*dialog), (Texts{"primarySearchButton",
+                                            "primaryEditButton",
+                                            "nextMatchButton",
+                                            "previousMatchButton",
+                                            "Name",
+                                            "Birth date",
+                                            "Birth place",
+                                            "Christening date",
+                                            "Christening place",
+                                            "Death date",
+                                            "Death place",
+                                            "Burial date",
+                                            "Burial place",
+                                            "ID",
+                                            "Sex",
+                                            "Baptism date",
+                                            "Baptism temple",
+                                            "Endowment date",
+                                            "Endowment temple",
+                                            "Sealing to parents date",
+                                            "Sealing to parents temple",
+                                            "Father",
+                                            "duplicateSearchButton",
+                                            "duplicateEditButton",
+                                            "selectAllButton",
+                                            "clearAllButton",
+                                            "nextDuplicateButton",
+                                            "previousDuplicateButton",
+                                            "mergeButton",
+                                            "optionsButton",
+                                            "pageButton",
+                                            "switchButton",
+                                            "autoMergeButton",
+                                            "closeButton",
+                                            "helpButton"}));
         // The two rows of "B:" are told apart by what they say of themselves.
         Texts headings;
         for (const QLabel* label : Child(*dialog, "duplicatePanel").findChildren<QLabel*>()) {
-            if (label->text() == "B:") headings.push_back(label->buddy()->accessibleName().toStdString());
+            if (label->text() == "B:")
+                headings.push_back(label->buddy()->accessibleName().toStdString());
         }
         EXPECT_EQ(headings, (Texts{"Birth date", "Burial date"}));
     });
