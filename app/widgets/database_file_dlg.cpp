@@ -39,9 +39,8 @@ QString WithHome(QString typed) {
 }
 
 bool MayReplace(const std::string& path) {
-    return platform::CurrentHost().Show({.text = platform::Format(text::kReplaceFile, path.c_str()),
-                                         .buttons = platform::Buttons::YesNo,
-                                         .defaultsToNo = true}) == platform::Answer::Yes;
+    return platform::ConfirmChange(platform::Format(text::kReplaceFile, path.c_str()), {},
+                                   platform::Icon::Warning);
 }
 
 }  // namespace
