@@ -17,8 +17,7 @@ namespace {
 // What is left of a database that has lost a file may be all that remains of someone's work.
 bool MayCreateIn(const std::string& directory) {
     const auto confirm = [&](const char* question) {
-        return platform::ConfirmChange(directory + "\n\n" + question, {},
-                                       platform::Icon::Warning);
+        return platform::ConfirmChange(directory + "\n\n" + question, {}, platform::Icon::Warning);
     };
     return !DLLHASRECORDFILES(directory.c_str()) ||
            (confirm(text::kDatabaseExists) && confirm(text::kOverwriteDatabase));
@@ -34,8 +33,8 @@ bool CreateFiles(const std::string& directory) {
 }
 
 bool OfferToCreate(const std::string& directory) {
-    return platform::Confirm(directory + "\n\n" + text::kOfferToCreate) &&
-           MayCreateIn(directory) && CreateFiles(directory);
+    return platform::Confirm(directory + "\n\n" + text::kOfferToCreate) && MayCreateIn(directory) &&
+           CreateFiles(directory);
 }
 
 bool OfferToRepair(const std::string& directory) {
