@@ -173,6 +173,9 @@ void CDatabaseFileDlg::AddDirectoryField(const QString& label) {
     fields_ = new QFormLayout;
     grid->addLayout(fields_, grid->rowCount(), 0, 1, -1);
     grid->addWidget(buttons, grid->rowCount(), 0, 1, -1);
+    // The grip in the corner would stand under the last button, which now reaches the corner.
+    // The window's frame still resizes it.
+    setSizeGripEnabled(false);
 
     pathEdit_ = new QLineEdit(directory().path());
     pathEdit_->setObjectName("directoryEdit");
