@@ -117,6 +117,11 @@ TEST_F(PasteGuardTest, AFieldsContextMenuAsksASilentClipboardOnceUnderTheBusyPoi
         QApplication::activePopupWidget()->close();
         test::Settle();
     }
+    // The Edit menus of the editors ask the same one question.
+    int questions = 0;
+    QGuiApplication::clipboard()->setMimeData(new SilentClipboard(questions, host_));
+    EXPECT_FALSE(ClipboardHoldsText());
+    EXPECT_EQ(questions, 1);
 }
 
 TEST_F(PasteGuardTest, AFieldsContextMenuOffersWhatTheFieldCanDo) {
