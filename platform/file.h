@@ -18,7 +18,9 @@ inline constexpr int kRefused = -1;
 bool Refuse(const std::string& text, std::string reason);
 
 // While one lives, the first refusal is held for the message that tells of the failure it caused,
-// in place of being told at once. One that is not taken is told when the holder goes.
+// in place of being told at once. One that is not taken is told when the holder goes. Only the
+// first is held: a later refusal in the same scope, before or after Take(), is a failure of its
+// own that no message of the caller's speaks of, and is told at once, where it happens.
 class HeldRefusal {
 public:
     HeldRefusal();

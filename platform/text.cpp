@@ -130,8 +130,12 @@ void BlankControlsInUtf8(std::string& text) {
     const auto mayHold = [](uint64_t word) {
         return HoldsAsciiControl(word) || ZeroBytesOf(word ^ (kOnes * kLead));
     };
-    const auto holds = [](char c) {
-        return IsControlInField(c) || static_cast<unsigned char>(c) == kLead;
+    // A byte of 0x80 and above is part of a character of several bytes.
+    const auto isAsciiControl = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && IsControlCharacter(c);
+    };
+    const auto holds = [&](char c) {
+        return isAsciiControl(c) || static_cast<unsigned char>(c) == kLead;
     };
     if (!MayHold(text, mayHold, holds)) return;
     size_t kept = 0;
@@ -141,7 +145,7 @@ void BlankControlsInUtf8(std::string& text) {
             text[kept++] = ' ';
             ++at;
         } else {
-            text[kept++] = IsControlInField(text[at]) ? ' ' : text[at];
+            text[kept++] = isAsciiControl(text[at]) ? ' ' : text[at];
         }
     }
     text.resize(kept);

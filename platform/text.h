@@ -38,26 +38,21 @@ std::string_view FieldText(const char (&field)[N]) {
     return {field, std::find(field, field + N, '\0')};
 }
 
-// A control character, which no fixed field may hold: of them only the tab is text there.
-constexpr bool IsControlInField(char c) {
-    constexpr unsigned char kDelete = 127;
-    const auto code = static_cast<unsigned char>(c);
-    return (code < ' ' && c != '\t') || code == kDelete;
-}
-
-// A stored character that is a control character, as no text for people holds one: those of ASCII
-// but the tab, and the five bytes that Windows-1252 leaves unassigned, whose characters are
-// Unicode's controls U+0081, U+008D, U+008F, U+0090 and U+009D.
+// A control character: no field of a record holds one, and no text for people does. They are
+// those of ASCII but the tab, and the five bytes that Windows-1252 leaves unassigned, whose
+// characters are Unicode's controls U+0081, U+008D, U+008F, U+0090 and U+009D.
 constexpr bool IsControlCharacter(char c) {
+    constexpr unsigned char kDelete = 127;
     switch (static_cast<unsigned char>(c)) {
         case 0x81:
         case 0x8D:
         case 0x8F:
         case 0x90:
         case 0x9D:
+        case kDelete:
             return true;
         default:
-            return IsControlInField(c);
+            return static_cast<unsigned char>(c) < ' ' && c != '\t';
     }
 }
 

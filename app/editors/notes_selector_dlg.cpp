@@ -101,9 +101,8 @@ void CNotesSelectorDlg::OnOpen() {
 }
 
 void CNotesSelectorDlg::OnAddTag() {
-    // The tag goes into the notes, which take no control character: a pasted one is a blank.
-    std::string entry = ui_->newTagEdit->Stored();
-    platform::BlankControls(entry);
+    // The field has made a pasted control character a blank, as the notes take none.
+    const std::string entry = ui_->newTagEdit->Stored();
     const std::string tag = WithColon(TagOfEntry(platform::Trim(entry)));
     if (tag.empty()) return;
     if (std::ranges::find(rows_, tag, &TagRow::tag) != rows_.end()) {

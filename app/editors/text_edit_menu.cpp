@@ -1,9 +1,6 @@
 #include "app/editors/text_edit_menu.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "platform/qt/paste_guard.h"
@@ -64,8 +61,7 @@ void TextEditMenu::EnableItems() {
         // Only what the clipboard holds is asked, not its text: a program that answers once,
         // and ends, would then have nothing left for the paste. One that never answers is
         // asked once, as each question waits for it.
-        paste_->setEnabled(platform::ClipboardHoldsAnything() &&
-                           QGuiApplication::clipboard()->mimeData()->hasText());
+        paste_->setEnabled(platform::ClipboardHoldsText());
     });
 }
 

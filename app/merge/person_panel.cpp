@@ -28,6 +28,7 @@ void ShowFitted(QWidget* cell, int margin, auto text) {
     const QString whole = platform::FromStored(text(TextFit{}));
     QString fitted = platform::FromStored(text(FitWidth(measurer, cell->width() - margin)));
     cell->setToolTip(fitted == whole ? QString() : whole);
+    cell->setAccessibleDescription(whole);
     if (qobject_cast<QCheckBox*>(cell)) fitted.replace('&', "&&");
     cell->setProperty("text", fitted);
 }
@@ -46,16 +47,19 @@ void PersonPanel::Build(const AppOptions& options, bool withCheckBoxes) {
     grid_->setColumnStretch(kPlaceColumn, 1);
 
     AddSingle(text::kNameRow, kNameField);
-    for (size_t i = 0; i < kEventCount; ++i) AddPair(text::kEventRows[i], EventDateField(i));
+    for (size_t i = 0; i < kEventCount; ++i) {
+        AddPair(text::kEventRows[i], EventDateField(i), text::kPlaceName);
+    }
     AddSingle(text::kIdRow, kIdField);
     AddSingle(text::kSexRow, kSexField);
     for (size_t i = 0; options.ShowVesk && i < kOrdinanceCount; ++i) {
-        AddPair(text::kOrdinanceRows[i], OrdinanceDateField(i));
+        AddPair(text::kOrdinanceRows[i], OrdinanceDateField(i), text::kTempleName);
     }
     AddSingle(text::kFatherRow, kParentsField);
     mother_ = NewPlainLabel(this);
+    mother_->setAccessibleName(text::kMotherRow.name);
     mother_->setIndent(MarkWidth());
-    Place(mother_, AddRow(text::kMotherRow), kDateColumn, 2);
+    Place(mother_, AddRow(text::kMotherRow, mother_), kDateColumn, 2);
 }
 
 int PersonPanel::MarkWidth() const {
@@ -64,27 +68,36 @@ int PersonPanel::MarkWidth() const {
            style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
 }
 
-int PersonPanel::AddRow(const char* heading) {
-    const int row = grid_->isEmpty() ? 0 : grid_->rowCount();
-    grid_->addWidget(new QLabel(heading, this), row, kHeadingColumn);
+// Rows are made in the order of reading, which Tab follows.
+int PersonPanel::AddRow(const text::PanelRow& row, QWidget* firstCell) {
+    const int at = grid_->isEmpty() ? 0 : grid_->rowCount();
+    auto* heading = new QLabel(row.heading, this);
+    heading->setAccessibleName(row.name);
+    heading->setBuddy(firstCell);
+    grid_->addWidget(heading, at, kHeadingColumn);
     // As tall with check boxes as without, so that the two sides line up.
-    grid_->setRowMinimumHeight(row, QCheckBox(heading).sizeHint().height());
-    return row;
+    grid_->setRowMinimumHeight(at, QCheckBox(row.heading).sizeHint().height());
+    return at;
 }
 
-void PersonPanel::AddSingle(const char* heading, size_t field) {
-    Place(NewCell(field), AddRow(heading), kDateColumn, 2);
+void PersonPanel::AddSingle(const text::PanelRow& row, size_t field) {
+    QWidget* cell = NewCell(field, row.name);
+    Place(cell, AddRow(row, cell), kDateColumn, 2);
 }
 
-void PersonPanel::AddPair(const char* heading, size_t dateField) {
-    const int row = AddRow(heading);
-    Place(NewCell(dateField), row, kDateColumn, 1);
-    Place(NewCell(dateField + 1), row, kPlaceColumn, 1);
+void PersonPanel::AddPair(const text::PanelRow& row, size_t dateField, const char* secondName) {
+    QWidget* date = NewCell(dateField, QString(text::kDateName).arg(row.name));
+    QWidget* second = NewCell(dateField + 1, QString(secondName).arg(row.name));
+    const int at = AddRow(row, date);
+    Place(date, at, kDateColumn, 1);
+    Place(second, at, kPlaceColumn, 1);
 }
 
-QWidget* PersonPanel::NewCell(size_t field) {
-    if (withCheckBoxes_) return cells_[field] = new QCheckBox(this);
-    return cells_[field] = NewPlainLabel(this);
+QWidget* PersonPanel::NewCell(size_t field, const QString& name) {
+    QWidget* cell =
+        withCheckBoxes_ ? static_cast<QWidget*>(new QCheckBox(this)) : NewPlainLabel(this);
+    cell->setAccessibleName(name);
+    return cells_[field] = cell;
 }
 
 // Texts are fitted to their cells, so they must not widen them.

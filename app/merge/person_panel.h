@@ -5,6 +5,7 @@
 
 #include "app/merge/merge_fields.h"
 #include "app/model/options.h"
+#include "res/strings/merge.h"
 
 class QGridLayout;
 class QLabel;
@@ -33,10 +34,10 @@ protected:
 private:
     // What a check box takes up before its text.
     int MarkWidth() const;
-    int AddRow(const char* heading);
-    void AddSingle(const char* heading, size_t field);
-    void AddPair(const char* heading, size_t dateField);
-    QWidget* NewCell(size_t field);
+    int AddRow(const text::PanelRow& row, QWidget* firstCell);
+    void AddSingle(const text::PanelRow& row, size_t field);
+    void AddPair(const text::PanelRow& row, size_t dateField, const char* secondName);
+    QWidget* NewCell(size_t field, const QString& name);
     void Place(QWidget* cell, int row, int column, int columnSpan);
     void ShowTexts();
 

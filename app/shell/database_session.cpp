@@ -1,6 +1,5 @@
 #include "app/shell/database_session.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #include "app/model/workspace.h"
@@ -10,31 +9,18 @@
 #include "corestore/korveld/maintenance.h"
 #include "platform/file.h"
 #include "platform/host.h"
-#include "platform/path.h"
 #include "res/strings/shell.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr const char* kRecordFiles[] = {"indiv2.dat", "marr2.dat",   "name2.dat",
-                                        "notes2.dat", "namadd2.dat", "reptitl2.dat"};
-
-bool ConfirmFor(const std::string& directory, const char* question, platform::Icon icon) {
-    return platform::CurrentHost().Show({.text = directory + "\n\n" + question,
-                                         .icon = icon,
-                                         .buttons = platform::Buttons::YesNo,
-                                         .defaultsToNo = icon == platform::Icon::Warning}) ==
-           platform::Answer::Yes;
-}
-
 // What is left of a database that has lost a file may be all that remains of someone's work.
 bool MayCreateIn(const std::string& directory) {
-    const bool holdsRecords = std::ranges::any_of(kRecordFiles, [&](const char* name) {
-        return platform::FileExists(platform::FindFile(directory, name));
-    });
-    return !holdsRecords ||
-           (ConfirmFor(directory, text::kDatabaseExists, platform::Icon::Warning) &&
-            ConfirmFor(directory, text::kOverwriteDatabase, platform::Icon::Warning));
+    const auto confirm = [&](const char* question) {
+        return platform::ConfirmChange(directory + "\n\n" + question, {}, platform::Icon::Warning);
+    };
+    return !DLLHASRECORDFILES(directory.c_str()) ||
+           (confirm(text::kDatabaseExists) && confirm(text::kOverwriteDatabase));
 }
 
 bool CreateFiles(const std::string& directory) {
@@ -47,8 +33,8 @@ bool CreateFiles(const std::string& directory) {
 }
 
 bool OfferToCreate(const std::string& directory) {
-    return ConfirmFor(directory, text::kOfferToCreate, platform::Icon::Question) &&
-           MayCreateIn(directory) && CreateFiles(directory);
+    return platform::Confirm(directory + "\n\n" + text::kOfferToCreate) && MayCreateIn(directory) &&
+           CreateFiles(directory);
 }
 
 bool OfferToRepair(const std::string& directory) {

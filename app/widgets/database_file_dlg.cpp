@@ -14,6 +14,7 @@
 #include "platform/file.h"
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/qt/alt_letters.h"
 #include "platform/qt/front_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
@@ -38,9 +39,8 @@ QString WithHome(QString typed) {
 }
 
 bool MayReplace(const std::string& path) {
-    return platform::CurrentHost().Show({.text = platform::Format(text::kReplaceFile, path.c_str()),
-                                         .buttons = platform::Buttons::YesNo,
-                                         .defaultsToNo = true}) == platform::Answer::Yes;
+    return platform::ConfirmChange(platform::Format(text::kReplaceFile, path.c_str()), {},
+                                   platform::Icon::Warning);
 }
 
 }  // namespace
@@ -52,6 +52,7 @@ CDatabaseFileDlg::CDatabaseFileDlg(Mode mode, const FileRequest& request, QWidge
     // Only Qt's own dialog can take more fields and buttons.
     setOption(DontUseNativeDialog);
     platform::ReturnKeyboardWhenDone(*this);
+    platform::KeepAltLettersOutOfFields();
     setMinimumSize(kLeastSize);
     FitColumns();
     lastField_ = pathEdit_ = findChild<QLineEdit*>("fileNameEdit");
@@ -172,6 +173,9 @@ void CDatabaseFileDlg::AddDirectoryField(const QString& label) {
     fields_ = new QFormLayout;
     grid->addLayout(fields_, grid->rowCount(), 0, 1, -1);
     grid->addWidget(buttons, grid->rowCount(), 0, 1, -1);
+    // The grip in the corner would stand under the last button, which now reaches the corner.
+    // The window's frame still resizes it.
+    setSizeGripEnabled(false);
 
     pathEdit_ = new QLineEdit(directory().path());
     pathEdit_->setObjectName("directoryEdit");

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/widgets/program_style.h"
+#include "platform/qt/alt_letters.h"
 #include "platform/qt/front_window.h"
 #include "platform/qt/help.h"
 #include "res/strings/common.h"
@@ -62,6 +63,7 @@ Dialog::Dialog(int helpContext, QWidget* parent)
     if (parentWidget()) setWindowModality(Qt::WindowModal);
     new QShortcut(Qt::Key_F1, this, this, &Dialog::ShowHelp);
     platform::ReturnKeyboardWhenDone(*this);
+    platform::KeepAltLettersOutOfFields();
     // Qt lets a click activate a window that a window-modal dialog blocks, and every key is lost.
     connect(
         qApp, &QGuiApplication::focusWindowChanged, this,

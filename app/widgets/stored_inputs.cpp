@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QTimer>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/qt/qt_text.h"
@@ -28,10 +30,25 @@ bool IsControlInText(char c) {
     return platform::IsControlCharacter(c) && c != '\r' && c != '\n';
 }
 
-// The code of the first control character but a line break, or 0 for none.
-int FirstControlIn(std::string_view stored) {
-    const auto found = std::ranges::find_if(stored, IsControlInText);
-    return found == stored.end() ? 0 : static_cast<unsigned char>(*found);
+// The codes of the control characters but line breaks, each once, from the lowest.
+std::vector<int> ControlsIn(std::string_view stored) {
+    std::vector<int> codes;
+    for (const char c : stored) {
+        if (IsControlInText(c)) codes.push_back(static_cast<unsigned char>(c));
+    }
+    std::ranges::sort(codes);
+    codes.erase(std::ranges::unique(codes).begin(), codes.end());
+    return codes;
+}
+
+std::string PastedAsBlanksText(const std::vector<int>& codes) {
+    if (codes.size() == 1) return platform::Format(text::kControlPastedAsBlank, codes.front());
+    std::string list;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0) list += i + 1 == codes.size() ? " and " : ", ";
+        list += std::to_string(codes[i]);
+    }
+    return platform::Format(text::kControlsPastedAsBlanks, list.c_str());
 }
 
 // What the edit shows of a stored text.
@@ -46,11 +63,34 @@ QString Shown(std::string_view stored) {
 QValidator::State StoredTextValidator::validate(QString& input, int&) const {
     // Line ends can only have been pasted.
     input.replace('\r', ' ').replace('\n', ' ');
-    return Admit(input, this) ? Acceptable : Invalid;
+    if (!Admit(input, this)) return Invalid;
+    BlankNewControls(input);
+    shown_ = input;
+    return Acceptable;
 }
 
-StoredLineEdit::StoredLineEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new StoredTextValidator(this));
+// What differs from the text before the change is what was put in.
+void StoredTextValidator::BlankNewControls(QString& input) const {
+    const qsizetype shorter = std::min(input.size(), shown_.size());
+    qsizetype before = 0;
+    while (before < shorter && input[before] == shown_[before]) ++before;
+    qsizetype after = 0;
+    while (after < shorter - before &&
+           input[input.size() - 1 - after] == shown_[shown_.size() - 1 - after]) {
+        ++after;
+    }
+    const qsizetype length = input.size() - before - after;
+    std::string added = platform::ToStored(input.mid(before, length));
+    const std::vector<int> codes = ControlsIn(added);
+    if (codes.empty()) return;
+    WarnAfterEdit(PastedAsBlanksText(codes), this);
+    platform::BlankControls(added);
+    input.replace(before, length, platform::FromStored(added));
+}
+
+StoredLineEdit::StoredLineEdit(QWidget* parent)
+    : QLineEdit(parent), validator_(new StoredTextValidator(this)) {
+    setValidator(validator_);
 }
 
 std::string StoredLineEdit::Stored() const {
@@ -58,7 +98,9 @@ std::string StoredLineEdit::Stored() const {
 }
 
 void StoredLineEdit::SetStored(std::string_view stored) {
-    setText(platform::FromStored(stored));
+    const QString shown = platform::FromStored(stored);
+    validator_->Expect(shown);
+    setText(shown);
     setCursorPosition(0);
 }
 
@@ -86,8 +128,9 @@ void StoredTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString typed = event->commitString();
     if (!Admit(typed, this)) {
         event->setCommitString({});
-    } else if (const int control = FirstControlIn(platform::ToStored(typed))) {
-        WarnAfterEdit(platform::Format(text::kControlNotStorable, control), this);
+    } else if (const std::vector<int> controls = ControlsIn(platform::ToStored(typed));
+               !controls.empty()) {
+        WarnAfterEdit(platform::Format(text::kControlNotStorable, controls.front()), this);
         event->setCommitString({});
     }
     QPlainTextEdit::inputMethodEvent(event);
@@ -100,8 +143,8 @@ void StoredTextEdit::insertFromMimeData(const QMimeData* source) {
     if (text.isEmpty() || !Admit(text, this)) return;
     const std::string stored = platform::ToStored(text);
     QMimeData held;
-    if (const int control = FirstControlIn(stored)) {
-        WarnAfterEdit(platform::Format(text::kControlPastedAsBlank, control), this);
+    if (const std::vector<int> controls = ControlsIn(stored); !controls.empty()) {
+        WarnAfterEdit(PastedAsBlanksText(controls), this);
         held.setText(Shown(stored));
     } else {
         held.setText(text);

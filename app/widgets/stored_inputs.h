@@ -16,7 +16,9 @@
 
 namespace marrowfen {
 
-// For one line of text. StoredLineEdit has one; an editable combo box needs one.
+// For one line of text. StoredLineEdit has one; an editable combo box needs one. A line break
+// becomes a blank. Any other control character that the user puts in, as by pasting, becomes a
+// blank too, and a message says so; one that the text held already is kept.
 class StoredTextValidator : public QValidator {
     Q_OBJECT
 
@@ -24,6 +26,13 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& position) const override;
+    // The text that the input is about to be given, which the user did not put in.
+    void Expect(const QString& text) { shown_ = text; }
+
+private:
+    void BlankNewControls(QString& input) const;
+
+    mutable QString shown_;  // What the input held after the last change.
 };
 
 class StoredLineEdit : public QLineEdit {
@@ -35,6 +44,9 @@ public:
     std::string Stored() const;
     // Shows the start of a text that is wider than the field.
     void SetStored(std::string_view stored);
+
+private:
+    StoredTextValidator* validator_;
 };
 
 // Its stored text ends lines with CR LF, and holds no control character but tabs and line breaks:

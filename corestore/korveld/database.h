@@ -16,6 +16,10 @@ LIBRARY_EXPORT int16_t DLLCREATEDBFILE(const char* directory);
 /* Whether the four main files, or their backup files, are all there. */
 LIBRARY_EXPORT int16_t DLLDOESDBEXIST(const char* directory, int16_t backupFlag);
 
+/* Whether any of the files that hold the user's records is there, such as what is left of a
+   database that has lost one of its main files. */
+LIBRARY_EXPORT int16_t DLLHASRECORDFILES(const char* directory);
+
 /* Closes any open database first. 1: open; 0: a file is missing, read-only or held by another
    process (then the platform's LastError() is EWOULDBLOCK); -1: the files are damaged. */
 LIBRARY_EXPORT int16_t DLLOPENDBFILE(const char* directory);

@@ -26,6 +26,15 @@ int16_t DLLDOESDBEXIST(const char* directory, int16_t backupFlag) {
     });
 }
 
+int16_t DLLHASRECORDFILES(const char* directory) {
+    return Guarded(false, [&] {
+        const std::string path = CopyDbPath(directory);
+        return !path.empty() && std::ranges::any_of(kRecordFiles, [&](std::string_view name) {
+            return platform::FileExists(platform::FindFile(path, std::string(name)));
+        });
+    });
+}
+
 int16_t DLLOPENDBFILE(const char* directory) {
     return static_cast<int16_t>(Guarded(Database::Opening::Unavailable, [&] {
         const platform::BusyCursor busy;

@@ -2,15 +2,19 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
-#include <QTimer>
 #include <optional>
+
+#include "platform/host.h"
 
 namespace platform {
 namespace {
@@ -39,6 +43,92 @@ bool TakesPaste(const QObject& object) {
     return IsTextInput(&object) || IsTextInput(object.parent());
 }
 
+// What the context menu asks of a field. Qt's two kinds of text edit share no base class.
+struct FieldState {
+    bool editable;
+    bool undo;
+    bool redo;
+    bool selection;
+    bool text;
+};
+
+FieldState StateOf(const QLineEdit& edit) {
+    // A password is neither cut nor copied.
+    const bool shown = edit.echoMode() == QLineEdit::Normal;
+    return {!edit.isReadOnly(), edit.isUndoAvailable(), edit.isRedoAvailable(),
+            shown && edit.hasSelectedText(), !edit.text().isEmpty()};
+}
+
+template <typename TextEdit>
+FieldState StateOf(const TextEdit& edit) {
+    return {!edit.isReadOnly(), edit.document()->isUndoAvailable(),
+            edit.document()->isRedoAvailable(), edit.textCursor().hasSelection(),
+            !edit.document()->isEmpty()};
+}
+
+void DeleteSelection(QLineEdit& edit) {
+    edit.del();
+}
+template <typename TextEdit>
+void DeleteSelection(TextEdit& edit) {
+    edit.textCursor().removeSelectedText();
+}
+
+// Qt's own menu, less the questions that it would put to the clipboard's owner.
+template <typename Field>
+void OpenContextMenu(Field& field, QPoint where) {
+    const FieldState state = StateOf(field);
+    auto* menu = new QMenu(&field);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<Field> target(&field);
+    const auto add = [&](const QString& text, QKeySequence::StandardKey keys, bool enabled,
+                         auto command) {
+        QAction* item = menu->addAction(text, menu, [target, command] {
+            if (target) command(*target);
+        });
+        item->setShortcut(keys);
+        item->setEnabled(enabled);
+    };
+    const bool editable = state.editable;
+    if (editable) {
+        add(QLineEdit::tr("&Undo"), QKeySequence::Undo, state.undo, [](Field& f) { f.undo(); });
+        add(QLineEdit::tr("&Redo"), QKeySequence::Redo, state.redo, [](Field& f) { f.redo(); });
+        menu->addSeparator();
+        add(QLineEdit::tr("Cu&t"), QKeySequence::Cut, state.selection, [](Field& f) { f.cut(); });
+    }
+    add(QLineEdit::tr("&Copy"), QKeySequence::Copy, state.selection, [](Field& f) { f.copy(); });
+    if (editable) {
+        add(QLineEdit::tr("&Paste"), QKeySequence::Paste, ClipboardHoldsText(),
+            [](Field& f) { f.paste(); });
+        add(QLineEdit::tr("Delete"), QKeySequence::UnknownKey, state.selection,
+            [](Field& f) { DeleteSelection(f); });
+    }
+    menu->addSeparator();
+    add(QLineEdit::tr("Select All"), QKeySequence::SelectAll, state.text,
+        [](Field& f) { f.selectAll(); });
+    menu->popup(where);
+}
+
+// False when the field makes no menu of its own.
+bool OpenContextMenu(QObject& object, const QContextMenuEvent& event) {
+    // A text edit has its menu asked for in its viewport.
+    QObject* field = IsTextInput(&object) ? &object : object.parent();
+    auto* widget = qobject_cast<QWidget*>(field);
+    if (!widget || widget->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+    // An editable combo box has its line edit ask for it.
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        OpenContextMenu(*line, event.globalPos());
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+        OpenContextMenu(*lines, event.globalPos());
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        OpenContextMenu(*rich, event.globalPos());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ClipboardHoldsAnything(QClipboard::Mode mode) {
@@ -47,21 +137,23 @@ bool ClipboardHoldsAnything(QClipboard::Mode mode) {
     return held && !held->formats().isEmpty();
 }
 
+bool ClipboardHoldsText(QClipboard::Mode mode) {
+    const BusyCursor busy;
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData(mode);
+    if (!held) return false;
+    const QStringList formats = held->formats();
+    return std::any_of(formats.begin(), formats.end(), [](const QString& format) {
+        return format.startsWith(u"text/plain") || format == u"text/uri-list";
+    });
+}
+
 PasteGuard::PasteGuard(QObject* parent) : QObject(parent) {
     qGuiApp->installEventFilter(this);
 }
 
-// A context menu is made, asking its questions, before the events that wait are dealt with.
-void PasteGuard::BusyUntilIdle() {
-    if (busy_) return;
-    busy_ = std::make_unique<BusyCursor>();
-    QTimer::singleShot(0, this, [this] { busy_.reset(); });
-}
-
 bool PasteGuard::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::ContextMenu && TakesPaste(*object)) {
-        BusyUntilIdle();
-        return false;
+        return OpenContextMenu(*object, static_cast<const QContextMenuEvent&>(*event));
     }
     const std::optional<QClipboard::Mode> mode = PastedFrom(*event);
     // The paste that follows an answer asks nothing more of the clipboard's owner.

@@ -3,6 +3,7 @@
 #include <QObjectCleanupHandler>
 
 #include "platform/host.h"
+#include "platform/qt/alt_letters.h"
 #include "platform/qt/paste_guard.h"
 
 namespace platform {
@@ -10,7 +11,7 @@ namespace platform {
 // The Host of the running program, installed for as long as it lives.
 class QtHost : public Host {
 public:
-    QtHost() : previous_(InstallHost(this)) {}
+    QtHost() : previous_(InstallHost(this)) { KeepAltLettersOutOfFields(); }
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
     ~QtHost() override { InstallHost(previous_); }

@@ -35,6 +35,9 @@ inline constexpr char kControlNotStorable[] =
 inline constexpr char kControlPastedAsBlank[] =
     "A control character (code %d) cannot be stored.\n"
     "Each one in the pasted text is now a blank.";
+inline constexpr char kControlsPastedAsBlanks[] =
+    "Control characters (codes %s) cannot be stored.\n"
+    "Each one in the pasted text is now a blank.";
 
 inline constexpr char kFileNotFound[] = "%s\n\nCannot find this file.";
 inline constexpr char kDirectoryNotFound[] = "%s\n\nCannot find this directory.";

@@ -8,13 +8,24 @@ inline constexpr char kDuplicateIndividual[] = "Duplicate Individual";
 inline constexpr char kMarriagesPageButton[] = "Marr&iages";
 inline constexpr char kIndividualsPageButton[] = "&Individuals";
 
-inline constexpr char kNameRow[] = "Name:";
-inline constexpr const char* kEventRows[] = {"B:", "C:", "D:", "B:"};
-inline constexpr char kIdRow[] = "ID:";
-inline constexpr char kSexRow[] = "Sex:";
-inline constexpr const char* kOrdinanceRows[] = {"Baptism:", "Endowed:", "SealPar:"};
-inline constexpr char kFatherRow[] = "Father:";
-inline constexpr char kMotherRow[] = "Mother:";
+// A row's heading, and the name that it goes by for those who do not see it: two headings of
+// events are "B:".
+struct PanelRow {
+    const char* heading;
+    const char* name;
+};
+inline constexpr PanelRow kNameRow = {"Name:", "Name"};
+inline constexpr PanelRow kEventRows[] = {
+    {"B:", "Birth"}, {"C:", "Christening"}, {"D:", "Death"}, {"B:", "Burial"}};
+inline constexpr PanelRow kIdRow = {"ID:", "ID"};
+inline constexpr PanelRow kSexRow = {"Sex:", "Sex"};
+inline constexpr PanelRow kOrdinanceRows[] = {
+    {"Baptism:", "Baptism"}, {"Endowed:", "Endowment"}, {"SealPar:", "Sealing to parents"}};
+inline constexpr PanelRow kFatherRow = {"Father:", "Father"};
+inline constexpr PanelRow kMotherRow = {"Mother:", "Mother"};
+inline constexpr char kDateName[] = "%1 date";
+inline constexpr char kPlaceName[] = "%1 place";
+inline constexpr char kTempleName[] = "%1 temple";
 
 inline constexpr char kMergeWarningTitle[] = "WARNING!";
 inline constexpr char kMergeWarning[] =

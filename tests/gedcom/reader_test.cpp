@@ -308,8 +308,11 @@ TEST_F(ReaderTest, BlanksTheControlCharactersOfNotesAndOfTheListing) {
                                HasSubstr("for RIN 1:\n  (NOTE) 1 NOTE Bell   [1mbold\t  \n"),
                                HasSubstr("  (NOTE) 2 CONT        . \n"),
                                HasSubstr("  () 1 OCCU  [31mred \n")));
-    EXPECT_EQ(std::ranges::count_if(
-                  listing, [](char c) { return c != '\n' && platform::IsControlInField(c); }),
+    EXPECT_EQ(std::ranges::count_if(listing,
+                                    [](char c) {
+                                        return c != '\n' && static_cast<unsigned char>(c) < 0x80 &&
+                                               platform::IsControlCharacter(c);
+                                    }),
               0);
     EXPECT_THAT(listing, AllOf(Not(HasSubstr("\u0081")), Not(HasSubstr("\u009D"))));
 

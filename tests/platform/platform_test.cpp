@@ -138,6 +138,25 @@ TEST_F(PlatformTest, NothingIsWrittenThroughALink) {
     EXPECT_THAT(host.TakeTexts(), ElementsAre());
 }
 
+TEST_F(PlatformTest, OnlyTheFirstRefusalIsHeld) {
+    {
+        platform::HeldRefusal refusal;
+        platform::Refuse("first", "held");
+        platform::Refuse("second", "told");
+        EXPECT_THAT(host.TakeTexts(), ElementsAre("second"));
+        EXPECT_EQ(refusal.Take(), "first");
+        platform::Refuse("third", "told");
+        EXPECT_THAT(host.TakeTexts(), ElementsAre("third"));
+    }
+    EXPECT_THAT(host.TakeTexts(), ElementsAre());
+    {
+        const platform::HeldRefusal untaken;
+        platform::Refuse("fourth", "held");
+        EXPECT_THAT(host.TakeTexts(), ElementsAre());
+    }
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("fourth"));
+}
+
 TEST_F(PlatformTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
     const std::string path = PathOf("private");
     WriteFile(path, "old");

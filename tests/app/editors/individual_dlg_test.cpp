@@ -129,6 +129,33 @@ TEST_F(IndividualDlgTest, SaveNeedsANameAndMayNeedASex) {
               (Texts{"You must enter a least one name", "Individual must be Male or Female"}));
 }
 
+// Qt would type the letter of an Alt key that chooses nothing into the field with the focus.
+TEST_F(IndividualDlgTest, AnAltLetterChoosesAControlOrDoesNothing) {
+    workspace.options.ShowVesk = true;
+    EditIndividual({}, [](QDialog& dialog) {
+        Type("Lund");
+        Press("Alt+Q Alt+Z Alt+Shift+Q");
+        EXPECT_EQ(TextOf(dialog, "surnameEdit"), "Lund");
+        EXPECT_EQ(FocusName(), "surnameEdit");
+        Press("Alt+G");
+        EXPECT_EQ(FocusName(), "given1Edit");
+        Fill(Child(dialog, "baptismTempleCombo"), "ABC");
+        Press("Alt+Q");
+        EXPECT_EQ(TextOf(dialog, "baptismTempleCombo"), "ABC");
+        Press("Esc");
+    });
+    // A spouse's sex is set by the marriage.
+    EditIndividual({.sex = 'F', .sexLocked = true}, [](QDialog& dialog) {
+        Fill(Child(dialog, "given1Edit"), "Maria");
+        Press("Alt+F Alt+M Alt+U");
+        EXPECT_EQ(TextOf(dialog, "given1Edit"), "Maria");
+        EXPECT_EQ(FocusName(), "given1Edit");
+        EXPECT_TRUE(Child<QAbstractButton>(dialog, "femaleRadio").isChecked());
+        Press("Esc");
+    });
+    EXPECT_EQ(host.TakeTexts(), Texts{});
+}
+
 TEST_F(IndividualDlgTest, TheRoleDecidesTheSexOfSomebodyMarried) {
     IndivRecord husband = sample::Person("Sam", "Reed", 'M');
     husband.rin = sample::AddPerson(husband);

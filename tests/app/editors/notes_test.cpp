@@ -174,7 +174,8 @@ TEST_F(NotesTest, ANewTagTakesNoControlCharacter) {
         Drive([] { Press("Ctrl+V Return"); }, TypeAndSave("None"));
         Press("Esc");
     });
-    EXPECT_EQ(host.messages.at(0).title, "Invalid Note Tag");
+    EXPECT_NE(host.messages.at(0).text.find("(code 27) cannot be stored."), std::string::npos);
+    EXPECT_EQ(host.messages.at(1).title, "Invalid Note Tag");
     EXPECT_EQ(NotesOf(ann), "ARMY: None");
 }
 

@@ -1,7 +1,9 @@
 #include "app/merge/merge_dlg.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 
 #include "app/editors/individual_dlg.h"
 #include "app/model/workspace.h"
@@ -109,6 +111,75 @@ TEST_F(MergeDlgTest, MergesTheTickedFactsAndFillsHiddenGaps) {
     EXPECT_EQ(MarriagesOf(primary), Numbers{marriage});
     EXPECT_EQ(korveld::NotesOf(primary), "A sailor");
     EXPECT_FALSE(ReadIndividual(duplicate));
+}
+
+// What a reader of the screen hears for each control that Tab reaches, from the first.
+Texts TabOrder(const QWidget& dialog) {
+    Texts names;
+    const QWidget* first = QApplication::focusWidget();
+    do {
+        const QWidget* focus = QApplication::focusWidget();
+        names.push_back(
+            (focus->objectName().isEmpty() ? focus->accessibleName() : focus->objectName())
+                .toStdString());
+        Press("Tab");
+    } while (QApplication::focusWidget() != first && names.size() < 60 && dialog.isVisible());
+    return names;
+}
+
+TEST_F(MergeDlgTest, TabGoesInTheOrderOfReadingAndEachFieldHasItsOwnName) {
+    workspace.options.ShowVesk = true;
+    IndivRecord person = sample::Person("Ann", "Reed", 'F');
+    person.birth = sample::Event(sample::Date(1850), "Dover");
+    person.burial = sample::Event(sample::Date(1900), "Hythe");
+    AddPerson(person);
+    AddPerson(person);
+    InDialog([&] {
+        Press("Return");
+        Child(*dialog, "primarySearchButton").setFocus();
+        EXPECT_EQ(TabOrder(*dialog), (Texts{"primarySearchButton",
+                                            "primaryEditButton",
+                                            "nextMatchButton",
+                                            "previousMatchButton",
+                                            "Name",
+                                            "Birth date",
+                                            "Birth place",
+                                            "Christening date",
+                                            "Christening place",
+                                            "Death date",
+                                            "Death place",
+                                            "Burial date",
+                                            "Burial place",
+                                            "ID",
+                                            "Sex",
+                                            "Baptism date",
+                                            "Baptism temple",
+                                            "Endowment date",
+                                            "Endowment temple",
+                                            "Sealing to parents date",
+                                            "Sealing to parents temple",
+                                            "Father",
+                                            "duplicateSearchButton",
+                                            "duplicateEditButton",
+                                            "selectAllButton",
+                                            "clearAllButton",
+                                            "nextDuplicateButton",
+                                            "previousDuplicateButton",
+                                            "mergeButton",
+                                            "optionsButton",
+                                            "pageButton",
+                                            "switchButton",
+                                            "autoMergeButton",
+                                            "closeButton",
+                                            "helpButton"}));
+        // The two rows of "B:" are told apart by what they say of themselves.
+        Texts headings;
+        for (const QLabel* label : Child(*dialog, "duplicatePanel").findChildren<QLabel*>()) {
+            if (label->text() == "B:")
+                headings.push_back(label->buddy()->accessibleName().toStdString());
+        }
+        EXPECT_EQ(headings, (Texts{"Birth date", "Burial date"}));
+    });
 }
 
 TEST_F(MergeDlgTest, OnlyTheSelectedMarriagesMove) {

@@ -63,6 +63,22 @@ TEST_F(DatabaseCommandsTest, NewMakesADirectoryOfAnyNameAndDepthThatOpensAtTheNe
     EXPECT_EQ(Title(), "Marrowfen");
 }
 
+// Nothing but the buttons stands in their row, nor below them.
+TEST_F(DatabaseCommandsTest, TheNewDialogShowsNothingUnderItsButtons) {
+    Start();
+    Drive(Keys("Alt+F N"), [&](CNewFamilyDlg& dialog) {
+        const QWidget& buttons = Child(dialog, "buttonBox");
+        const int top = buttons.mapTo(&dialog, QPoint()).y();
+        for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget == &buttons || widget->parent() == &buttons)
+                continue;
+            EXPECT_LT(widget->mapTo(&dialog, QPoint(0, widget->height())).y(), top)
+                << widget->metaObject()->className();
+        }
+        Press("Esc");
+    });
+}
+
 TEST_F(DatabaseCommandsTest, NewOverwritesADatabaseOnlyAfterTwoWarnings) {
     const std::string reed = MakeFamily("Reed");
     StartWith(reed);

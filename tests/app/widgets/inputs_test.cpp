@@ -74,14 +74,39 @@ TEST(StoredTextEditTest, RefusesTypedControlCharactersAndBlanksPastedOnes) {
     Press("Ctrl+V");
     EXPECT_EQ(edit.Stored(), "a\tb [1mx \ty\r\nz       ");
     EXPECT_THAT(host.TakeTexts(),
-                ElementsAre(HasSubstr(
-                    "(code 27) cannot be stored.\nEach one in the pasted text is now a blank.")));
+                ElementsAre("Control characters (codes 2, 8, 11, 12, 27, 28, 127, 129 and 144) "
+                            "cannot be stored.\nEach one in the pasted text is now a blank."));
 
     // Those that an older database holds show as blanks.
     edit.SetStored("old\x1B[31m\x8F\r\n\r\nred");
     edit.InsertStored("\x07!");
     EXPECT_EQ(edit.Stored(), " !old [31m \r\n\r\nred");
     EXPECT_THAT(host.TakeTexts(), ElementsAre());
+}
+
+TEST(StoredLineEditTest, BlanksPastedControlCharactersAndKeepsThoseItHeld) {
+    ScriptedHost host;
+    StoredLineEdit edit;
+    Show(edit);
+    edit.SetStored("Old\x1B");
+    Press("End");
+    Type("r");
+    QApplication::clipboard()->setText(
+        "a\x07"
+        "b\x0C"
+        "c\x1B"
+        "d\te\r\n");
+    Press("Ctrl+V");
+    Settle();
+    EXPECT_EQ(edit.Stored(), "Old\x1Bra b c d\te  ");
+    EXPECT_THAT(host.TakeTexts(), ElementsAre("Control characters (codes 7, 12 and 27) cannot be "
+                                              "stored.\nEach one in the pasted text is now a "
+                                              "blank."));
+    QApplication::clipboard()->setText("\u0081");
+    Press("Home Ctrl+V");
+    Settle();
+    EXPECT_EQ(edit.Stored(), " Old\x1Bra b c d\te  ");
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("(code 129) cannot be stored.")));
 }
 
 TEST(FormValuesTest, ANumberMustBeWholeAndInRange) {

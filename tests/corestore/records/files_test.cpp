@@ -178,6 +178,8 @@ TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     std::filesystem::rename(DatabaseFile("marr2.dat"), DatabaseFile("elsewhere"));
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
     EXPECT_EQ(DLLDOESDBEXIST(directory.c_str(), 0), 0);
+    EXPECT_EQ(DLLHASRECORDFILES(directory.c_str()), 1);
+    EXPECT_EQ(DLLHASRECORDFILES(scratch.Path().c_str()), 0);
     EXPECT_EQ(DLLQUICKOPENFILES(directory.c_str()), 0);
     EXPECT_THAT(host.TakeTexts(), ElementsAre("Could not open file: " + DatabaseFile("marr2.dat")));
 

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -90,19 +91,58 @@ TEST_F(PasteGuardTest, ASilentClipboardIsAskedOnceByEachPasteUnderTheBusyPointer
     EXPECT_EQ(combo_.currentText(), "Ærø");
 }
 
-TEST_F(PasteGuardTest, AFieldsContextMenuIsMadeUnderTheBusyPointer) {
-    for (QWidget* field : {static_cast<QWidget*>(&line_), notes_.viewport()}) {
+// The enabled items of the context menu that the field opens, without their mnemonics.
+std::vector<std::string> ContextMenuOf(QWidget& field) {
+    const QPoint corner(5, 5);
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, corner, field.mapToGlobal(corner));
+    QCoreApplication::sendEvent(&field, &opening);
+    std::vector<std::string> items;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return items;
+    for (const QAction* item : menu->actions()) {
+        if (item->isEnabled() && !item->isSeparator())
+            items.push_back(item->text().remove('&').toStdString());
+    }
+    return items;
+}
+
+TEST_F(PasteGuardTest, AFieldsContextMenuAsksASilentClipboardOnceUnderTheBusyPointer) {
+    QWidget* comboLine = combo_.lineEdit();
+    for (QWidget* field : {static_cast<QWidget*>(&line_), notes_.viewport(), comboLine}) {
         int questions = 0;
         QGuiApplication::clipboard()->setMimeData(new SilentClipboard(questions, host_));
-        const QPoint corner(5, 5);
-        QContextMenuEvent opening(QContextMenuEvent::Keyboard, corner, field->mapToGlobal(corner));
-        QCoreApplication::sendEvent(field, &opening);
-        EXPECT_GT(questions, 0);
-        test::Settle();
+        EXPECT_THAT(ContextMenuOf(*field), testing::ElementsAre("Select All"));
+        EXPECT_EQ(questions, 1) << field->metaObject()->className();
         EXPECT_EQ(host_.busyPointers, 0);
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
         QApplication::activePopupWidget()->close();
+        test::Settle();
     }
+    // The Edit menus of the editors ask the same one question.
+    int questions = 0;
+    QGuiApplication::clipboard()->setMimeData(new SilentClipboard(questions, host_));
+    EXPECT_FALSE(ClipboardHoldsText());
+    EXPECT_EQ(questions, 1);
+}
+
+TEST_F(PasteGuardTest, AFieldsContextMenuOffersWhatTheFieldCanDo) {
+    QGuiApplication::clipboard()->setText("Ebbe");
+    line_.setFocus();
+    line_.selectAll();
+    EXPECT_THAT(ContextMenuOf(line_),
+                testing::ElementsAre("Cut", "Copy", "Paste", "Delete", "Select All"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[5]->trigger();  // Paste
+    test::Settle();
+    EXPECT_EQ(line_.text(), "Ebbe");
+    EXPECT_THAT(ContextMenuOf(line_), testing::ElementsAre("Undo", "Paste", "Select All"));
+    QApplication::activePopupWidget()->close();
+
+    notes_.setReadOnly(true);
+    notes_.selectAll();
+    EXPECT_THAT(ContextMenuOf(*notes_.viewport()), testing::ElementsAre("Copy", "Select All"));
+    QApplication::activePopupWidget()->close();
+    test::Settle();
 }
 
 TEST_F(PasteGuardTest, AClipboardThatAnswersIsPasted) {
