@@ -391,10 +391,8 @@ TEST_F(PedigreeChartTest, OnlyTheTextsBesideANumberMakeRoomForIt) {
 // for its end. The widest surnames stay whole, on every paper, wherever they stand: the root, the
 // spouse, every generation.
 TEST_F(PedigreeChartTest, ANameIsWholeOrItsCutShows) {
-    const char* const surnames[] = {
-        "M\xFCller-\xD8"
-        "degaard",
-        "\xC5str\xF6m-\xCDsaksson", "\xC9gypq-Lindqvist", "Wwwwwwwwwwwwwwww"};
+    const char* const surnames[] = {"M\xFCller-\330degaard", "\xC5str\xF6m-\xCDsaksson",
+                                    "\xC9gypq-Lindqvist", "Wwwwwwwwwwwwwwww"};
     for (int position = 1; position < 64; ++position) {
         AddPerson(sample::Person(IsMothersPosition(position) ? "\xC9lly \xC5sa" : "Qyjpg Jypq",
                                  surnames[position % 4], IsMothersPosition(position) ? 'F' : 'M'));
