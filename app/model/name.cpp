@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kMaxDisplayNameLength = 97;
 constexpr int kMaxShortNameLength = 90;
+// Ends a surname that is cut for want of width, so that a number after it does not make it look
+// whole. An ellipsis in Windows-1252.
+constexpr std::string_view kCutMark = "\x85";
 
 struct FittedWords {
     std::string given;
@@ -77,6 +80,12 @@ TextFit AtMost(TextFit fit, int maxChars) {
     return fit;
 }
 
+// Limits of characters alone are those of columns and fields, and keep their count.
+std::string CutSurname(std::string_view surname, const TextFit& room) {
+    if (!room.measurer || ExtentOf(surname, room).Fits(room)) return CutToFit(surname, room);
+    return CutToFit(surname, Remainder(room, ExtentOf(kCutMark, room))).append(kCutMark);
+}
+
 // Whether the surname leaves no room for anything else.
 bool Fills(std::string_view surname, const TextFit& room) {
     const Extent extent = ExtentOf(surname, room);
@@ -95,7 +104,7 @@ std::string FormatIndividualName(const CIndividual& person, const AppOptions& op
     const std::string surname = SurnameOf(person, options);
     const std::string ending = SuffixOf(person, options, suffix);
     const TextFit room = Remainder(AtMost(fit, kMaxDisplayNameLength), ExtentOf(ending, fit));
-    if (Fills(surname, room)) return CutToFit(surname, room) + ending;
+    if (Fills(surname, room)) return CutSurname(surname, room) + ending;
 
     const FittedWords words =
         WordFitter(Remainder(room, ExtentOf(surname, fit))).Fit(person, "", " ");
@@ -105,7 +114,7 @@ std::string FormatIndividualName(const CIndividual& person, const AppOptions& op
 std::string ShortenName(const CIndividual& person, const AppOptions& options, const TextFit& fit) {
     const TextFit room = AtMost(fit, kMaxShortNameLength);
     std::string surname = SurnameOf(person, options);
-    if (Fills(surname, room)) return CutToFit(surname, room);
+    if (Fills(surname, room)) return CutSurname(surname, room);
 
     surname += ',';
     const FittedWords words =

@@ -1,6 +1,6 @@
 // The forms in which a person's name is shown, as stored text. Where the room is short, the given
 // names and the title shrink to their initials, their first letter, or nothing; the surname is cut
-// last.
+// last, and where the width cuts it, it ends in an ellipsis.
 #pragma once
 
 #include <string>

@@ -41,6 +41,11 @@ constexpr int kContinuationRoom = 200;
 constexpr int kLetterStep = 80;
 constexpr int kLetterCount = 5;
 constexpr int kLoneMrinIndent = 570;
+// The smallest type for a name, as a share of its font: as large as the captions.
+constexpr int kSmallestNameShare = 3;
+constexpr int kSmallestNameParts = 4;
+// Of both faces, in tenths of the font's height.
+constexpr int kAscent = 9;
 
 int LineHeightOf(platform::DeviceContext& dc, const platform::Font& font) {
     const platform::FontSelection selection(dc, font);
@@ -48,6 +53,24 @@ int LineHeightOf(platform::DeviceContext& dc, const platform::Font& font) {
 }
 
 }  // namespace
+
+void DrawChartName(platform::DeviceContext& dc, int x, int end, int y, const CIndividual& person,
+                   const AppOptions& options) {
+    const int suffix = NameSuffixOf(options, options.PedSuppressRIN);
+    const int room = std::max(end - x, 0);
+    const std::string whole = FormatIndividualName(person, options, {}, suffix);
+    const int natural = dc.TextWidth(whole);
+    if (natural <= room) return dc.DrawText(x, y, whole);
+
+    platform::Font font = dc.SelectedFont();
+    const int smallest = font.height * kSmallestNameShare / kSmallestNameParts;
+    const int height = std::max(font.height * room / natural, smallest);
+    const int drop = (font.height - height) * kAscent / 10;
+    font.height = height;
+    const platform::FontSelection smaller(dc, font);
+    if (dc.TextWidth(whole) <= room) return dc.DrawText(x, y - drop, whole);
+    dc.DrawText(x, y - drop, FormatIndividualName(person, options, FitWidth(dc, room), suffix));
+}
 
 PedigreeBox::PedigreeBox(platform::DeviceContext& dc, const AppOptions& options,
                          const PedigreeChartLayout& layout, int position)
@@ -151,10 +174,7 @@ void PedigreeBox::DrawName(const CIndividual& person) const {
     const bool isRoot = position_ == 1;
     const int x = isRoot ? layout_.root.left : line_.left + kNameIndent;
     const int y = line_.y + (isRoot ? kRootNameRise : kNameRise);
-    const int end = ClearOfNumbers(x, y, line_.right - kNameIndent);
-    dc_.DrawText(x, y,
-                 FormatIndividualName(person, options_, FitWidth(dc_, end - x),
-                                      NameSuffixOf(options_, options_.PedSuppressRIN)));
+    DrawChartName(dc_, x, ClearOfNumbers(x, y, line_.right - kNameIndent), y, person, options_);
 }
 
 void PedigreeBox::DrawOrdinances(const CIndividual& person, const CMarriage* marriage) const {

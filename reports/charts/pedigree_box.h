@@ -10,6 +10,12 @@
 
 namespace marrowfen {
 
+// The display name on its line from x to `end`, whose top is at y in the selected font. A name that
+// is too wide is set smaller on the same baseline, down to three quarters of the font's size,
+// before its given names shrink.
+void DrawChartName(platform::DeviceContext& dc, int x, int end, int y, const CIndividual& person,
+                   const AppOptions& options);
+
 // What stands at one position of a pedigree chart: a name on the line, and rows of events below.
 class PedigreeBox {
 public:

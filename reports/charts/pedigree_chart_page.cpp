@@ -90,9 +90,7 @@ private:
         if (!spouse) return;
         const NameLine& line = layout_.spouse;
         dc_.SelectFont(font::kPlain);
-        dc_.DrawText(line.left, line.y + kSpouseNameRise,
-                     FormatIndividualName(*spouse, options_, FitWidth(dc_, line.right - line.left),
-                                          NameSuffixOf(options_, options_.PedSuppressRIN)));
+        DrawChartName(dc_, line.left, line.right, line.y + kSpouseNameRise, *spouse, options_);
     }
 
     void DrawRoot() {

@@ -19,7 +19,9 @@ public:
         : form_(form),
           metrics_(form.metrics),
           place_(place),
-          nameRow_{place.top, place.height / 6},
+          // The rule over a first row is the children's band, and under a last one there may be
+          // the frame of the submission block.
+          nameRow_{place.top, place.height / 6, kThickPen},
           entry_(child),
           person_(SheetPerson(child.rin)),
           byHand_(child.rin == 0 && (metrics_.IsExpanded() || form.blank)) {}
@@ -37,7 +39,8 @@ private:
         const auto topOf = [&](int row) {
             return nameRow_.Bottom() - (place_.height - nameRow_.height) * row / kSubRows;
         };
-        return {topOf(subRow), topOf(subRow) - topOf(subRow + 1)};
+        const int penBelow = subRow == kSubRows - 1 ? kThickPen : kThinPen;
+        return {topOf(subRow), topOf(subRow) - topOf(subRow + 1), kThinPen, penBelow};
     }
 
     void DrawRules() const {

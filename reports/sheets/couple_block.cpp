@@ -35,10 +35,10 @@ void DrawNameLabels(const FormCanvas& form, const FormRow& row, int givenNamesX,
     form.SurnameCell(row, whichName);
 }
 
-void DrawChildrenBand(const FormCanvas& form, const FormRow& band, int pen) {
+void DrawChildrenBand(const FormCanvas& form, const FormRow& band) {
     const FormMetrics& metrics = form.metrics;
     form.Shade(metrics.left, band);
-    form.Frame(band.top, band.Bottom(), pen);
+    form.Frame(band.top, band.Bottom(), band.penBelow);
     DrawHeading(form, band, sheet::kChildren);
     form.Text(kFormSmallFont, metrics.left + kChildrenHintIndent,
               form.CentredY(kFormSmallFont, band), sheet::kChildrenHint);
@@ -59,19 +59,19 @@ public:
     void Draw() const {
         const int wifeTop = DrawSpouse(metrics_.top, kHusband, SheetPerson(family_.husbandRin));
         const int bandTop = DrawSpouse(wifeTop, kWife, SheetPerson(family_.wifeRin));
-        DrawChildrenBand(form_, {bandTop, bandTop - metrics_.FirstPageRow(0).top}, pen_);
+        DrawChildrenBand(form_, {bandTop, bandTop - metrics_.FirstPageRow(0).top, pen_, pen_});
     }
 
 private:
     // Returns the block's bottom.
     int DrawSpouse(int top, const Role& role, const CIndividual& person) const {
-        const FormRow band = {top, bandHeight_};
+        const FormRow band = {top, bandHeight_, pen_, pen_};
         DrawHeading(form_, band, role.heading);
         form_.NameRow(band, metrics_.midColumn, person);
         if (person.rin == 0 && (metrics_.IsExpanded() || form_.blank)) {
             DrawNameLabels(form_, band, metrics_.midColumn, role.whichName);
         }
-        const FormRow born = band.Following(rowHeight_);
+        const FormRow born = band.Following(rowHeight_).Between(pen_, kThinPen);
         const int eventRows = role.hasMarriedRow ? 5 : 4;
         DrawEvents(born, role, person);
         DrawEventRules(born, eventRows);
@@ -114,12 +114,14 @@ private:
         if (metrics_.IsCondensed()) {
             const int middle = (metrics_.left + metrics_.right) / 2;
             form_.Rule(metrics_.sexColumn, metrics_.right, row.top);
-            DrawParent(row, metrics_.sexColumn, middle, role.father, parents.father, pen_);
-            DrawParent(row, middle, mrinLeft, role.mother, parents.mother, pen_);
+            const FormRow onFrame = row.Between(kThinPen, pen_);
+            DrawParent(onFrame, metrics_.sexColumn, middle, role.father, parents.father);
+            DrawParent(onFrame, middle, mrinLeft, role.mother, parents.mother);
             return row.Bottom();
         }
-        DrawParentRow(row, mrinLeft, role.father, parents.father, sheet::kLast, kThinPen);
-        DrawParentRow(row.Lower(), mrinLeft, role.mother, parents.mother, sheet::kMaiden, pen_);
+        DrawParentRow(row, mrinLeft, role.father, parents.father, sheet::kLast);
+        DrawParentRow(row.Lower().Between(kThinPen, pen_), mrinLeft, role.mother, parents.mother,
+                      sheet::kMaiden);
         return row.Lower().Bottom();
     }
 
@@ -135,21 +137,21 @@ private:
         return x;
     }
 
-    // The pen is that of the rule under the row: the mother's is the block's frame.
+    // The rule under the mother's row is the block's frame.
     void DrawParentRow(const FormRow& row, int end, std::string_view label, int32_t rin,
-                       std::string_view whichName, int penBelow) const {
+                       std::string_view whichName) const {
         form_.Rule(metrics_.sexColumn, metrics_.right, row.top);
-        DrawParent(row, metrics_.sexColumn, end, label, rin, penBelow);
+        DrawParent(row, metrics_.sexColumn, end, label, rin);
         form_.DeceasedBox(row, HasDate(SheetPerson(rin).detail->death.date));
         if (form_.blank)
             DrawNameLabels(form_, row, metrics_.sexColumn + kParentNameIndent, whichName);
     }
 
-    void DrawParent(const FormRow& row, int column, int end, std::string_view label, int32_t rin,
-                    int penBelow) const {
+    void DrawParent(const FormRow& row, int column, int end, std::string_view label,
+                    int32_t rin) const {
         form_.Label(column, row, label);
         const int x = column + kParentNameIndent;
-        const int y = form_.BeginText(metrics_.FactFont(row), row, penBelow);
+        const int y = form_.BeginText(metrics_.FactFont(row), row);
         form_.dc.DrawText(x, y, form_.names.Of(rin, end - kLabelIndent - x));
     }
 
@@ -177,11 +179,12 @@ void DrawCoupleBlock(const FormCanvas& form, const CMarriage& family) {
 
 void DrawContinuationHeader(const FormCanvas& form, const CMarriage& family, bool childrenFollow) {
     const FormRow row = form.metrics.HeaderRow();
-    DrawHeaderRow(form, row, kHusband, family.husbandRin);
-    DrawHeaderRow(form, row.Lower(), kWife, family.wifeRin);
+    DrawHeaderRow(form, row.Between(kThickPen, kThickPen), kHusband, family.husbandRin);
+    DrawHeaderRow(form, row.Lower().Between(kThickPen, kThickPen), kWife, family.wifeRin);
     if (!childrenFollow) return;
     const int bandTop = row.Lower(2).top;
-    DrawChildrenBand(form, {bandTop, bandTop - form.metrics.NextPageRow(0).top}, kThickPen);
+    DrawChildrenBand(form,
+                     {bandTop, bandTop - form.metrics.NextPageRow(0).top, kThickPen, kThickPen});
 }
 
 }  // namespace marrowfen

@@ -81,11 +81,11 @@ void FormCanvas::Label(int column, const FormRow& row, std::string_view first,
     Label(column, {row.top - kLabelLineHeight}, second);
 }
 
-int FormCanvas::BeginText(const platform::Font& font, const FormRow& row, int penBelow) const {
+int FormCanvas::BeginText(const platform::Font& font, const FormRow& row) const {
     dc.SelectFont(font);
     if (!metrics.IsExpanded()) return CentredY(font, row);
     // The foot of its descenders stays clear of the rule under it.
-    const int lowest = row.Bottom() + metrics.lineGap + penBelow / 2 + kRuleClearance;
+    const int lowest = row.Bottom() + metrics.lineGap + row.penBelow / 2 + kRuleClearance;
     return std::max(row.top - metrics.textDrop, lowest + dc.LineHeight());
 }
 
@@ -107,7 +107,7 @@ void FormCanvas::NameRow(const FormRow& row, int x, const CIndividual& person) c
 }
 
 void FormCanvas::Name(const FormRow& row, int x, int end, const CIndividual& person) const {
-    const platform::Font font = metrics.NameFont();
+    const platform::Font font = metrics.NameFont(row);
     dc.SelectFont(font);
     dc.DrawText(x, CentredY(font, row), names.Of(person, end - kLabelIndent - x));
 }
@@ -178,8 +178,11 @@ void FormCanvas::DateCell(const FormRow& row, int column, int nextColumn, std::s
 }
 
 int FormCanvas::CentredY(const platform::Font& font, const FormRow& row) const {
-    // The ink, from an accent over a capital to the foot of a descender, has its middle there.
-    return row.top + metrics.lineGap - row.height / 2 + font.height * 23 / 40;
+    // The line reaches from an accent over a capital to the foot of a descender.
+    const int over = row.top + metrics.lineGap - row.penAbove / 2;
+    const int under = row.Bottom() + metrics.lineGap + row.penBelow / 2;
+    const platform::FontSelection selection(dc, font);
+    return (over + under + dc.LineHeight()) / 2;
 }
 
 int FormCanvas::LabelY(const FormRow& row) const {
@@ -189,8 +192,13 @@ int FormCanvas::LabelY(const FormRow& row) const {
         return row.top + metrics.lineGap - kThickPen / 2 - kRuleClearance +
                kFormLabelFont.height / 6;
     }
+    // On the baseline of the facts; a label larger than they are keeps its descenders as clear of
+    // the rule under it.
     const platform::Font facts = metrics.FactFont(row);
-    return CentredY(facts, row) - BaselineOf(facts) + BaselineOf(kFormLabelFont);
+    const int onBaseline = CentredY(facts, row) - BaselineOf(facts) + BaselineOf(kFormLabelFont);
+    const int lowest = row.Bottom() + metrics.lineGap + row.penBelow / 2 + kRuleClearance;
+    const platform::FontSelection selection(dc, kFormLabelFont);
+    return std::max(onBaseline, lowest + dc.LineHeight());
 }
 
 platform::Rect FormCanvas::BoxBefore(int column, const FormRow& row) const {

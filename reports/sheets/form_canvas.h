@@ -30,8 +30,9 @@ public:
                std::string_view second) const;
 
     // Selects the font, and gives the y of the row's data: under the labels in the Expanded layout,
-    // and beside them in the others. The pen is that of the rule under the row.
-    int BeginText(const platform::Font& font, const FormRow& row, int penBelow = kThinPen) const;
+    // and beside them in the others.
+    int BeginText(const platform::Font& font, const FormRow& row) const;
+    // The line of the font halfway between the pens over and under the row.
     int CentredY(const platform::Font& font, const FormRow& row) const;
 
     void Name(const FormRow& row, int x, int end, const CIndividual& person) const;

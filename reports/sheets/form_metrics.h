@@ -25,15 +25,18 @@ inline constexpr int kRuleClearance = 7;
 // From a column's rule to the text beside it.
 inline constexpr int kLabelIndent = 40;
 
-// A strip across the form.
+// A strip across the form, and the pens of the rules over it and under it.
 struct FormRow {
     int top = 0;
     int height = 0;
+    int penAbove = kThinPen;
+    int penBelow = kThinPen;
 
     int Bottom() const { return top - height; }
     // The row of the same height that lies so many rows lower.
     FormRow Lower(int rows = 1) const { return {top - rows * height, height}; }
     FormRow Following(int nextHeight) const { return {Bottom(), nextHeight}; }
+    FormRow Between(int above, int below) const { return {top, height, above, below}; }
 };
 
 // Heights and drops are positive, and fitted to the page.
@@ -47,8 +50,8 @@ struct FormMetrics {
         return IsExpanded() ? expanded : IsCondensed() ? condensed : medium;
     }
 
-    // Small enough for a child's name row, from an accent over a capital to a descender.
-    platform::Font NameFont() const;
+    // Small enough for the row, from an accent over a capital to a descender.
+    platform::Font NameFont(const FormRow& row) const;
     // Of the facts in a row: the body font, unless the row is too low for its accents over
     // capitals, its descenders and, in Expanded, the label over them.
     platform::Font FactFont(const FormRow& row) const;

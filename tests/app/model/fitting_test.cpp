@@ -78,12 +78,25 @@ TEST(Fitting, ADisplayNameKeepsItsSurnameAndNumberLongest) {
         const auto format = [](const TextFit& fit) {
             return FormatIndividualName(MaryAnn(), {}, fit);
         };
-        auto texts = AsRoomShrinks(25, byWidth, format);
-        texts.resize(13);
-        EXPECT_THAT(
-            texts, ElementsAre("Mary Ann Jo LEE Dr-5", "Mary Ann Jo LEE D-5", "Mary Ann Jo LEE-5",
-                               "Mary Ann J LEE-5", "MA Jo LEE Dr-5", "MA Jo LEE D-5", "MA Jo LEE-5",
-                               "MA J LEE-5", "M J LEE-5", "M LEE-5", "LEE-5", "LE-5", "L-5"));
+        std::vector<std::string> expected = {"Mary Ann Jo LEE Dr-5",
+                                             "Mary Ann Jo LEE D-5",
+                                             "Mary Ann Jo LEE-5",
+                                             "Mary Ann J LEE-5",
+                                             "MA Jo LEE Dr-5",
+                                             "MA Jo LEE D-5",
+                                             "MA Jo LEE-5",
+                                             "MA J LEE-5",
+                                             "M J LEE-5",
+                                             "M LEE-5",
+                                             "LEE-5"};
+        // A limit of characters is a field's, and keeps its count; where the width cuts the
+        // surname, the cut shows, so that the number does not make it look whole.
+        if (byWidth) {
+            expected.push_back("L\x85-5");
+        } else {
+            expected.insert(expected.end(), {"LE-5", "L-5", "-5"});
+        }
+        EXPECT_EQ(AsRoomShrinks(25, byWidth, format), expected);
     }
 }
 
@@ -105,7 +118,7 @@ TEST(Fitting, TheShortNamePutsTheSurnameFirst) {
     EXPECT_EQ(ShortenName(MaryAnn(), {}), "LEE, Mary Ann Jo Dr");
     EXPECT_EQ(ShortenName(MaryAnn(), {}, {9}), "LEE, MA J");
     EXPECT_EQ(ShortenName(MaryAnn(), {}, {3}), "LEE");
-    EXPECT_EQ(ShortenName(MaryAnn(), {}, FitWidth(kMeasurer, 1)), "L");
+    EXPECT_EQ(ShortenName(MaryAnn(), {}, FitWidth(kMeasurer, 20)), "L\x85");
     EXPECT_EQ(ShortenName(MaryAnn(), {}, {0}), "");
 }
 

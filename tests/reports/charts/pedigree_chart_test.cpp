@@ -360,7 +360,10 @@ TEST_F(PedigreeChartTest, OnlyTheTextsBesideANumberMakeRoomForIt) {
             int beside = 0;
             int apart = 0;
             for (const DrawnText& text : page.texts) {
-                if (text.font != pedigree_font::kFacts || std::isdigit(text.text[0])) continue;
+                // A name may be set smaller.
+                const bool isFact = text.font.face == pedigree_font::kFacts.face &&
+                                    text.font.weight == pedigree_font::kFacts.weight;
+                if (!isFact || std::isdigit(text.text[0])) continue;
                 const platform::Rect& box = text.box;
                 const bool crowded = std::ranges::any_of(page.texts, [&](const DrawnText& number) {
                     return isNumber(number) && number.box.left > box.left &&
@@ -379,6 +382,49 @@ TEST_F(PedigreeChartTest, OnlyTheTextsBesideANumberMakeRoomForIt) {
             // numbers of the sixth.
             EXPECT_GT(apart, 30);
             EXPECT_GT(beside, gensPerPage == kMostGensPerPage ? 8 : 0);
+        }
+    }
+}
+
+// A name that its line cannot hold is set smaller, and only then do its given names shrink; a
+// surname that is still too wide would end in an ellipsis, so that the number after it cannot pass
+// for its end. The widest surnames stay whole, on every paper, wherever they stand: the root, the
+// spouse, every generation.
+TEST_F(PedigreeChartTest, ANameIsWholeOrItsCutShows) {
+    const char* const surnames[] = {"M\xFCller-\330degaard", "\xC5str\xF6m-\xCDsaksson",
+                                    "\xC9gypq-Lindqvist", "Wwwwwwwwwwwwwwww"};
+    for (int position = 1; position < 64; ++position) {
+        AddPerson(sample::Person(IsMothersPosition(position) ? "\xC9lly \xC5sa" : "Qyjpg Jypq",
+                                 surnames[position % 4], IsMothersPosition(position) ? 'F' : 'M'));
+    }
+    for (int child = 1; child < 32; ++child) AddMarriage(2 * child, 2 * child + 1, {child});
+    ReportParams params = Single(1, kMostGensPerPage);
+    params.mrin = AddMarriage(1, AddPerson("\xC5sa", surnames[3], 'F'));
+
+    for (const platform::Size size : {kLetter, kA4, kA5, {7750, 10200}}) {
+        for (int gensPerPage : {4, 5, 6}) {
+            SCOPED_TRACE(platform::Format("%d generations, %d high", gensPerPage, size.height));
+            params.gensPerPage = gensPerPage;
+            const RecordedPage page = Print(RPT_PEDIGREE, params, size).front();
+            int names = 0, smaller = 0;
+            for (const DrawnText& drawn : page.texts) {
+                // The surnames have hyphens of their own, and a wedding's number has two.
+                const size_t hyphen = drawn.text.rfind('-');
+                const bool isName = drawn.font.face == platform::Face::TimesNewRoman &&
+                                    hyphen != std::string::npos && !drawn.text.starts_with('-');
+                if (!isName) continue;
+                const int32_t rin = std::atoi(&drawn.text[hyphen + 1]);
+                ++names;
+                const std::string number = '-' + std::to_string(rin);
+                const std::string surname = platform::StoredUpper(surnames[rin % 4]);
+                const bool whole = drawn.text.ends_with(surname + number);
+                const bool marked = drawn.text.ends_with("\x85" + number);
+                EXPECT_TRUE(whole || marked) << drawn;
+                EXPECT_TRUE(drawn.text.starts_with(rin == 1 ? "Qyjpg J" : "")) << drawn;
+                smaller += drawn.font.height < pedigree_font::kFacts.height;
+            }
+            EXPECT_EQ(names, (1 << gensPerPage) - 1);
+            EXPECT_EQ(smaller > 0, gensPerPage > kFewestGensPerPage);
         }
     }
 }

@@ -176,8 +176,10 @@ protected:
 
     // Calls `check` for each paper, with and without ordinances.
     void PrintEveryWay(const std::function<void(const RecordedReport&)>& check) {
-        for (const platform::Size paper : {kLetter, kA4, kSmallestPage}) {
+        for (const platform::Size paper : {kLetter, kA4, kA5, kSmallestPage}) {
             for (const bool ordinances : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "paper " << paper.width << " x " << paper.height
+                                                << (ordinances ? ", ordinances" : ""));
                 options.ShowVesk = ordinances;
                 const RecordedReport report = Print(paper);
                 // The line for the temple's name stands free.
@@ -228,26 +230,28 @@ bool Touches(const platform::Rect& ink, const platform::Rect& other) {
            std::max(ink.bottom, other.bottom) < std::min(ink.top, other.top);
 }
 
-// Every glyph keeps clear of the rules and of the labels around it, from the accent over a capital
-// at the start of a place to the foot of a "y", as thick as the rules are drawn: in the parents'
-// rows, the children's rows, and among the options and the submitter's answers.
+// Every glyph keeps 0.18 mm (two dots at 300 dots an inch) clear of the rules and clear of the
+// labels around it, from the accent over a capital at the start of a place to the foot of a "y",
+// as thick as the rules are drawn: in the parents' rows, the children's rows, on the pages that
+// go on, and among the options and the submitter's answers.
 TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
-    // 0.18 mm, two dots at 300 dots an inch. The other layouts are only kept from touching.
-    const int clearance = GetParam() == 0 ? 7 : 0;
+    constexpr int kClearance = 7;
     const EventValue place = Event(Date(1890, 1, 1),
-                                   "\xC9"
+                                   "\xCDsland, \xC9"
                                    "by, Yppy");
-    IndivRecord child = sample::Person("Gy",
-                                       "\xD6"
-                                       "berg",
-                                       'F');
-    child.birth = child.christening = child.death = child.burial = place;
-    const int32_t husband = AddPerson("Jon", "M\xDCller", 'M');
+    const int32_t husband = AddPerson("Jon", "\xC9GYPQ", 'M');
     AddMarriage(AddPerson("Guy", "Yppy", 'M'), AddPerson("\xC9lly", "\xC5gy", 'F'), {husband});
-    params.mrin = AddMarriage(husband, AddPerson("\xC5sa", "\xC5ngstr\xF6m", 'F'));
-    const int32_t rin = AddPerson(child);
-    sample::AddChild(params.mrin, rin);
-    AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin, {}, place);
+    params.mrin = AddMarriage(husband, AddPerson("\xC5sa", "\xC5ngstr\xF6m", 'F'), {}, place);
+    for (int i = 0; i < 9; ++i) {
+        IndivRecord child = sample::Person("\xC9gy",
+                                           "\xD6"
+                                           "berg-\xC5str\xF6m",
+                                           i % 2 ? 'F' : 'M');
+        child.birth = child.christening = child.death = child.burial = place;
+        const int32_t rin = AddPerson(child);
+        sample::AddChild(params.mrin, rin);
+        AddMarriage(AddPerson("\xC5ke", "\xD6lund", 'M'), rin, {}, place);
+    }
     options.submitter = {"\xC9mily Gray",
                          {"\xC5"
                           "by Quay",
@@ -255,17 +259,20 @@ TEST_P(FormLayouts, NoGlyphTouchesARuleOrALabel) {
                          "(555) 0199"};
 
     PrintEveryWay([&](const RecordedReport& report) {
-        const RecordedPage& page = report[0];
-        for (const DrawnText& drawn : page.texts) {
-            if (drawn.text == "x") continue;  // A tick belongs inside its box.
-            const platform::Rect ink = GlyphInkOf(drawn);
-            for (const DrawnLine& rule : page.lines) {
-                EXPECT_FALSE(Touches(ink, rule, clearance))
-                    << drawn << " and the rule at " << rule.from.y;
-            }
-            for (const DrawnText& other : page.texts) {
-                if (&other <= &drawn || other.text == "x") continue;  // Each pair once.
-                EXPECT_FALSE(Touches(ink, GlyphInkOf(other))) << drawn << " and " << other;
+        for (const RecordedPage& page : report) {
+            SCOPED_TRACE(testing::Message() << "page " << &page - report.data() + 1);
+            for (const DrawnText& drawn : page.texts) {
+                if (drawn.text == "x") continue;  // A tick belongs inside its box.
+                const platform::Rect ink = GlyphInkOf(drawn);
+                for (const DrawnLine& rule : page.lines) {
+                    EXPECT_FALSE(Touches(ink, rule, kClearance))
+                        << drawn << " and the rule at " << rule.from.y << ", " << rule.width
+                        << " wide";
+                }
+                for (const DrawnText& other : page.texts) {
+                    if (&other <= &drawn || other.text == "x") continue;  // Each pair once.
+                    EXPECT_FALSE(Touches(ink, GlyphInkOf(other))) << drawn << " and " << other;
+                }
             }
         }
     });

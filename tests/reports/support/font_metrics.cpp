@@ -8,6 +8,11 @@ namespace {
 constexpr int64_t kEm = 2048;
 constexpr int kArialLine = 2288;
 constexpr int kTimesLine = 2268;
+// The ascent, less the highest of the accented capitals (Â, Ñ, Ž ...), as the outlines have them.
+constexpr int kArialAccentDrop = 1854 - 1798;
+constexpr int kArialBoldAccentDrop = 1854 - 1835;
+constexpr int kTimesAccentDrop = 1825 - 1759;
+constexpr int kTimesBoldAccentDrop = 1825 - 1778;
 
 // Of the characters from the blank to the tilde. Arial's italics have the upright widths.
 using Advances = std::array<int16_t, 95>;
@@ -76,6 +81,14 @@ int TextWidth(const platform::Font& font, std::string_view text) {
 
 int LineHeight(const platform::Font& font) {
     return Scaled(font.face == platform::Face::Arial ? kArialLine : kTimesLine, font);
+}
+
+int AccentDrop(const platform::Font& font) {
+    const bool bold = font.weight >= 600;
+    if (font.face == platform::Face::Arial) {
+        return Scaled(bold ? kArialBoldAccentDrop : kArialAccentDrop, font);
+    }
+    return Scaled(bold ? kTimesBoldAccentDrop : kTimesAccentDrop, font);
 }
 
 }  // namespace test

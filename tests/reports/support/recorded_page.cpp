@@ -61,7 +61,8 @@ platform::Rect GlyphInkOf(const DrawnText& drawn) {
     const bool descends =
         has([](unsigned char c) { return c >= 0x80 || std::strchr("gjpqyQ,;()", c); });
     const int em = drawn.font.height;
-    return {drawn.box.left, drawn.box.top - (accented ? em / 32 : em / 6), drawn.box.right,
+    const int top = drawn.box.top - (accented ? AccentDrop(drawn.font) : em / 6);
+    return {drawn.box.left, top, drawn.box.right,
             descends ? drawn.box.bottom : drawn.box.top - em * 15 / 16};
 }
 

@@ -11,6 +11,8 @@ namespace test {
 // The printable areas inside margins of a quarter of an inch.
 inline constexpr platform::Size kLetter = {8000, 10500};
 inline constexpr platform::Size kA4 = {7764, 11194};
+// A5 is too narrow for the forms: its page is drawn at 69% of its size.
+inline constexpr platform::Size kA5 = {7750, 11301};
 
 struct DrawnText {
     std::string text;
