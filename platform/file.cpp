@@ -13,6 +13,7 @@
 
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/protection.h"
 #include "platform/simulation.h"
 #include "platform/text.h"
@@ -300,18 +301,17 @@ bool File::Close() {
     return !IsOpen() || Succeeded(::close(std::exchange(descriptor_, -1)));
 }
 
-FileWriter::FileWriter(std::string path, Target target) : path_(std::move(path)) {
+FileWriter::FileWriter(std::string path, Target target, std::string accessOf)
+    : path_(std::move(path)), accessOf_(accessOf.empty() ? path_ : std::move(accessOf)) {
     if (target == Target::Output && !MayBeOutput(path_)) return;
-    // Whatever had the draft's name goes first, a link and not what it leads to; a link that
-    // takes its place meanwhile is refused.
-    const std::string draft = path_ + std::string(kDraftEnding);
-    if (!RemoveFile(draft)) return;
-    draft_ = File::Open(draft, File::Mode::Create);
-    if (!draft_.IsOpen()) return;
-    // At once, so that a file kept from others is never open to them.
-    const std::optional<mode_t> permissions = PermissionsOf(path_);
-    ok_ = !permissions || Succeeded(::fchmod(draft_.Descriptor(), *permissions));
-    if (!ok_) Abandon();
+    // Whatever had the draft's name goes first, a link and not what it leads to.
+    draft_ = MakeOwnFile(path_ + std::string(kDraftEnding));
+    ok_ = draft_.IsOpen();
+}
+
+bool FileWriter::Share() {
+    if (PermissionsOf(accessOf_)) return GiveAccessOf(draft_, accessOf_) || Fail(errno);
+    return GiveNewFileAccess(draft_) || Fail(errno);
 }
 
 FileWriter::FileWriter(FileWriter&& other) noexcept
@@ -327,6 +327,7 @@ FileWriter& FileWriter::operator=(FileWriter&& other) noexcept {
     if (this == &other) return *this;
     Abandon();
     path_ = std::move(other.path_);
+    accessOf_ = std::move(other.accessOf_);
     draft_ = std::move(other.draft_);
     ok_ = std::exchange(other.ok_, false);
     error_ = other.error_;
@@ -375,7 +376,8 @@ bool FileWriter::Cut(uint64_t size) {
 bool FileWriter::Finish() {
     const std::string draft = draft_.Path();
     // The folder is synced too, or the file could lose its new name to a power failure.
-    const bool placed = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_);
+    const bool placed =
+        Flush() && draft_.Sync() && Share() && draft_.Close() && RenameFile(draft, path_);
     ok_ = placed && SyncDirectory(DirectoryOf(path_));
     if (!ok_) {
         const int error = error_ != 0 ? error_ : lastError;

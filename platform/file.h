@@ -108,8 +108,10 @@ public:
         Output,   // A file that the user named, which may not be one of the protected files.
     };
 
-    // A protected file is refused, and the user told why.
-    explicit FileWriter(std::string path, Target target = Target::Output);
+    // A protected file is refused, and the user told why. The draft is the user's alone until it
+    // is whole; then it gets the access of `accessOf`, or else of the file that it replaces.
+    explicit FileWriter(std::string path, Target target = Target::Output,
+                        std::string accessOf = {});
     FileWriter(FileWriter&& other) noexcept;
     FileWriter& operator=(FileWriter&& other) noexcept;
     // Without Finish, the draft goes.
@@ -131,7 +133,10 @@ public:
     std::string WhatStays() const;
 
 private:
+    bool Share();
+
     std::string path_;
+    std::string accessOf_;
     File draft_;
     bool ok_ = false;
     int error_ = 0;        // The first failure's.

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -160,6 +163,25 @@ void RefuseLockFile(const std::string& path, const std::string& reason) {
            "It may be opened by somebody who may not write the database");
 }
 
+// Asked of the system, since setting it to read it back would race with other threads.
+mode_t CreationMask() {
+    std::ifstream file("/proc/self/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("Umask:")) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & ACCESSPERMS;
+        }
+    }
+    return S_IWGRP | S_IWOTH;
+}
+
+void RefuseInTheWay(const std::string& path, const std::string& failure) {
+    Refuse(Format("The file\n%s\nis in the way of the one that Marrowfen makes under that name, "
+                  "and could not be removed (%s): it belongs to the account %s.\n\nAsk its "
+                  "owner, or the owner of the folder, to remove it.",
+                  path.c_str(), failure.c_str(), OwnerName(path).c_str()),
+           failure);
+}
+
 }  // namespace
 
 bool MakePrivateDirectory(const std::string& path) {
@@ -189,6 +211,78 @@ void ShareWithWritersOf(const File& file, const std::string& guarded) {
     }
     // Where a file system keeps no permissions, its mount decides who may open the file.
     static_cast<void>(::fchmod(file.Descriptor(), permissions.mode));
+}
+
+std::optional<std::string> DistrustOf(const std::string& path, const std::string& guarded) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return Format("it cannot be examined (%s)", std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) return "it is " + OccupantOf(path) + ", not a file";
+    const Holding held = HoldingOf(path, status);
+    if (std::optional<std::string> reason = ReachBeyond(held, GuardOf(guarded), Reach::Write)) {
+        return reason;
+    }
+    if (File::Open(path, File::Mode::ReadHere).IsOpen()) return std::nullopt;
+    return Format("it cannot be read (%s), and it belongs to the account %s",
+                  LastErrorText().c_str(), AccountName(held.owner).c_str());
+}
+
+bool MayRemove(const std::string& path) {
+    const std::string folder = DirectoryOf(path);
+    const std::optional<Holding> directory = HoldingOf(folder);
+    if (!directory || ::access(folder.c_str(), W_OK | X_OK) != 0) return false;
+    if ((directory->mode & S_ISVTX) == 0 || directory->owner == ::geteuid()) return true;
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && HoldingOf(path, status).owner == ::geteuid();
+}
+
+std::string OwnerName(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return "that cannot be told";
+    return AccountName(HoldingOf(path, status).owner);
+}
+
+File MakeOwnFile(const std::string& path) {
+    // One more try, for a file put there between the removal and the making. What is neither a
+    // file nor a link is refused when the making finds it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        struct stat status {};
+        const bool removable = ::lstat(path.c_str(), &status) == 0 &&
+                               (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
+        if (removable && !RemoveFile(path)) {
+            RefuseInTheWay(path, LastErrorText());
+            return {};
+        }
+        File file = File::Open(path, File::Mode::Fresh);
+        if (file.IsOpen() || LastError() != EEXIST) return file;
+    }
+    RefuseInTheWay(path, "it came back after it was removed");
+    return {};
+}
+
+bool WriteOwnFile(const std::string& path, std::string_view bytes) {
+    File file = MakeOwnFile(path);
+    return file.IsOpen() && file.WriteAt(0, bytes) && file.Sync() && file.Close();
+}
+
+bool GiveAccessOf(const File& made, const std::string& recordFile) {
+    struct stat status {};
+    if (recordFile.empty() || ::stat(recordFile.c_str(), &status) != 0) return true;
+    mode_t mode = status.st_mode & ACCESSPERMS;
+    // A group that the file could not be given is not let in.
+    if (::fchown(made.Descriptor(), static_cast<uid_t>(-1), status.st_gid) != 0) {
+        if (errno != EPERM) return false;
+        mode &= ~S_IRWXG;
+    }
+    return ::fchmod(made.Descriptor(), mode) == 0 || errno == EPERM;
+}
+
+bool GiveNewFileAccess(const File& made) {
+    return ::fchmod(made.Descriptor(), (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH) &
+                                           ~CreationMask()) == 0 ||
+           errno == EPERM;
 }
 
 File OpenLockFile(const std::string& path, const std::string& guarded) {

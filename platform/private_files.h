@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file.h"
 
@@ -27,6 +28,33 @@ std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::str
                                                 Reach reach);
 // Lets those who may write `guarded` open a file of the user's own, and nobody else.
 void ShareWithWritersOf(const File& file, const std::string& guarded);
+
+// Why a file that the program keeps beside `guarded` (its journal, the work files of a swap, an
+// index) may not be taken for one that it made: who else could have written it, what it is when it
+// is no file, or why it cannot be read. Nothing when nothing has the name, or when only those who
+// may write `guarded` could have written it.
+std::optional<std::string> DistrustOf(const std::string& path, const std::string& guarded);
+// Whether the user may remove the file: the folder is hers to write, and where the folder is
+// sticky, as a folder that everybody shares, the folder or the file is hers as well.
+bool MayRemove(const std::string& path);
+// The account that owns the file, as it is shown to the user.
+std::string OwnerName(const std::string& path);
+
+// A file made afresh for the user alone, never through a link, so that nobody else has it open
+// or can write it. Whatever had the name goes first; what cannot be removed, or takes the name
+// meanwhile, is refused, and the user is told whose it is.
+File MakeOwnFile(const std::string& path);
+// The same, written whole and synced.
+[[nodiscard]] bool WriteOwnFile(const std::string& path, std::string_view bytes);
+
+// Gives a file that the user has just made whole the access of `recordFile`, the file that it
+// stands for: its group, where the user may give it, and its permissions. Nothing is given where
+// there is no such file.
+[[nodiscard]] bool GiveAccessOf(const File& made, const std::string& recordFile);
+
+// Gives a file that the user has made whole the permissions that her file creation mask leaves
+// a new file.
+[[nodiscard]] bool GiveNewFileAccess(const File& made);
 
 // Opens, or makes, a file that is there to be locked, never through a symbolic link. Those who may
 // write `guarded` may open it too; without a guarded file, the user alone, and a file of another

@@ -9,6 +9,7 @@
 #include "corestore/records/library.h"
 #include "corestore/records/replacement.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/text.h"
 #include "platform/volume.h"
 
@@ -215,7 +216,7 @@ Result Replace(const std::string& database, const std::string& source, bool remo
         if (damaged.empty() && !IsWhole(name, *bytes)) damaged = reader.PathOf(name);
         // A file put in the way of the new one is told of in the restore's one message.
         platform::HeldRefusal refusal;
-        if (platform::WriteWholeFile(replacement.Stage(name), *bytes)) continue;
+        if (platform::WriteOwnFile(replacement.Stage(name), *bytes)) continue;
         if (platform::LastError() == ENOSPC || platform::LastError() == EDQUOT) {
             return {Outcome::NoRoom, {}};
         }

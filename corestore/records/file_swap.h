@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,16 @@ public:
     FileSwap& operator=(const FileSwap&) = delete;
     ~FileSwap();
 
+    // What to do with a file of a swap that somebody who may not write the files could have made:
+    // refuse it, by name, or remove it where the user may.
+    enum class Strangers { Refuse, Remove };
+
     // Undoes a swap that an earlier run left unfinished, and clears away what it left. This comes
-    // before the files are read or replaced.
-    [[nodiscard]] bool Recover() const;
+    // before the files are read or replaced. Only files that those who may write the record files
+    // made are acted on; each stranger removed is told of in a line of `removed`. Whatever fails
+    // is told to the user.
+    [[nodiscard]] bool Recover(std::optional<Strangers> strangers = std::nullopt,
+                               std::vector<std::string>* removed = nullptr) const;
 
     // The path at which to write, and sync, the file's new form.
     std::string Stage(std::string_view recordFile);
@@ -51,7 +59,10 @@ private:
     std::string OldPath(std::string_view recordFile) const { return WorkPath(recordFile, ".OLD"); }
     bool SetAside(std::string_view recordFile, const std::string& path) const;
     bool SwapIn(std::string_view recordFile, const std::string& path) const;
+    bool AdmitLeftovers(Strangers strangers, std::vector<std::string>* removed) const;
     bool Undo() const;
+    std::string StrangerText(const std::string& path, const std::string& distrust) const;
+    bool RefuseStuck(const std::string& path, const char* action) const;
 
     std::string directory_;
     Target target_;

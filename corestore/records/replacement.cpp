@@ -6,6 +6,7 @@
 #include "corestore/records/record_store.h"
 #include "corestore/records/start_up.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 
 namespace korveld {
 
@@ -59,7 +60,7 @@ bool CreateDatabase(const std::string& directory) {
 
     Replacement replacement(directory);
     const auto stage = [&replacement](std::string_view name, std::string_view bytes) {
-        return platform::WriteWholeFile(replacement.Stage(name), bytes);
+        return platform::WriteOwnFile(replacement.Stage(name), bytes);
     };
     return replacement.IsPossible() && stage(kIndivFile, blank.individuals.Bytes()) &&
            stage(kNameFile, blank.names.Bytes()) && stage(kMarrFile, blank.marriages.Bytes()) &&

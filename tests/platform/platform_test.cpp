@@ -143,7 +143,7 @@ TEST_F(PlatformTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
     WriteFile(path, "old");
     ::chmod(path.c_str(), 0640);
     platform::FileWriter writer(path, platform::FileWriter::Target::Output);
-    EXPECT_EQ(PermissionsOf(path + ".new"), 0640u) << "the draft is as private at once";
+    EXPECT_EQ(PermissionsOf(path + ".new"), 0600u) << "the draft is the user's alone until whole";
     ASSERT_TRUE(writer.Write("new") && writer.Finish());
     EXPECT_EQ(PermissionsOf(path), 0640u);
     EXPECT_EQ(ReadFile(path), "new");

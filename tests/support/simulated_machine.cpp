@@ -48,10 +48,10 @@ void SimulatedMachine::Mount(const std::string& directory, uint64_t capacity, bo
 }
 
 int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
-    if (operation == Operation::Open && beforeOpening_ && Contains(path, openPart_)) {
+    const bool opens = operation == Operation::Open || operation == Operation::Create;
+    if (opens && beforeOpening_ && Contains(path, openPart_)) {
         std::exchange(beforeOpening_, nullptr)(path);
     }
-    const bool opens = operation == Operation::Open || operation == Operation::Create;
     if (opens && !denied_.empty() && Contains(path, denied_)) return EACCES;
 
     const bool changes = operation != Operation::Open && operation != Operation::Read &&

@@ -30,8 +30,8 @@ public:
     bool StopFailing();
     // Makes a file whose path contains `pathPart` impossible to open or create.
     void Deny(std::string pathPart) { denied_ = std::move(pathPart); }
-    // Once, just before a file whose path contains `pathPart` is opened, lets `act` change what has
-    // its name: another process that is quicker than the check made before the opening.
+    // Once, just before a file whose path contains `pathPart` is opened or made, lets `act` change
+    // what has its name: another process that is quicker than the check made before the opening.
     void BeforeOpening(std::string pathPart, std::function<void(const std::string&)> act) {
         openPart_ = std::move(pathPart);
         beforeOpening_ = std::move(act);

@@ -109,7 +109,9 @@ TEST_F(IndexesTest, TheAlphabeticalIndexIsRebuiltOnlyWhenItMustBe) {
 
     machine.FailAfter(1, Fault::Once, "alpha.dat");
     EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
-    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough room on disk"));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr(DatabaseFile("alpha.dat") +
+                                      "\ncould not be written (Input/output error).")));
     EXPECT_EQ(titleListed(), "Lady");
 
     // An open that cannot take back what the close vouched for takes away the index instead.

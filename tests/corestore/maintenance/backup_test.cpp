@@ -406,10 +406,10 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          failed + notes + "\nholds 3221225472 bytes, more than any file of a backup set can."},
         {[&] { machine.Deny("notes2.bak"); },
          failed + notes + "\ncould not be read: Permission denied."},
-        // Another process puts a link where the restore makes a new file.
+        // Another process puts a link where the restore makes a new file, once the name is free.
         {[&] {
-             machine.BeforeOpening("notes2.bak", [&](const std::string&) {
-                 std::filesystem::create_symlink(privateFile, DatabaseFile("~MFNOTES.TMP"));
+             machine.BeforeOpening("~MFNOTES.TMP", [&](const std::string& path) {
+                 std::filesystem::create_symlink(privateFile, path);
              });
          },
          "Restore failed to complete\n\nThe file\n" + directory + "/~MFNOTES"},
