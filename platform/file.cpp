@@ -465,6 +465,15 @@ bool RemoveFile(const std::string& path) {
     return errno == ENOENT || Fail(errno);
 }
 
+std::optional<bool> NameIsFree(const std::string& path) {
+    struct stat status {};
+    if (!Permitted(Operation::Examine, path)) return std::nullopt;
+    if (::lstat(path.c_str(), &status) == 0) return false;
+    if (errno == ENOENT) return true;
+    Fail(errno);
+    return std::nullopt;
+}
+
 std::string OccupantOf(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};

@@ -167,6 +167,8 @@ void InheritPermissions(const std::string& path, const std::string& replaced);
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.
 bool RemoveFile(const std::string& path);
+// Whether nothing has the name, not even a link; no value when that cannot be told.
+std::optional<bool> NameIsFree(const std::string& path);
 // What has the name when it is no file, as "a folder" or "a symbolic link"; empty for a file, or
 // where nothing has it.
 std::string OccupantOf(const std::string& path);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "corestore/records/layouts.h"
 #include "platform/path.h"
@@ -93,8 +92,12 @@ bool FileSwap::AdmitLeftovers(Strangers strangers, std::vector<std::string>* rem
         }
         const std::optional<std::string> distrust = platform::DistrustOf(path, guarded);
         if (!distrust) continue;
-        if (strangers == Strangers::Refuse || !platform::RemoveName(path)) {
+        if (strangers == Strangers::Refuse) {
             return platform::Refuse(StrangerText(path, *distrust), *distrust);
+        }
+        if (!platform::RemoveName(path)) {
+            const std::string failure = platform::LastErrorText();
+            return platform::Refuse(StrangerText(path, *distrust, failure), failure);
         }
         if (removed) {
             removed->push_back(std::string(platform::FileNameOf(path)) +
@@ -122,17 +125,19 @@ bool FileSwap::Undo() const {
     return RemoveFile(MarkerPath()) || RefuseStuck(MarkerPath(), "removed");
 }
 
-std::string FileSwap::StrangerText(const std::string& path, const std::string& distrust) const {
+std::string FileSwap::StrangerText(const std::string& path, const std::string& distrust,
+                                   const std::string& failure) const {
     const char* files = target_ == Target::Database ? "the database's files" : "a backup set";
-    const std::string advice = !platform::MayRemove(path)
+    const std::string left = failure.empty() ? "It was left as it is, and nothing was done with it"
+                                             : "It could not be removed (" + failure + ")";
+    const std::string advice = !failure.empty() || !platform::MayRemove(path)
                                    ? "Ask its owner, the account " + platform::OwnerName(path) +
                                          ", or the owner of the folder, to remove it."
                                : target_ == Target::Database ? "Run Check/Repair to remove it."
                                                              : "Remove it, and try again.";
     return platform::Format(
-        "The file\n%s\nis one that Marrowfen makes while it replaces %s, but %s. It was left "
-        "as it is, and nothing was done with it.\n\n%s",
-        path.c_str(), files, distrust.c_str(), advice.c_str());
+        "The file\n%s\nis one that Marrowfen makes while it replaces %s, but %s. %s.\n\n%s",
+        path.c_str(), files, distrust.c_str(), left.c_str(), advice.c_str());
 }
 
 // The user can run the same work again once the cause is gone, and it goes on from there.
@@ -160,9 +165,10 @@ bool FileSwap::Commit() {
         paths.push_back(PathOf(name));
         // Undoing the swap removes the files that are listed, so only those that are not there
         // may be.
-        if (platform::NameIsTaken(paths.back())) continue;
-        if (errno != ENOENT) {
-            const std::string failure = std::strerror(errno);
+        const std::optional<bool> free = platform::NameIsFree(paths.back());
+        if (free == false) continue;
+        if (!free) {
+            const std::string failure = platform::LastErrorText();
             return platform::Refuse("The file\n" + paths.back() + "\ncould not be examined (" +
                                         failure + "), and so was not replaced.",
                                     failure);

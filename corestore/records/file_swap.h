@@ -61,7 +61,8 @@ private:
     bool SwapIn(std::string_view recordFile, const std::string& path) const;
     bool AdmitLeftovers(Strangers strangers, std::vector<std::string>* removed) const;
     bool Undo() const;
-    std::string StrangerText(const std::string& path, const std::string& distrust) const;
+    std::string StrangerText(const std::string& path, const std::string& distrust,
+                             const std::string& failure = {}) const;
     bool RefuseStuck(const std::string& path, const char* action) const;
 
     std::string directory_;
