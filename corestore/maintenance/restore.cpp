@@ -230,6 +230,15 @@ Result Replace(const std::string& database, const std::string& source, bool remo
     return {Outcome::Failed, Unreplaceable(database)};
 }
 
+// Why what a backup that did not finish left could not be put back as it was, in the restore's
+// one message.
+std::optional<std::string> RecoverSet(const std::string& source) {
+    platform::HeldRefusal refusal;
+    if (FileSwap(source, FileSwap::Target::BackupSet).Recover()) return std::nullopt;
+    std::string why = refusal.Take();
+    return why.empty() ? platform::LastErrorText() : why;
+}
+
 // The folder where the first disk is.
 std::optional<std::string> AwaitFirstDisk(const std::string& source) {
     SetReader reader(source, true);
@@ -250,12 +259,8 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
     if (!first) return std::nullopt;
     const std::string& source = *first;
     // A backup that was killed while it replaced a set may have left a mixture of the two.
-    if (!FileSwap(source, FileSwap::Target::BackupSet).Recover()) {
-        return platform::Warn(source + kIncompleteSet +
-                                  "\n\nA backup that did not finish left parts of two sets here, "
-                                  "which could not be put back as they were: " +
-                                  platform::LastErrorText() + ".",
-                              kRestoreTitle);
+    if (const std::optional<std::string> why = RecoverSet(source)) {
+        return platform::Warn(source + kIncompleteSet + "\n\n" + *why, kRestoreTitle);
     }
     const std::optional<std::string> missing =
         removable ? std::nullopt : SetReader(source, false).Missing();

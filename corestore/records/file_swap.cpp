@@ -143,12 +143,18 @@ std::string FileSwap::StrangerText(const std::string& path, const std::string& d
 // The user can run the same work again once the cause is gone, and it goes on from there.
 bool FileSwap::RefuseStuck(const std::string& path, const char* action) const {
     const std::string failure = platform::LastErrorText();
+    const int error = platform::LastError();
     const char* files = target_ == Target::Database ? "the database's files" : "a backup set";
+    const std::string whose = (error == EACCES || error == EPERM) && platform::NameIsTaken(path)
+                                  ? "; it belongs to the account " + platform::OwnerName(path)
+                                  : "";
     return platform::Refuse(
         platform::Format("Marrowfen did not finish replacing %s in\n%s\nand could not put them "
-                         "back as they were, since the file\n%s\ncould not be %s (%s).\n\n"
-                         "Once the cause is mended, try again: the files are put back then.",
-                         files, directory_.c_str(), path.c_str(), action, failure.c_str()),
+                         "back as they were, since the file\n%s\ncould not be %s (%s%s).\n\n"
+                         "Once the cause is mended, for instance by the owner of the file or of "
+                         "the folder, try again: the files are put back then.",
+                         files, directory_.c_str(), path.c_str(), action, failure.c_str(),
+                         whose.c_str()),
         failure);
 }
 
