@@ -88,17 +88,18 @@ platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
         platform::Warn("Not enough room on disk", build.sortTitle);
     } else if (error != platform::kRefused) {
         const bool refused = error == EACCES || error == EPERM;
+        const bool planted = refused && platform::NameIsTaken(path);
         const std::string whose =
-            refused && platform::NameIsTaken(path)
-                ? ", and the file there belongs to the account " + platform::OwnerName(path)
-                : "";
-        platform::Warn(
-            platform::Format("The index file\n%s\ncould not be written (%s)%s. Until "
-                             "it can be, the index is made again at each use.\n\n"
-                             "Ask the owner of the folder to let you write it, or to "
-                             "remove the file.",
-                             path.c_str(), platform::LastErrorText().c_str(), whose.c_str()),
-            build.sortTitle);
+            planted ? ", and the file there belongs to the account " + platform::OwnerName(path)
+                    : "";
+        const char* advice = planted   ? "Ask its owner, or the owner of the folder, to remove it."
+                             : refused ? "Ask the owner of the folder to let you write in it."
+                                       : "Check the disk, and try again.";
+        platform::Warn(platform::Format("The index file\n%s\ncould not be written (%s)%s. Until "
+                                        "it can be, the index is made again at each use.\n\n%s",
+                                        path.c_str(), platform::LastErrorText().c_str(),
+                                        whose.c_str(), advice),
+                       build.sortTitle);
     }
     return {};
 }
