@@ -439,15 +439,6 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     return writer.Write(bytes) && writer.Finish();
 }
 
-void InheritPermissions(const std::string& path, const std::string& replaced) {
-    const std::optional<mode_t> permissions = PermissionsOf(replaced);
-    if (!permissions) return;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return;
-    ::fchmod(descriptor, *permissions);
-    ::close(descriptor);
-}
-
 bool RenameFile(const std::string& from, const std::string& to) {
     if (!Permitted(Operation::Rename, to) || !Succeeded(::rename(from.c_str(), to.c_str()))) {
         return false;

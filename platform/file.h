@@ -162,8 +162,6 @@ std::optional<std::string> ReadFileStart(const std::string& path, uint64_t most)
 // happens.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
-// Gives a file the permissions of the regular file that it is to replace, where both allow it.
-void InheritPermissions(const std::string& path, const std::string& replaced);
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.
 bool RemoveFile(const std::string& path);
