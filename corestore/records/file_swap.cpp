@@ -82,7 +82,12 @@ bool FileSwap::Recover(std::optional<Strangers> strangers,
 bool FileSwap::AdmitLeftovers(Strangers strangers, std::vector<std::string>* removed) const {
     std::vector<std::string> leftovers = {MarkerPath()};
     for (const std::string_view name : kRecordFiles) leftovers.push_back(OldPath(name));
-    const std::string guarded = PathOf(kIndivFile);
+    // A swap that died may have set aside some of the record files, so any that is there speaks
+    // for who may write them.
+    const auto present = std::ranges::find_if(
+        kRecordFiles, [this](std::string_view name) { return FileExists(PathOf(name)); });
+    const std::string guarded =
+        PathOf(present != std::end(kRecordFiles) ? *present : std::string_view(kIndivFile));
     for (const std::string& path : leftovers) {
         // A swap makes its files afresh, never as links: a link there is none of its own, and
         // goes, but not what it leads to.
