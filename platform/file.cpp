@@ -28,11 +28,6 @@ int lastError = 0;
 std::string refusal;            // Why, when lastError is kRefused.
 HeldRefusal* holder = nullptr;  // The innermost.
 
-bool Fail(int error) {
-    lastError = error;
-    return false;
-}
-
 void RefuseLink(const std::string& path) {
     Refuse(Format("The file\n%s\nis a symbolic link. Marrowfen writes through no link, so that a "
                   "folder from elsewhere cannot make it change other files: put the file itself "
@@ -93,6 +88,11 @@ int FlagsOf(File::Mode mode) {
 }
 
 }  // namespace
+
+bool Fail(int error) {
+    lastError = error;
+    return false;
+}
 
 HeldRefusal::HeldRefusal() : outer_(std::exchange(holder, this)) {}
 
@@ -310,7 +310,11 @@ FileWriter::FileWriter(std::string path, Target target) : path_(std::move(path))
     if (!draft_.IsOpen()) return;
     // At once, so that a file kept from others is never open to them.
     const std::optional<mode_t> permissions = PermissionsOf(path_);
-    ok_ = !permissions || Succeeded(::fchmod(draft_.Descriptor(), *permissions));
+    // A disk that keeps no permissions refuses to change them, even to the owner of a new file.
+    ok_ = !permissions ||
+          (Permitted(Operation::SetAccess, draft) &&
+           Succeeded(::fchmod(draft_.Descriptor(), *permissions))) ||
+          lastError == EPERM;
     if (!ok_) Abandon();
 }
 

@@ -51,6 +51,9 @@ int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
     if (operation == Operation::Open && beforeOpening_ && Contains(path, openPart_)) {
         std::exchange(beforeOpening_, nullptr)(path);
     }
+    if (operation == Operation::SetAccess) {
+        return keepsNoPermissions_ && Contains(path, *keepsNoPermissions_) ? EPERM : 0;
+    }
     const bool opens = operation == Operation::Open || operation == Operation::Create;
     if (opens && !denied_.empty() && Contains(path, denied_)) return EACCES;
 
@@ -84,6 +87,7 @@ size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t s
 }
 
 std::optional<uid_t> SimulatedMachine::OwnerOf(const std::string& path) {
+    if (keepsNoPermissions_ && Contains(path, *keepsNoPermissions_)) return 0;
     for (const auto& [pathPart, owner] : owners_) {
         if (path.find(pathPart) != std::string::npos) return owner;
     }

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,10 @@ public:
     void GiveTo(uid_t owner, std::string pathPart) {
         owners_.emplace_back(std::move(pathPart), owner);
     }
+    // Has the files whose paths contain `pathPart` be on a disk that keeps no owners and no
+    // permissions, as one formatted for another system: each file is root's, and any change of
+    // its group, permissions or access control list is refused.
+    void KeepNoPermissions(std::string pathPart) { keepsNoPermissions_ = std::move(pathPart); }
     // The directory is then on no volume of its own: a disk taken out.
     void Unmount(const std::string& directory) { disks_.erase(directory); }
 
@@ -77,6 +83,7 @@ private:
     std::string openPart_;
     std::function<void(const std::string&)> beforeOpening_;
     std::vector<std::pair<std::string, uid_t>> owners_;
+    std::optional<std::string> keepsNoPermissions_;
     std::optional<int> countdown_;
     Fault fault_ = Fault::Once;
     std::string faultPathPart_;
