@@ -29,11 +29,6 @@ int lastError = 0;
 std::string refusal;            // Why, when lastError is kRefused.
 HeldRefusal* holder = nullptr;  // The innermost.
 
-bool Fail(int error) {
-    lastError = error;
-    return false;
-}
-
 void RefuseLink(const std::string& path) {
     Refuse(Format("The file\n%s\nis a symbolic link. Marrowfen writes through no link, so that a "
                   "folder from elsewhere cannot make it change other files: put the file itself "
@@ -94,6 +89,11 @@ int FlagsOf(File::Mode mode) {
 }
 
 }  // namespace
+
+bool Fail(int error) {
+    lastError = error;
+    return false;
+}
 
 HeldRefusal::HeldRefusal() : outer_(std::exchange(holder, this)) {}
 
@@ -310,7 +310,9 @@ FileWriter::FileWriter(std::string path, Target target, std::string accessOf)
 }
 
 bool FileWriter::Share() {
-    if (PermissionsOf(accessOf_)) return GiveAccessOf(draft_, accessOf_) || Fail(errno);
+    if (PermissionsOf(accessOf_)) return GiveAccessOf(draft_, accessOf_);
+    // A disk that keeps no permissions refuses to change them, even to the owner of a new file.
+    if (!Permitted(Operation::SetAccess, draft_.Path())) return lastError == EPERM;
     return GiveNewFileAccess(draft_) || Fail(errno);
 }
 

@@ -12,6 +12,8 @@ namespace platform {
 // The errno value of the last failure of a file or directory call, and its wording.
 int LastError();
 std::string LastErrorText();
+// Leaves `error` as the reason of the last failure. False.
+bool Fail(int error);
 // The last failure was a refusal, of which the user has been told.
 inline constexpr int kRefused = -1;
 // Tells the user `text`, and leaves the refusal, for `reason`, as the last failure. False.

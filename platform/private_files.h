@@ -47,19 +47,26 @@ File MakeOwnFile(const std::string& path);
 // The same, written whole and synced.
 [[nodiscard]] bool WriteOwnFile(const std::string& path, std::string_view bytes);
 
-// Gives a file that the user has just made whole the access of `recordFile`, the file that it
-// stands for: its group, where the user may give it, and its permissions. Nothing is given where
-// there is no such file.
-[[nodiscard]] bool GiveAccessOf(const File& made, const std::string& recordFile);
-
 // Gives a file that the user has made whole the permissions that her file creation mask leaves
 // a new file.
 [[nodiscard]] bool GiveNewFileAccess(const File& made);
+
+// Gives a file that the user has just made for herself alone, once it is whole, the access of the
+// record file that it stands for: its group, its permissions and its access control list. A disk
+// that keeps no owners or permissions, and so refuses to change them, is no failure: there the
+// file has all the access that the disk can give. False, with the reason in LastError(), where
+// the file could not be given that access.
+[[nodiscard]] bool GiveAccessOf(const File& made, const std::string& recordFile);
 
 // Opens, or makes, a file that is there to be locked, never through a symbolic link. Those who may
 // write `guarded` may open it too; without a guarded file, the user alone, and a file of another
 // account is refused. One that anybody else could have opened, and so be holding, is replaced
 // first; where that cannot be done, the user is told why the file is refused.
 File OpenLockFile(const std::string& path, const std::string& guarded = {});
+// Opens the lock file as OpenLockFile does and takes its lock, once it is the file that has the
+// name: another process may have put a new one in its place meanwhile. Not open when somebody else
+// holds it, and LastError() is then EWOULDBLOCK; otherwise the user has been told why it could
+// not be taken.
+File TakeLockFile(const std::string& path, const std::string& guarded);
 
 }  // namespace platform

@@ -53,6 +53,9 @@ int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
     if (opens && beforeOpening_ && Contains(path, openPart_)) {
         std::exchange(beforeOpening_, nullptr)(path);
     }
+    if (operation == Operation::SetAccess) {
+        return keepsNoPermissions_ && Contains(path, *keepsNoPermissions_) ? EPERM : 0;
+    }
     const bool examines = opens || operation == Operation::Examine;
     if (examines && !denied_.empty() && Contains(path, denied_)) return EACCES;
 
@@ -86,6 +89,7 @@ size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t s
 }
 
 std::optional<uid_t> SimulatedMachine::OwnerOf(const std::string& path) {
+    if (keepsNoPermissions_ && Contains(path, *keepsNoPermissions_)) return 0;
     for (const auto& [pathPart, owner] : owners_) {
         const bool whole = pathPart.ends_with(kWhole);
         if (whole ? path + kWhole == pathPart : Contains(path, pathPart)) return owner;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,10 @@ public:
     void GiveDirectoryTo(uid_t owner, std::string directory) {
         owners_.emplace_back(std::move(directory) + kWhole, owner);
     }
+    // Has the files whose paths contain `pathPart` be on a disk that keeps no owners and no
+    // permissions, as one formatted for another system: each file is root's, and any change of
+    // its group, permissions or access control list is refused.
+    void KeepNoPermissions(std::string pathPart) { keepsNoPermissions_ = std::move(pathPart); }
     // The directory is then on no volume of its own: a disk taken out.
     void Unmount(const std::string& directory) { disks_.erase(directory); }
 
@@ -86,6 +92,7 @@ private:
     // Ends a path that must match whole.
     static constexpr char kWhole = '\0';
 
+    std::optional<std::string> keepsNoPermissions_;
     std::optional<int> countdown_;
     int error_ = EIO;
     Fault fault_ = Fault::Once;

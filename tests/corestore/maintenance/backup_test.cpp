@@ -120,7 +120,10 @@ TEST_F(BackupTest, EachFileIsMadeForTheUserAloneAndSharedOnceWhole) {
         for (const std::string& name : records) {
             gid_t group = 0;
             EXPECT_EQ(PermissionsOf(DatabaseFile(name), &group), mode) << name;
-            EXPECT_EQ(group, shared) << name;
+            // A group that is let do nothing need not be kept.
+            if ((mode & S_IRWXG) != 0) {
+                EXPECT_EQ(group, shared) << name;
+            }
             const std::string part = drive + "/" + name.substr(0, name.size() - 3) + "bak";
             EXPECT_EQ(PermissionsOf(part), mode) << part;
         }
