@@ -1,5 +1,6 @@
-// The lock that keeps a database to one process at a time: every account that may write the
-// records can take it, no reader can, and there is no other.
+// A database folder that several accounts share, or that is on a disk that keeps no owners. The
+// lock that keeps the database to one process at a time is one that every account that may write
+// the records can take, and no reader can; there is no other.
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,7 +17,7 @@
 namespace test {
 namespace {
 
-using LockTest = StoreTest;
+using SharedFolderTest = StoreTest;
 using testing::AllOf;
 
 constexpr uid_t kCoWriter = 4242;
@@ -33,7 +34,7 @@ bool IsLockedByAnother(const std::string& path) {
     return file.IsOpen() && ::flock(file.Descriptor(), LOCK_SH | LOCK_NB) != 0;
 }
 
-TEST_F(LockTest, AnotherAccountThatMayOnlyReadTheRecordsCannotOpenTheirLock) {
+TEST_F(SharedFolderTest, AnotherAccountThatMayOnlyReadTheRecordsCannotOpenTheirLock) {
     if (!OtherAccount::IsAvailable()) {
         GTEST_SKIP() << "Only the superuser can act as another account of the machine.";
     }
@@ -44,7 +45,7 @@ TEST_F(LockTest, AnotherAccountThatMayOnlyReadTheRecordsCannotOpenTheirLock) {
 }
 
 // Locks on the folder or the record files could be taken by anybody who may read them.
-TEST_F(LockTest, WithoutItsLockNoDatabaseIsOpened) {
+TEST_F(SharedFolderTest, WithoutItsLockNoDatabaseIsOpened) {
     DLLCLOSEDBFILE();
     const std::string lock = DatabaseFile("~MFLOCK.LCK");
     ASSERT_TRUE(platform::RemoveFile(lock));
@@ -75,7 +76,7 @@ TEST_F(LockTest, WithoutItsLockNoDatabaseIsOpened) {
     EXPECT_EQ(StatusOf(lock).st_ino, theirs);
 }
 
-TEST_F(LockTest, WhatHasTheLocksNameInPlaceOfAFileGoes) {
+TEST_F(SharedFolderTest, WhatHasTheLocksNameInPlaceOfAFileGoes) {
     DLLCLOSEDBFILE();
     const std::string lock = DatabaseFile("~MFLOCK.LCK");
     const std::string target = PathOf("elsewhere");
@@ -109,7 +110,7 @@ TEST_F(LockTest, WhatHasTheLocksNameInPlaceOfAFileGoes) {
 }
 
 // A folder shared by an access control list, or by a default one that each new file inherits.
-TEST_F(LockTest, EveryAccountThatTheListLetsWriteTheRecordsMayOpenTheirLock) {
+TEST_F(SharedFolderTest, EveryAccountThatTheListLetsWriteTheRecordsMayOpenTheirLock) {
     DLLCLOSEDBFILE();
     const std::string indiv = DatabaseFile("indiv2.dat");
     const std::string lock = DatabaseFile("~MFLOCK.LCK");
@@ -149,7 +150,7 @@ TEST_F(LockTest, EveryAccountThatTheListLetsWriteTheRecordsMayOpenTheirLock) {
 
 // Each opener runs in a process of its own, and all start at one moment, where the lock file must
 // be made or replaced first. Each stays inside until all have tried.
-TEST_F(LockTest, OfOpenersAtOneMomentOneAtMostIsInside) {
+TEST_F(SharedFolderTest, OfOpenersAtOneMomentOneAtMostIsInside) {
     DLLCLOSEDBFILE();
     const std::string lock = DatabaseFile("~MFLOCK.LCK");
     constexpr int kOpeners = 4;
@@ -202,6 +203,25 @@ TEST_F(LockTest, OfOpenersAtOneMomentOneAtMostIsInside) {
     EXPECT_EQ(together, 0) << "of " << rounds;
     EXPECT_EQ(alone, rounds) << "somebody gets in each time";
     host.TakeTexts();
+}
+
+// As on a stick formatted for another system: every file is root's and open to all, and the disk
+// refuses any change of that, even to the owner of a new file.
+TEST_F(SharedFolderTest, OnADiskWithoutPermissionsEveryFileIsWritten) {
+    DLLCLOSEDBFILE();
+    for (const platform::DirectoryEntry& entry : platform::ListDirectory(directory)) {
+        ::chmod(DatabaseFile(entry.name).c_str(), 0666);
+    }
+    machine.KeepNoPermissions(scratch.Path());
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    AddPerson("Ann", "Lee", 'F');
+    SubmitterRecord submitter = {"Ann", {"", "", "Ely"}, "555"};
+    EXPECT_EQ(DLLUPDATERECORD(0, STORE_SUBMITTER, &submitter, 0, 0), 1);
+    EXPECT_EQ(Bytes("namadd2.dat").substr(224, 3), "Ann");
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+    EXPECT_EQ(DLLCLOSEDBFILE(), 1);
+    EXPECT_EQ(Settings().GetString("StartUp", "IndivCnt"), "1");
+    EXPECT_THAT(host.TakeTexts(), IsEmpty());
 }
 
 }  // namespace
