@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,8 @@ namespace platform {
 namespace {
 
 constexpr mode_t kUserAlone = S_IRWXU;
+constexpr int kWaitsForAReplacement = 100;
+constexpr std::chrono::milliseconds kReplacementWait{5};
 constexpr mode_t kReadWrite = S_IRUSR | S_IWUSR;
 
 // An access control list as the kernel keeps it, in an extended attribute: a 32-bit version, then
@@ -516,8 +520,9 @@ bool MakePrivateDirectory(const std::string& path) {
 
 bool IsOwnDirectory(const std::string& path) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    return HoldingOf(path, status, {}).owner == ::geteuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::string& guarded,
@@ -615,13 +620,23 @@ File OpenLockFile(const std::string& path, const std::string& guarded) {
         if (!file.IsOpen()) Fail(EACCES);
         return file;
     }
-    struct stat unfit {};
-    if (::lstat(path.c_str(), &unfit) != 0) {
+    // Whoever replaces the file holds it meanwhile, so that of two who found it unfit at one
+    // moment the second sees that the first has replaced it. A reader who holds it keeps nobody
+    // waiting for long.
+    File unfit = file.IsOpen() ? std::move(file) : File::Open(path, File::Mode::ReadHere);
+    for (int wait = 0; unfit.IsOpen() && !unfit.Lock() && LastError() == EWOULDBLOCK &&
+                       wait < kWaitsForAReplacement;
+         ++wait) {
+        std::this_thread::sleep_for(kReplacementWait);
+    }
+    struct stat status {};
+    if (unfit.IsOpen() ? ::fstat(unfit.Descriptor(), &status) != 0
+                       : ::lstat(path.c_str(), &status) != 0) {
         Fail(EAGAIN);
         return {};
     }
     // Permissions changed now would not take back a descriptor opened before.
-    File replaced = ReplaceLockFile(path, guarded, unfit.st_ino);
+    File replaced = ReplaceLockFile(path, guarded, status.st_ino);
     if (!replaced.IsOpen() && LastError() != EAGAIN) RefuseLockFile(path, *reason);
     return replaced;
 }
@@ -632,8 +647,10 @@ File TakeLockFile(const std::string& path, const std::string& guarded) {
     for (int tries = 0; tries < kTries; ++tries) {
         File file = OpenLockFile(path, guarded);
         if (!file.IsOpen() && LastError() == EAGAIN) continue;
+        // Without a folder there is nothing to keep anybody out of.
+        const bool noFolder = LastError() == ENOENT || LastError() == ENOTDIR;
         if (!file.IsOpen()) {
-            if (LastError() != kRefused) RefuseTheLock(path, false);
+            if (LastError() != kRefused && !noFolder) RefuseTheLock(path, false);
             return {};
         }
         if (!file.Lock()) {

@@ -65,8 +65,8 @@ File MakeOwnFile(const std::string& path);
 File OpenLockFile(const std::string& path, const std::string& guarded = {});
 // Opens the lock file as OpenLockFile does and takes its lock, once it is the file that has the
 // name: another process may have put a new one in its place meanwhile. Not open when somebody else
-// holds it, and LastError() is then EWOULDBLOCK; otherwise the user has been told why it could
-// not be taken.
+// holds it, and LastError() is then EWOULDBLOCK, or where there is no folder for it (ENOENT);
+// otherwise the user has been told why it could not be taken.
 File TakeLockFile(const std::string& path, const std::string& guarded);
 
 }  // namespace platform

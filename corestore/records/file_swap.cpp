@@ -29,21 +29,11 @@ constexpr size_t LargestMarker() {
 }  // namespace
 
 // Only those who may write the records can open the lock file, so no reader can keep the user
-// out. Where no such file can be had, as in a directory that the user may not write, the directory
-// and then each record file are locked, which anybody who can read them could do as well. One
-// that others could hold and that cannot be replaced is refused, since they may be holding it.
+// out, and each of them can, so no two are ever inside at once. There is no other lock: whoever
+// cannot take this one is told why, and is not let in.
 DirectoryLock LockDirectory(const std::string& directory) {
-    platform::File lock = platform::OpenLockFile(platform::JoinPath(directory, kLockFile),
-                                                 platform::FindFile(directory, kIndivFile));
-    if (lock.IsOpen() && lock.Lock()) return {std::move(lock), false};
-    if (lock.IsOpen() ? platform::LastError() == EWOULDBLOCK
-                      : platform::LastError() == platform::kRefused) {
-        return {};
-    }
-    lock = platform::File::OpenDirectory(directory);
-    // Some network file systems lock no directories; the locks on the files serve there.
-    if (lock.IsOpen() && !lock.Lock() && platform::LastError() == EWOULDBLOCK) lock.Close();
-    return {std::move(lock), true};
+    return {platform::TakeLockFile(platform::JoinPath(directory, kLockFile),
+                                   platform::FindFile(directory, kIndivFile))};
 }
 
 FileSwap::~FileSwap() {

@@ -15,10 +15,9 @@ inline constexpr std::string_view kLockFile = "~MFLOCK.LCK";
 struct DirectoryLock {
     bool IsTaken() const { return file.IsOpen(); }
 
-    // Not open when somebody else has the directory; LastError() is then EWOULDBLOCK.
+    // Not open when somebody else has the directory; LastError() is then EWOULDBLOCK. Otherwise
+    // the user has been told why it could not be had.
     platform::File file;
-    // No lock file could be had, so each record file must be locked as well when it is opened.
-    bool lockEachFile = false;
 };
 
 DirectoryLock LockDirectory(const std::string& directory);

@@ -95,7 +95,7 @@ bool RecordStore::Reopen(UnfitJournal unfit) {
 bool RecordStore::OpenFiles() {
     for (size_t i = 0; i < files_.size(); ++i) {
         const std::string path = platform::FindFile(directory_, kMainFiles[i]);
-        if (files_[i]->Open(path, lock_.lockEachFile)) continue;
+        if (files_[i]->Open(path)) continue;
         failedFile_ = kMainFiles[i];
         return false;
     }

@@ -71,6 +71,26 @@ std::string AccessListOf(const std::string& path) {
     return bytes;
 }
 
+std::vector<Grant> GrantsOf(const std::string& path) {
+    const std::string bytes = AccessListOf(path);
+    const auto number = [&bytes](size_t at, int width) {
+        uint32_t value = 0;
+        for (int i = width; i-- > 0;) {
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    std::vector<Grant> grants;
+    for (size_t at = 4; at + 8 <= bytes.size(); at += 8) {
+        const uint32_t tag = number(at, 2);
+        if (tag == 0x02 || tag == 0x08) {
+            grants.push_back(
+                {tag == 0x08, number(at + 4, 4), static_cast<uint16_t>(number(at + 2, 2))});
+        }
+    }
+    return grants;
+}
+
 bool OtherAccount::IsAvailable() {
     return ::geteuid() == 0;
 }

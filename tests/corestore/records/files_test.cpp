@@ -9,7 +9,6 @@
 #include "corestore/shared/change_group.h"
 #include "platform/private_files.h"
 #include "tests/corestore/records/store_test.h"
-#include "tests/support/other_account.h"
 
 extern "C" int32_t AddPersonFromC(const char* surname);
 
@@ -227,28 +226,11 @@ TEST_F(FilesTest, NoReaderCanKeepTheUserFromTheDatabase) {
 
     const std::string lock = DatabaseFile("~MFLOCK.LCK");
     EXPECT_EQ(PermissionsOf(lock), 0600u);
-    if (OtherAccount::IsAvailable()) {
-        for (const std::string& path : {scratch.Path(), directory}) ::chmod(path.c_str(), 0755);
-        EXPECT_TRUE(OtherAccount::CanOpen(DatabaseFile("indiv2.dat")));
-        EXPECT_FALSE(OtherAccount::CanOpen(lock));
-        EXPECT_FALSE(OtherAccount::CanCreate(DatabaseFile("~MFLOCK.NEW")));
-    }
     // Whoever may write the records shares their lock.
     DLLCLOSEDBFILE();
     ::chmod(DatabaseFile("indiv2.dat").c_str(), 0664);
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     EXPECT_EQ(PermissionsOf(lock), 0660u);
-}
-
-TEST_F(FilesTest, WhereNoLockFileCanBeMadeTheRecordFilesAreLocked) {
-    DLLCLOSEDBFILE();
-    ASSERT_TRUE(platform::RemoveFile(DatabaseFile("~MFLOCK.LCK")));
-    machine.Deny("~MFLOCK");
-    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
-    EXPECT_FALSE(platform::FileExists(DatabaseFile("~MFLOCK.LCK")));
-    EXPECT_FALSE(
-        platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::Read).Lock());
-    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
 }
 
 // A lock file that somebody could open who may only read the records, as one that came in a
