@@ -13,6 +13,7 @@
 
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/protection.h"
 #include "platform/simulation.h"
 #include "platform/text.h"
@@ -27,11 +28,6 @@ constexpr size_t kWriterBufferSize = 64 * 1024;
 int lastError = 0;
 std::string refusal;            // Why, when lastError is kRefused.
 HeldRefusal* holder = nullptr;  // The innermost.
-
-bool Fail(int error) {
-    lastError = error;
-    return false;
-}
 
 void RefuseLink(const std::string& path) {
     Refuse(Format("The file\n%s\nis a symbolic link. Marrowfen writes through no link, so that a "
@@ -93,6 +89,11 @@ int FlagsOf(File::Mode mode) {
 }
 
 }  // namespace
+
+bool Fail(int error) {
+    lastError = error;
+    return false;
+}
 
 HeldRefusal::HeldRefusal() : outer_(std::exchange(holder, this)) {}
 
@@ -300,18 +301,19 @@ bool File::Close() {
     return !IsOpen() || Succeeded(::close(std::exchange(descriptor_, -1)));
 }
 
-FileWriter::FileWriter(std::string path, Target target) : path_(std::move(path)) {
+FileWriter::FileWriter(std::string path, Target target, std::string accessOf)
+    : path_(std::move(path)), accessOf_(accessOf.empty() ? path_ : std::move(accessOf)) {
     if (target == Target::Output && !MayBeOutput(path_)) return;
-    // Whatever had the draft's name goes first, a link and not what it leads to; a link that
-    // takes its place meanwhile is refused.
-    const std::string draft = path_ + std::string(kDraftEnding);
-    if (!RemoveFile(draft)) return;
-    draft_ = File::Open(draft, File::Mode::Create);
-    if (!draft_.IsOpen()) return;
-    // At once, so that a file kept from others is never open to them.
-    const std::optional<mode_t> permissions = PermissionsOf(path_);
-    ok_ = !permissions || Succeeded(::fchmod(draft_.Descriptor(), *permissions));
-    if (!ok_) Abandon();
+    // Whatever had the draft's name goes first, a link and not what it leads to.
+    draft_ = MakeOwnFile(path_ + std::string(kDraftEnding));
+    ok_ = draft_.IsOpen();
+}
+
+bool FileWriter::Share() {
+    if (PermissionsOf(accessOf_)) return GiveAccessOf(draft_, accessOf_);
+    // A disk that keeps no permissions refuses to change them, even to the owner of a new file.
+    if (!Permitted(Operation::SetAccess, draft_.Path())) return lastError == EPERM;
+    return GiveNewFileAccess(draft_) || Fail(errno);
 }
 
 FileWriter::FileWriter(FileWriter&& other) noexcept
@@ -327,6 +329,7 @@ FileWriter& FileWriter::operator=(FileWriter&& other) noexcept {
     if (this == &other) return *this;
     Abandon();
     path_ = std::move(other.path_);
+    accessOf_ = std::move(other.accessOf_);
     draft_ = std::move(other.draft_);
     ok_ = std::exchange(other.ok_, false);
     error_ = other.error_;
@@ -375,7 +378,8 @@ bool FileWriter::Cut(uint64_t size) {
 bool FileWriter::Finish() {
     const std::string draft = draft_.Path();
     // The folder is synced too, or the file could lose its new name to a power failure.
-    const bool placed = Flush() && draft_.Sync() && draft_.Close() && RenameFile(draft, path_);
+    const bool placed =
+        Flush() && draft_.Sync() && Share() && draft_.Close() && RenameFile(draft, path_);
     ok_ = placed && SyncDirectory(DirectoryOf(path_));
     if (!ok_) {
         const int error = error_ != 0 ? error_ : lastError;
@@ -437,15 +441,6 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     return writer.Write(bytes) && writer.Finish();
 }
 
-void InheritPermissions(const std::string& path, const std::string& replaced) {
-    const std::optional<mode_t> permissions = PermissionsOf(replaced);
-    if (!permissions) return;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return;
-    ::fchmod(descriptor, *permissions);
-    ::close(descriptor);
-}
-
 bool RenameFile(const std::string& from, const std::string& to) {
     if (!Permitted(Operation::Rename, to) || !Succeeded(::rename(from.c_str(), to.c_str()))) {
         return false;
@@ -461,6 +456,15 @@ bool RemoveFile(const std::string& path) {
         return true;
     }
     return errno == ENOENT || Fail(errno);
+}
+
+std::optional<bool> NameIsFree(const std::string& path) {
+    struct stat status {};
+    if (!Permitted(Operation::Examine, path)) return std::nullopt;
+    if (::lstat(path.c_str(), &status) == 0) return false;
+    if (errno == ENOENT) return true;
+    Fail(errno);
+    return std::nullopt;
 }
 
 std::string OccupantOf(const std::string& path) {

@@ -12,6 +12,8 @@ namespace platform {
 // The errno value of the last failure of a file or directory call, and its wording.
 int LastError();
 std::string LastErrorText();
+// Leaves `error` as the reason of the last failure. False.
+bool Fail(int error);
 // The last failure was a refusal, of which the user has been told.
 inline constexpr int kRefused = -1;
 // Tells the user `text`, and leaves the refusal, for `reason`, as the last failure. False.
@@ -110,8 +112,10 @@ public:
         Output,   // A file that the user named, which may not be one of the protected files.
     };
 
-    // A protected file is refused, and the user told why.
-    explicit FileWriter(std::string path, Target target = Target::Output);
+    // A protected file is refused, and the user told why. The draft is the user's alone until it
+    // is whole; then it gets the access of `accessOf`, or else of the file that it replaces.
+    explicit FileWriter(std::string path, Target target = Target::Output,
+                        std::string accessOf = {});
     FileWriter(FileWriter&& other) noexcept;
     FileWriter& operator=(FileWriter&& other) noexcept;
     // Without Finish, the draft goes.
@@ -133,7 +137,10 @@ public:
     std::string WhatStays() const;
 
 private:
+    bool Share();
+
     std::string path_;
+    std::string accessOf_;
     File draft_;
     bool ok_ = false;
     int error_ = 0;        // The first failure's.
@@ -159,11 +166,11 @@ std::optional<std::string> ReadFileStart(const std::string& path, uint64_t most)
 // happens.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
-// Gives a file the permissions of the regular file that it is to replace, where both allow it.
-void InheritPermissions(const std::string& path, const std::string& replaced);
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.
 bool RemoveFile(const std::string& path);
+// Whether nothing has the name, not even a link; no value when that cannot be told.
+std::optional<bool> NameIsFree(const std::string& path);
 // What has the name when it is no file, as "a folder" or "a symbolic link"; empty for a file, or
 // where nothing has it.
 std::string OccupantOf(const std::string& path);

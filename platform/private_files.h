@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file.h"
 
@@ -28,10 +29,44 @@ std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::str
 // Lets those who may write `guarded` open a file of the user's own, and nobody else.
 void ShareWithWritersOf(const File& file, const std::string& guarded);
 
+// Why a file that the program keeps beside `guarded` (its journal, the work files of a swap, an
+// index) may not be taken for one that it made: who else could have written it, what it is when it
+// is no file, or why it cannot be read. Nothing when nothing has the name, or when only those who
+// may write `guarded` could have written it.
+std::optional<std::string> DistrustOf(const std::string& path, const std::string& guarded);
+// Whether the user may remove the file: the folder is hers to write, and where the folder is
+// sticky, as a folder that everybody shares, the folder or the file is hers as well.
+bool MayRemove(const std::string& path);
+// The account that owns the file, as it is shown to the user.
+std::string OwnerName(const std::string& path);
+
+// A file made afresh for the user alone, never through a link, so that nobody else has it open
+// or can write it. Whatever had the name goes first; what cannot be removed, or takes the name
+// meanwhile, is refused, and the user is told whose it is.
+File MakeOwnFile(const std::string& path);
+// The same, written whole and synced.
+[[nodiscard]] bool WriteOwnFile(const std::string& path, std::string_view bytes);
+
+// Gives a file that the user has made whole the permissions that her file creation mask leaves
+// a new file.
+[[nodiscard]] bool GiveNewFileAccess(const File& made);
+
+// Gives a file that the user has just made for herself alone, once it is whole, the access of the
+// record file that it stands for: its group, its permissions and its access control list. A disk
+// that keeps no owners or permissions, and so refuses to change them, is no failure: there the
+// file has all the access that the disk can give. False, with the reason in LastError(), where
+// the file could not be given that access.
+[[nodiscard]] bool GiveAccessOf(const File& made, const std::string& recordFile);
+
 // Opens, or makes, a file that is there to be locked, never through a symbolic link. Those who may
 // write `guarded` may open it too; without a guarded file, the user alone, and a file of another
 // account is refused. One that anybody else could have opened, and so be holding, is replaced
 // first; where that cannot be done, the user is told why the file is refused.
 File OpenLockFile(const std::string& path, const std::string& guarded = {});
+// Opens the lock file as OpenLockFile does and takes its lock, once it is the file that has the
+// name: another process may have put a new one in its place meanwhile. Not open when somebody else
+// holds it, and LastError() is then EWOULDBLOCK, or where there is no folder for it (ENOENT);
+// otherwise the user has been told why it could not be taken.
+File TakeLockFile(const std::string& path, const std::string& guarded);
 
 }  // namespace platform

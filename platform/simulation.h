@@ -17,7 +17,20 @@ namespace platform {
 // the date. Files stay real, but a sync does not wait for the disk while one is installed.
 class Simulation {
 public:
-    enum class Operation { Open, Read, Create, Write, Truncate, Sync, Rename, Remove };
+    // SetAccess changes a file's group, permissions or access control list; Examine asks what
+    // has a name.
+    enum class Operation {
+        Open,
+        Read,
+        Create,
+        Write,
+        Truncate,
+        Sync,
+        Rename,
+        Remove,
+        SetAccess,
+        Examine
+    };
 
     // A change made to a file or directory, told once it has been made. A test can keep from
     // these its own account of what has reached the disk.

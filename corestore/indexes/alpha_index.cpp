@@ -42,8 +42,7 @@ size_t AlphaIndex::CountBefore(const NameKey& key, int32_t rin) const {
 }
 
 void AlphaIndex::Adopt() {
-    platform::File file = platform::File::Open(platform::FindFile(store_.Directory(), kAlphaFile),
-                                               platform::File::Mode::ReadWrite);
+    platform::File file = OpenIndex(store_, kAlphaFile);
     const std::string bytes = file.IsOpen() ? file.ReadStart(kLargestFile + 1).value_or("") : "";
     if (bytes.size() < kHeaderSize + kLetters * kEntrySize || bytes.size() > kLargestFile) return;
     const int64_t records =

@@ -1,9 +1,13 @@
 #include "corestore/indexes/index_build.h"
 
+#include <cerrno>
+
 #include "corestore/korveld/indexes.h"
 #include "corestore/shared/boundary.h"
 #include "corestore/shared/work_files.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
+#include "platform/text.h"
 
 namespace korveld {
 namespace {
@@ -51,20 +55,52 @@ int32_t RunSortDialog(const char* title, ProgressWork work, void* context) {
 
 }  // namespace
 
+platform::File OpenIndex(const RecordStore& store, std::string_view fileName) {
+    platform::File file = platform::File::Open(platform::FindFile(store.Directory(), fileName),
+                                               platform::File::Mode::ReadWrite);
+    if (file.IsOpen() &&
+        platform::ReachBeyondWritersOf(file, platform::FindFile(store.Directory(), kIndivFile),
+                                       platform::Reach::Write)) {
+        file.Close();
+    }
+    return file;
+}
+
 platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
     const auto sort = [&](platform::Progress& progress) { return Sort(store, build, progress); };
-    if (RunUnder(build.dialog, sort)) {
-        const std::string path = platform::FindFile(store.Directory(), build.fileName);
-        platform::FileWriter file(path, platform::FileWriter::Target::OwnFile);
-        if (!file.Ok()) {
-            ReportOpenError(build.operation, build.fileLabel);
-            return {};
-        }
-        if (file.Write(build.contents()) && file.Finish()) {
-            return platform::File::Open(path, platform::File::Mode::ReadWrite);
-        }
+    if (!RunUnder(build.dialog, sort)) {
+        platform::Warn("Not enough room on disk", build.sortTitle);
+        return {};
     }
-    platform::Warn("Not enough room on disk", build.sortTitle);
+    const std::string path = platform::FindFile(store.Directory(), build.fileName);
+    // Those who may write the records may write their index, and nobody else.
+    platform::FileWriter file(path, platform::FileWriter::Target::OwnFile,
+                              platform::FindFile(store.Directory(), kIndivFile));
+    if (!file.Ok()) {
+        ReportOpenError(build.operation, build.fileLabel);
+        return {};
+    }
+    if (file.Write(build.contents()) && file.Finish()) {
+        return platform::File::Open(path, platform::File::Mode::ReadWrite);
+    }
+    const int error = platform::LastError();
+    if (error == ENOSPC || error == EDQUOT) {
+        platform::Warn("Not enough room on disk", build.sortTitle);
+    } else if (error != platform::kRefused) {
+        const bool refused = error == EACCES || error == EPERM;
+        const bool planted = refused && platform::NameIsTaken(path);
+        const std::string whose =
+            planted ? ", and the file there belongs to the account " + platform::OwnerName(path)
+                    : "";
+        const char* advice = planted   ? "Ask its owner, or the owner of the folder, to remove it."
+                             : refused ? "Ask the owner of the folder to let you write in it."
+                                       : "Check the disk, and try again.";
+        platform::Warn(platform::Format("The index file\n%s\ncould not be written (%s)%s. Until "
+                                        "it can be, the index is made again at each use.\n\n%s",
+                                        path.c_str(), platform::LastErrorText().c_str(),
+                                        whose.c_str(), advice),
+                       build.sortTitle);
+    }
     return {};
 }
 

@@ -31,6 +31,10 @@ struct IndexBuild {
     std::function<std::string()> contents;
 };
 
+// The index file that an earlier run left, open, when only those who may write the records could
+// have written it; any other is not believed, and is made again.
+platform::File OpenIndex(const RecordStore& store, std::string_view fileName);
+
 // Sorts the live individuals and writes the index file, which is returned open. When that fails,
 // the user is told and the result is not open.
 platform::File BuildIndex(const RecordStore& store, const IndexBuild& build);

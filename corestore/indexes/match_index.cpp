@@ -36,8 +36,7 @@ size_t MatchIndex::RecordSize() const {
 }
 
 void MatchIndex::Adopt() {
-    platform::File file = platform::File::Open(platform::FindFile(store_.Directory(), kMatchFile),
-                                               platform::File::Mode::ReadWrite);
+    platform::File file = OpenIndex(store_, kMatchFile);
     const std::optional<std::string> bytes =
         file.IsOpen() ? file.ReadStart(kLargestFile + 1) : std::nullopt;
     if (!bytes || bytes->size() % kNameRecordSize != 0 || bytes->size() > kLargestFile) return;

@@ -9,6 +9,7 @@
 #include "corestore/records/file_swap.h"
 #include "corestore/records/library.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/volume.h"
 
 namespace korveld {
@@ -115,7 +116,9 @@ public:
 
     bool MayOverwrite() const {
         const auto exists = [this](auto name) { return platform::FileExists(set_->PathOf(name)); };
-        if (set_->Recover() && std::ranges::none_of(kRecordFiles, exists)) return true;
+        // What could not be put back as it was has been told of, by name.
+        if (!set_->Recover()) return false;
+        if (std::ranges::none_of(kRecordFiles, exists)) return true;
         // It may be the only good copy of a database that has been damaged since.
         return platform::ConfirmChange(
             "A previous backup already exists\nDo you want to overwrite it?", kBackupTitle);
@@ -125,7 +128,8 @@ public:
     bool WriteBeside(const Sources& sources, platform::Progress& progress) {
         for (const Source& source : sources) {
             ShowCopying(progress, source.path, set_->PathOf(source.name));
-            if (WritePart(set_->Stage(source.name), source.bytes, false) != source.bytes.size()) {
+            if (WritePart(set_->Stage(source.name), source, source.bytes, false) !=
+                source.bytes.size()) {
                 return false;
             }
         }
@@ -143,10 +147,11 @@ public:
 
 private:
     // How many of the bytes went into the part; nothing on a failure. With `mayContinue` a full
-    // disk is none, and the part is marked as continued.
-    static std::optional<size_t> WritePart(const std::string& path, std::string_view bytes,
-                                           bool mayContinue) {
-        platform::File part = platform::File::Open(path, platform::File::Mode::Create);
+    // disk is none, and the part is marked as continued. The part is made afresh, for the user
+    // alone, and once whole is let open to no more than the source file is.
+    static std::optional<size_t> WritePart(const std::string& path, const Source& source,
+                                           std::string_view bytes, bool mayContinue) {
+        platform::File part = platform::MakeOwnFile(path);
         const bool begun = part.IsOpen() && part.WriteAt(0, BytesOf(kLastPart));
         const size_t written = begun ? part.WriteSomeAt(sizeof kLastPart, bytes) : 0;
         if (!begun || written < bytes.size()) {
@@ -155,13 +160,15 @@ private:
                 return platform::RemoveFile(path) ? std::optional(written) : std::nullopt;
             if (!part.WriteAt(0, BytesOf(kContinued))) return std::nullopt;
         }
-        return part.Sync() && part.Close() ? std::optional(written) : std::nullopt;
+        return part.Sync() && platform::GiveAccessOf(part, source.path) && part.Close()
+                   ? std::optional(written)
+                   : std::nullopt;
     }
 
     bool WriteParts(const Source& source) {
         for (std::string_view rest = source.bytes;;) {
             const std::string path = set_->PathOf(source.name);
-            const std::optional<size_t> written = WritePart(path, rest, true);
+            const std::optional<size_t> written = WritePart(path, source, rest, true);
             if (!written) return false;
             if (platform::FileExists(path)) {
                 lastPart_ = {path, platform::ModifiedTime(path).value_or(timespec{})};

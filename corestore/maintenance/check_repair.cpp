@@ -1,5 +1,7 @@
 #include "corestore/maintenance/check_repair.h"
 
+#include <algorithm>
+
 #include "corestore/korveld/maintenance.h"
 #include "corestore/maintenance/checks.h"
 #include "corestore/records/delete_chain.h"
@@ -67,10 +69,11 @@ bool RunChecks(RecordStore& files, bool repair, CheckReport& report) {
     });
 }
 
-// The user was told at the open that this change was not undone, and to run Check/Repair.
-bool ReportRemovedJournal(const RecordStore& files, CheckReport& report) {
-    if (files.RemovedJournal().empty()) return true;
-    return report.Add({files.RemovedJournal()}, CheckReport::Outcome::Fixed);
+// The user was told at the open that these were not used, and to run Check/Repair.
+bool ReportRemovedFiles(const RecordStore& files, CheckReport& report) {
+    return std::ranges::all_of(files.Removed(), [&report](const std::string& removed) {
+        return report.Add({removed}, CheckReport::Outcome::Fixed);
+    });
 }
 
 // The records that were on the chain are put back on it by a full repair.
@@ -83,7 +86,7 @@ void DropIfBroken(auto& file) {
 bool CheckDatabase(const std::string& directory, const std::string& reportPath, bool repair) {
     CheckReport report;
     const bool ran = WithFiles(directory, repair, [&](RecordStore& files) {
-        return report.Create(reportPath, directory) && ReportRemovedJournal(files, report) &&
+        return report.Create(reportPath, directory) && ReportRemovedFiles(files, report) &&
                RunChecks(files, repair, report);
     });
     if (!report.Close() || !ran) return false;

@@ -6,6 +6,7 @@
 #include "corestore/records/links.h"
 #include "corestore/records/name_tree.h"
 #include "corestore/shared/work_files.h"
+#include "platform/private_files.h"
 
 namespace korveld {
 namespace {
@@ -56,9 +57,9 @@ private:
 bool SwapIn(const std::string& directory, std::string_view names, std::string_view individuals,
             std::string_view marriages) {
     FileSwap swap(directory);
-    if (platform::WriteWholeFile(swap.Stage(kNameFile), names) &&
-        platform::WriteWholeFile(swap.Stage(kIndivFile), individuals) &&
-        platform::WriteWholeFile(swap.Stage(kMarrFile), marriages) && swap.Commit()) {
+    if (platform::WriteOwnFile(swap.Stage(kNameFile), names) &&
+        platform::WriteOwnFile(swap.Stage(kIndivFile), individuals) &&
+        platform::WriteOwnFile(swap.Stage(kMarrFile), marriages) && swap.Commit()) {
         return true;
     }
     if (platform::LastError() == ENOSPC) {

@@ -9,6 +9,7 @@
 #include "corestore/records/library.h"
 #include "corestore/records/replacement.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/text.h"
 #include "platform/volume.h"
 
@@ -215,7 +216,7 @@ Result Replace(const std::string& database, const std::string& source, bool remo
         if (damaged.empty() && !IsWhole(name, *bytes)) damaged = reader.PathOf(name);
         // A file put in the way of the new one is told of in the restore's one message.
         platform::HeldRefusal refusal;
-        if (platform::WriteWholeFile(replacement.Stage(name), *bytes)) continue;
+        if (platform::WriteOwnFile(replacement.Stage(name), *bytes)) continue;
         if (platform::LastError() == ENOSPC || platform::LastError() == EDQUOT) {
             return {Outcome::NoRoom, {}};
         }
@@ -227,6 +228,15 @@ Result Replace(const std::string& database, const std::string& source, bool remo
     if (!damaged.empty() && !AcceptDamagedSet(damaged)) return {Outcome::Declined, {}};
     if (replacement.Commit()) return {Outcome::Done, {}};
     return {Outcome::Failed, Unreplaceable(database)};
+}
+
+// Why what a backup that did not finish left could not be put back as it was, in the restore's
+// one message.
+std::optional<std::string> RecoverSet(const std::string& source) {
+    platform::HeldRefusal refusal;
+    if (FileSwap(source, FileSwap::Target::BackupSet).Recover()) return std::nullopt;
+    std::string why = refusal.Take();
+    return why.empty() ? platform::LastErrorText() : why;
 }
 
 // The folder where the first disk is.
@@ -249,12 +259,8 @@ std::optional<platform::Answer> Restore(const std::string& database, const std::
     if (!first) return std::nullopt;
     const std::string& source = *first;
     // A backup that was killed while it replaced a set may have left a mixture of the two.
-    if (!FileSwap(source, FileSwap::Target::BackupSet).Recover()) {
-        return platform::Warn(source + kIncompleteSet +
-                                  "\n\nA backup that did not finish left parts of two sets here, "
-                                  "which could not be put back as they were: " +
-                                  platform::LastErrorText() + ".",
-                              kRestoreTitle);
+    if (const std::optional<std::string> why = RecoverSet(source)) {
+        return platform::Warn(source + kIncompleteSet + "\n\n" + *why, kRestoreTitle);
     }
     const std::optional<std::string> missing =
         removable ? std::nullopt : SetReader(source, false).Missing();

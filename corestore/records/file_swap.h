@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,9 @@ inline constexpr std::string_view kLockFile = "~MFLOCK.LCK";
 struct DirectoryLock {
     bool IsTaken() const { return file.IsOpen(); }
 
-    // Not open when somebody else has the directory; LastError() is then EWOULDBLOCK.
+    // Not open when somebody else has the directory; LastError() is then EWOULDBLOCK. Otherwise
+    // the user has been told why it could not be had.
     platform::File file;
-    // No lock file could be had, so each record file must be locked as well when it is opened.
-    bool lockEachFile = false;
 };
 
 DirectoryLock LockDirectory(const std::string& directory);
@@ -34,9 +34,16 @@ public:
     FileSwap& operator=(const FileSwap&) = delete;
     ~FileSwap();
 
+    // What to do with a file of a swap that somebody who may not write the files could have made:
+    // refuse it, by name, or remove it where the user may.
+    enum class Strangers { Refuse, Remove };
+
     // Undoes a swap that an earlier run left unfinished, and clears away what it left. This comes
-    // before the files are read or replaced.
-    [[nodiscard]] bool Recover() const;
+    // before the files are read or replaced. Only files that those who may write the record files
+    // made are acted on; each stranger removed is told of in a line of `removed`. Whatever fails
+    // is told to the user.
+    [[nodiscard]] bool Recover(std::optional<Strangers> strangers = std::nullopt,
+                               std::vector<std::string>* removed = nullptr) const;
 
     // The path at which to write, and sync, the file's new form.
     std::string Stage(std::string_view recordFile);
@@ -51,7 +58,11 @@ private:
     std::string OldPath(std::string_view recordFile) const { return WorkPath(recordFile, ".OLD"); }
     bool SetAside(std::string_view recordFile, const std::string& path) const;
     bool SwapIn(std::string_view recordFile, const std::string& path) const;
+    bool AdmitLeftovers(Strangers strangers, std::vector<std::string>* removed) const;
     bool Undo() const;
+    std::string StrangerText(const std::string& path, const std::string& distrust,
+                             const std::string& failure = {}) const;
+    bool RefuseStuck(const std::string& path, const char* action) const;
 
     std::string directory_;
     Target target_;

@@ -125,11 +125,13 @@ Journal::Replay Journal::Open(const std::string& directory) {
     if (!writable && platform::LastError() == EACCES) {
         file_ = platform::File::Open(path_, platform::File::Mode::Read);
     }
-    // Replaying it would let whoever wrote it write the records.
+    // Replaying it would let whoever wrote it write the records. One that cannot be read at all
+    // is named, with the reason, and whose it is.
     const std::optional<std::string> distrust =
         file_.IsOpen()
             ? platform::ReachBeyondWritersOf(file_, GuardedPath(), platform::Reach::Write)
-            : std::nullopt;
+        : platform::LastError() == EACCES ? platform::DistrustOf(path_, GuardedPath())
+                                          : std::nullopt;
     if (distrust) {
         distrust_ = *distrust;
         file_.Close();
@@ -154,7 +156,11 @@ Journal::Replay Journal::Open(const std::string& directory) {
         file_.Close();
         return Replay::Unfit;
     }
-    return RollBack() ? Replay::Done : Replay::Failed;
+    if (!RollBack()) return Replay::Failed;
+    // The first change makes it afresh, so that no name that came meanwhile shares it.
+    file_.Close();
+    static_cast<void>(platform::RemoveFile(path_));
+    return Replay::Done;
 }
 
 void Journal::Close() {
@@ -165,6 +171,8 @@ void Journal::Close() {
 
 bool Journal::Begin() {
     if (!RollBack()) return false;
+    // A name linked to it since would be given the undo bytes of every change.
+    if (file_.IsOpen() && file_.LinkCount() != 1) file_.Close();
     const bool created = !file_.IsOpen();
     if (created) file_ = MakeFile();
     // The record files may not be touched before the journal, and its name, are on the disk.
@@ -208,19 +216,9 @@ bool Journal::Void() {
 }
 
 // Made afresh, so that no other name can share it. A file left at its name holds nothing to undo,
-// since nothing is pending; whatever else is there is refused, and the user told what it is.
+// since nothing is pending; whatever cannot be removed is refused, and the user told whose it is.
 platform::File Journal::MakeFile() const {
-    if (platform::FileExists(path_) && !platform::IsSymbolicLink(path_) &&
-        !platform::RemoveFile(path_)) {
-        platform::Refuse("The file\n" + path_ +
-                             "\nis in the way of the one that Marrowfen makes "
-                             "under that name, and could not be removed: " +
-                             platform::LastErrorText() +
-                             ".\n\nAsk its owner, or the owner of the folder, to remove it.",
-                         platform::LastErrorText());
-        return {};
-    }
-    platform::File file = platform::File::Open(path_, platform::File::Mode::Fresh);
+    platform::File file = platform::MakeOwnFile(path_);
     // So that whoever may write the records can undo the change, and nobody else can make one.
     if (file.IsOpen()) platform::ShareWithWritersOf(file, GuardedPath());
     return file;

@@ -13,9 +13,9 @@ constexpr size_t kMostRecords = MAX_RECORD_NUMBER + 1;  // The header is one.
 
 }  // namespace
 
-bool RecordFileBase::Open(const std::string& path, bool lock) {
+bool RecordFileBase::Open(const std::string& path) {
     file_ = platform::File::Open(path, platform::File::Mode::ReadWrite);
-    return file_.IsOpen() && file_.HasItsNameAlone() && (!lock || file_.Lock());
+    return file_.IsOpen() && file_.HasItsNameAlone();
 }
 
 bool RecordFileBase::Load() {

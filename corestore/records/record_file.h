@@ -22,8 +22,8 @@ public:
     RecordFileBase(size_t recordSize, const char* contents)
         : recordSize_(recordSize), contents_(contents) {}
 
-    // Opens the file, and locks it unless the directory's lock file serves. Load reads it.
-    [[nodiscard]] bool Open(const std::string& path, bool lock);
+    // Opens the file, which the directory's lock keeps to this process. Load reads it.
+    [[nodiscard]] bool Open(const std::string& path);
     [[nodiscard]] bool Load();
     // Begins an empty file that exists only in memory.
     void StartBlank();

@@ -7,6 +7,7 @@
 #include "corestore/records/file_swap.h"
 #include "platform/host.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 
 namespace korveld {
 namespace {
@@ -35,8 +36,12 @@ std::string UnfitJournalText(const std::string& directory) {
 }
 
 std::string ForeignJournalText(const std::string& directory, const std::string& distrust) {
-    return "The unfinished change in " + Journal::PathIn(directory) +
-           " was not undone: " + distrust + ".\n\nRun Check/Repair to remove it.";
+    const std::string path = Journal::PathIn(directory);
+    const std::string advice = platform::MayRemove(path)
+                                   ? "Run Check/Repair to remove it."
+                                   : "Ask its owner, the account " + platform::OwnerName(path) +
+                                         ", or the owner of the folder, to remove it.";
+    return "The unfinished change in " + path + " was not undone: " + distrust + ".\n\n" + advice;
 }
 
 std::string OccupantText(const std::string& path, const std::string& occupant) {
@@ -76,7 +81,10 @@ bool RecordStore::Reopen(UnfitJournal unfit) {
     protection_.emplace(directory_, DatabaseFileNames(), "one of the files of the open database");
     failedFile_ = kMainFiles[0];
     told_ = false;
-    const bool recovered = IsOpen() && FileSwap(directory_).Recover();
+    removed_.clear();
+    const FileSwap::Strangers strangers =
+        unfit == UnfitJournal::Remove ? FileSwap::Strangers::Remove : FileSwap::Strangers::Refuse;
+    const bool recovered = IsOpen() && FileSwap(directory_).Recover(strangers, &removed_);
     if (recovered) SeparateSharedFiles();
     if (recovered && OpenFiles()) return true;
     told_ = platform::LastError() == platform::kRefused;
@@ -87,11 +95,10 @@ bool RecordStore::Reopen(UnfitJournal unfit) {
 bool RecordStore::OpenFiles() {
     for (size_t i = 0; i < files_.size(); ++i) {
         const std::string path = platform::FindFile(directory_, kMainFiles[i]);
-        if (files_[i]->Open(path, lock_.lockEachFile)) continue;
+        if (files_[i]->Open(path)) continue;
         failedFile_ = kMainFiles[i];
         return false;
     }
-    removedJournal_.clear();
     failedFile_ = Journal::kFileName;
     if (unfitJournal_ == UnfitJournal::Remove && !ClearJournalName()) return false;
     const Journal::Replay replay = journal_.Open(directory_);
@@ -117,7 +124,7 @@ void RecordStore::SeparateSharedFiles() const {
         const uint64_t largest = uint64_t{MAX_RECORD_NUMBER + 1} * files_[i]->RecordSize();
         const std::optional<std::string> bytes =
             shared.Size() <= largest ? shared.ReadAll() : std::nullopt;
-        if (!bytes || !platform::WriteWholeFile(swap.Stage(kMainFiles[i]), *bytes)) return;
+        if (!bytes || !platform::WriteOwnFile(swap.Stage(kMainFiles[i]), *bytes)) return;
         staged = true;
     }
     if (staged) static_cast<void>(swap.Commit());
@@ -130,8 +137,8 @@ bool RecordStore::ClearJournalName() {
     if (occupant.empty()) return true;
     if (!platform::RemoveName(path))
         return platform::Refuse(OccupantText(path, occupant), occupant);
-    removedJournal_ =
-        std::string(Journal::kFileName) + " was " + occupant + ", not a file: removed";
+    removed_.push_back(std::string(Journal::kFileName) + " was " + occupant +
+                       ", not a file: removed");
     return true;
 }
 
@@ -149,9 +156,9 @@ bool RecordStore::SetAsideJournal(Journal::Replay replay) {
         return platform::Refuse(JournalRemovalText(path, unfit ? "" : journal_.Distrust()), why);
     }
     // The line stays within the width of the report's other lines.
-    removedJournal_ = "Unfinished change in " + std::string(Journal::kFileName) +
-                      (unfit ? " does not fit the files" : " may be another account's") +
-                      ": removed";
+    removed_.push_back("Unfinished change in " + std::string(Journal::kFileName) +
+                       (unfit ? " does not fit the files" : " may be another account's") +
+                       ": removed");
     return true;
 }
 

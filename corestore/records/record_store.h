@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "corestore/records/file_swap.h"
 #include "corestore/records/journal.h"
@@ -28,7 +29,8 @@ public:
     ~RecordStore() { Close(); }
 
     // What to do with an unfinished change that is not to be undone, since its journal does not
-    // fit the files or could be somebody else's, and with anything but a file at its name.
+    // fit the files or could be somebody else's, with anything but a file at its name, and with
+    // the files of a swap that somebody else could have left.
     enum class UnfitJournal { Refuse, Remove };
 
     [[nodiscard]] bool Open(const std::string& directory,
@@ -46,9 +48,9 @@ public:
     // refuses.
     bool HasToldWhy() const { return told_; }
     bool SizesMatchHeaders() const;
-    // What the last open removed at the journal's name, in a line for the report; empty for
-    // nothing.
-    const std::string& RemovedJournal() const { return removedJournal_; }
+    // What the last open removed of the program's own files, that another account may have left,
+    // each in a line for the report.
+    const std::vector<std::string>& Removed() const { return removed_; }
 
     // The changes since the last of these calls stand, or are taken back.
     void KeepStep();
@@ -83,7 +85,7 @@ private:
     std::string_view failedFile_;
     bool told_ = false;
     UnfitJournal unfitJournal_ = UnfitJournal::Refuse;
-    std::string removedJournal_;
+    std::vector<std::string> removed_;
 };
 
 }  // namespace korveld

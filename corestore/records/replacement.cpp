@@ -1,11 +1,13 @@
 #include "corestore/records/replacement.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "corestore/records/name_tree.h"
 #include "corestore/records/record_store.h"
 #include "corestore/records/start_up.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 
 namespace korveld {
 
@@ -16,29 +18,11 @@ Replacement::Replacement(std::string directory) : directory_(std::move(directory
         static_cast<void>(RecordStore().Open(directory_, RecordStore::UnfitJournal::Remove));
     }
 
-    DirectoryLock lock = LockDirectory(directory_);
-    held_ = !lock.IsTaken() && platform::LastError() == EWOULDBLOCK;
-    const bool lockEachFile = lock.lockEachFile;
-    locks_.push_back(std::move(lock.file));
-    if (locks_.back().IsOpen() && FileSwap(directory_).Recover() &&
-        (!lockEachFile || LockFiles()) && platform::RemoveFile(journal)) {
+    lock_ = LockDirectory(directory_);
+    held_ = !lock_.IsTaken() && platform::LastError() == EWOULDBLOCK;
+    if (lock_.IsTaken() && FileSwap(directory_).Recover() && platform::RemoveFile(journal)) {
         swap_.emplace(directory_);
     }
-}
-
-bool Replacement::LockFiles() {
-    for (const std::string_view name : kRecordFiles) {
-        const std::string path = platform::FindFile(directory_, name);
-        // A link is set aside with the files, and what it leads to is left alone.
-        if (!platform::FileSize(path) || platform::IsSymbolicLink(path)) continue;
-        locks_.push_back(platform::File::Open(path, platform::File::Mode::ReadWrite));
-        if (!locks_.back().IsOpen()) return false;
-        if (!locks_.back().Lock()) {
-            held_ = platform::LastError() == EWOULDBLOCK;
-            return false;
-        }
-    }
-    return true;
 }
 
 bool Replacement::Commit() {
@@ -59,7 +43,7 @@ bool CreateDatabase(const std::string& directory) {
 
     Replacement replacement(directory);
     const auto stage = [&replacement](std::string_view name, std::string_view bytes) {
-        return platform::WriteWholeFile(replacement.Stage(name), bytes);
+        return platform::WriteOwnFile(replacement.Stage(name), bytes);
     };
     return replacement.IsPossible() && stage(kIndivFile, blank.individuals.Bytes()) &&
            stage(kNameFile, blank.names.Bytes()) && stage(kMarrFile, blank.marriages.Bytes()) &&

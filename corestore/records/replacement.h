@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "corestore/records/file_swap.h"
 
@@ -22,10 +21,8 @@ public:
     [[nodiscard]] bool Commit();
 
 private:
-    bool LockFiles();
-
     std::string directory_;
-    std::vector<platform::File> locks_;
+    DirectoryLock lock_;
     std::optional<FileSwap> swap_;
     bool held_ = false;
 };

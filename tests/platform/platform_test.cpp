@@ -6,10 +6,12 @@
 
 #include "platform/file.h"
 #include "platform/ini_file.h"
+#include "platform/private_files.h"
 #include "platform/protection.h"
 #include "platform/text.h"
 #include "tests/support/database_test.h"
 #include "tests/support/hard_use.h"
+#include "tests/support/other_account.h"
 #include "tests/support/power_cut.h"
 
 namespace test {
@@ -162,7 +164,7 @@ TEST_F(PlatformTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
     WriteFile(path, "old");
     ::chmod(path.c_str(), 0640);
     platform::FileWriter writer(path, platform::FileWriter::Target::Output);
-    EXPECT_EQ(PermissionsOf(path + ".new"), 0640u) << "the draft is as private at once";
+    EXPECT_EQ(PermissionsOf(path + ".new"), 0600u) << "the draft is the user's alone until whole";
     ASSERT_TRUE(writer.Write("new") && writer.Finish());
     EXPECT_EQ(PermissionsOf(path), 0640u);
     EXPECT_EQ(ReadFile(path), "new");
@@ -172,6 +174,43 @@ TEST_F(PlatformTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
     abandoned.Abandon();
     EXPECT_EQ(ReadFile(path), "new");
     EXPECT_FALSE(platform::FileExists(path + ".new"));
+}
+
+TEST_F(PlatformTest, AMadeFileIsGivenTheAccessOfItsRecordFile) {
+    const std::string folder = MakeDirectory("shared");
+    const std::string record = folder + "/indiv2.dat";
+    const std::string plain = folder + "/marr2.dat";
+    for (const std::string& path : {record, plain}) WriteFile(path, "records");
+    ::chmod(record.c_str(), 0640);
+    ::chmod(plain.c_str(), 0644);
+    if (!GrantAccess(record, {{false, 4242, 6}, {true, 4343, 4}})) {
+        GTEST_SKIP() << "This disk keeps no access control lists.";
+    }
+    // The folder's default list gives each new file one of its own.
+    ASSERT_TRUE(GrantAccess(folder, {{false, 4545, 6}}, true));
+    const auto make = [&folder](const char* name) {
+        return platform::File::Open(folder + "/" + name, platform::File::Mode::Fresh);
+    };
+
+    const platform::File copy = make("~MFINDIV.TMP");
+    ASSERT_TRUE(platform::GiveAccessOf(copy, record));
+    EXPECT_EQ(PermissionsOf(copy.Path()), 0660u) << "the list's mask is the group's";
+    EXPECT_EQ(AccessListOf(copy.Path()), AccessListOf(record));
+
+    const platform::File other = make("~MFMARR.TMP");
+    ASSERT_NE(AccessListOf(other.Path()), "");
+    ASSERT_TRUE(platform::GiveAccessOf(other, plain));
+    EXPECT_EQ(PermissionsOf(other.Path()), 0644u);
+    EXPECT_EQ(AccessListOf(other.Path()), "");
+
+    // Whatever it is given is refused there, and the file has all that the disk can give.
+    machine.KeepNoPermissions(folder);
+    const platform::File onStick = make("~MFNAME.TMP");
+    EXPECT_TRUE(platform::GiveAccessOf(onStick, record));
+    platform::FileWriter writer(plain, platform::FileWriter::Target::Output);
+    EXPECT_TRUE(writer.Write("new") && writer.Finish()) << platform::LastErrorText();
+    EXPECT_FALSE(platform::GiveAccessOf(onStick, folder + "/missing.dat"));
+    EXPECT_EQ(platform::LastError(), ENOENT);
 }
 
 TEST_F(PlatformTest, AProtectedFolderRefusesOutputsForAsLongAsItLives) {

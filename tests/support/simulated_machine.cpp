@@ -30,8 +30,9 @@ bool Contains(const std::string& path, const std::string& part) {
 
 }  // namespace
 
-void SimulatedMachine::FailAfter(int count, Fault fault, std::string pathPart) {
+void SimulatedMachine::FailAfter(int count, Fault fault, std::string pathPart, int error) {
     countdown_ = count;
+    error_ = error;
     fault_ = fault;
     faultPathPart_ = std::move(pathPart);
     struck_ = false;
@@ -48,20 +49,24 @@ void SimulatedMachine::Mount(const std::string& directory, uint64_t capacity, bo
 }
 
 int SimulatedMachine::Intercept(Operation operation, const std::string& path) {
-    if (operation == Operation::Open && beforeOpening_ && Contains(path, openPart_)) {
+    const bool opens = operation == Operation::Open || operation == Operation::Create;
+    if (opens && beforeOpening_ && Contains(path, openPart_)) {
         std::exchange(beforeOpening_, nullptr)(path);
     }
-    const bool opens = operation == Operation::Open || operation == Operation::Create;
-    if (opens && !denied_.empty() && Contains(path, denied_)) return EACCES;
+    if (operation == Operation::SetAccess) {
+        return keepsNoPermissions_ && Contains(path, *keepsNoPermissions_) ? EPERM : 0;
+    }
+    const bool examines = opens || operation == Operation::Examine;
+    if (examines && !denied_.empty() && Contains(path, denied_)) return EACCES;
 
     const bool changes = operation != Operation::Open && operation != Operation::Read &&
-                         operation != Operation::Remove;
+                         operation != Operation::Remove && operation != Operation::Examine;
     if (!changes || !countdown_ || !Contains(path, faultPathPart_)) return 0;
     if ((*countdown_)-- > 0) return 0;
     if (fault_ == Fault::Kill) std::raise(SIGKILL);
     if (fault_ == Fault::Once) countdown_.reset();
     struck_ = true;
-    return EIO;
+    return error_;
 }
 
 const SimulatedMachine::Disk* SimulatedMachine::DiskOf(const std::string& path,
@@ -84,8 +89,10 @@ size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t s
 }
 
 std::optional<uid_t> SimulatedMachine::OwnerOf(const std::string& path) {
+    if (keepsNoPermissions_ && Contains(path, *keepsNoPermissions_)) return 0;
     for (const auto& [pathPart, owner] : owners_) {
-        if (path.find(pathPart) != std::string::npos) return owner;
+        const bool whole = pathPart.ends_with(kWhole);
+        if (whole ? path + kWhole == pathPart : Contains(path, pathPart)) return owner;
     }
     return std::nullopt;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,13 +28,14 @@ public:
 
     // Lets `count` operations succeed that change a file whose path contains `pathPart` (create,
     // write, truncate, sync, rename), and then brings on the fault.
-    void FailAfter(int count, Fault fault = Fault::Once, std::string pathPart = {});
+    void FailAfter(int count, Fault fault = Fault::Once, std::string pathPart = {},
+                   int error = EIO);
     // Takes the fault away. True when it had struck.
     bool StopFailing();
-    // Makes a file whose path contains `pathPart` impossible to open or create.
+    // Makes a file whose path contains `pathPart` impossible to open, create or examine.
     void Deny(std::string pathPart) { denied_ = std::move(pathPart); }
-    // Once, just before a file whose path contains `pathPart` is opened, lets `act` change what has
-    // its name: another process that is quicker than the check made before the opening.
+    // Once, just before a file whose path contains `pathPart` is opened or made, lets `act` change
+    // what has its name: another process that is quicker than the check made before the opening.
     void BeforeOpening(std::string pathPart, std::function<void(const std::string&)> act) {
         openPart_ = std::move(pathPart);
         beforeOpening_ = std::move(act);
@@ -45,6 +49,14 @@ public:
     void GiveTo(uid_t owner, std::string pathPart) {
         owners_.emplace_back(std::move(pathPart), owner);
     }
+    // Has the directory itself, and not what it holds, belong to that account.
+    void GiveDirectoryTo(uid_t owner, std::string directory) {
+        owners_.emplace_back(std::move(directory) + kWhole, owner);
+    }
+    // Has the files whose paths contain `pathPart` be on a disk that keeps no owners and no
+    // permissions, as one formatted for another system: each file is root's, and any change of
+    // its group, permissions or access control list is refused.
+    void KeepNoPermissions(std::string pathPart) { keepsNoPermissions_ = std::move(pathPart); }
     // The directory is then on no volume of its own: a disk taken out.
     void Unmount(const std::string& directory) { disks_.erase(directory); }
 
@@ -77,7 +89,12 @@ private:
     std::string openPart_;
     std::function<void(const std::string&)> beforeOpening_;
     std::vector<std::pair<std::string, uid_t>> owners_;
+    // Ends a path that must match whole.
+    static constexpr char kWhole = '\0';
+
+    std::optional<std::string> keepsNoPermissions_;
     std::optional<int> countdown_;
+    int error_ = EIO;
     Fault fault_ = Fault::Once;
     std::string faultPathPart_;
     bool struck_ = false;

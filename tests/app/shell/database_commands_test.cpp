@@ -165,6 +165,14 @@ TEST_F(DatabaseCommandsTest, ARefusedFileIsToldOfInOneMessage) {
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(HasSubstr("was not undone: it belongs to the account")));
     EXPECT_EQ(Title(), "Marrowfen - Reed Family");
+
+    std::filesystem::remove(moss + "/~MFUNDO.TMP");
+    WriteFile(moss + "/~MFSWAP.TMP", "indiv2.dat\nmarr2.dat\nname2.dat\nnotes2.dat\n");
+    machine.GiveTo(4242, "~MFSWAP");
+    Drive(Keys("Ctrl+O"), EnterPath(moss));
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(moss + "/~MFSWAP.TMP\nis one that")));
+    EXPECT_TRUE(platform::FileExists(individuals));
+    EXPECT_EQ(Title(), "Marrowfen - Reed Family");
 }
 
 TEST_F(DatabaseCommandsTest, ADamagedDatabaseCanBeBackedUpAndThenRepaired) {

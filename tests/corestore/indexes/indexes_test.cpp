@@ -47,6 +47,31 @@ TEST_F(IndexesTest, BothIndexFilesByteForByte) {
     EXPECT_EQ(Bytes("merge.dat").substr(60), Padded("\4\0\0\0\3\0\0\0AB-1"s, 19) + "F");
 }
 
+// An index that somebody who may not write the records could have written is not believed; where
+// it cannot be replaced, the user is told why.
+TEST_F(IndexesTest, AnIndexThatAnotherAccountLeftIsMadeAgain) {
+    AddPerson("Ann", "Lee", 'F');
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 1);
+    Reopen();
+    TakeBuilds();
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 1);
+    EXPECT_EQ(TakeBuilds(), 0);
+
+    machine.GiveTo(4242, "alpha.dat");
+    Reopen();
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 1);
+    EXPECT_EQ(TakeBuilds(), 1);
+
+    Reopen();
+    machine.FailAfter(3, Fault::Once, "alpha.dat", EPERM);
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
+    EXPECT_TRUE(machine.StopFailing());
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr(DatabaseFile("alpha.dat") +
+                                      "\ncould not be written (Operation not permitted), and the "
+                                      "file there belongs to the account number 4242.")));
+}
+
 TEST_F(IndexesTest, ANameKeyLeadsToItsNeighbours) {
     for (const char* given : {"Ann", "John Paul", "John Peter", "Mary"})
         AddPerson(given, "Lee", 'M');
@@ -109,7 +134,9 @@ TEST_F(IndexesTest, TheAlphabeticalIndexIsRebuiltOnlyWhenItMustBe) {
 
     machine.FailAfter(1, Fault::Once, "alpha.dat");
     EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
-    EXPECT_THAT(host.TakeTexts(), ElementsAre("Not enough room on disk"));
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(HasSubstr(DatabaseFile("alpha.dat") +
+                                      "\ncould not be written (Input/output error).")));
     EXPECT_EQ(titleListed(), "Lady");
 
     // An open that cannot take back what the close vouched for takes away the index instead.

@@ -83,6 +83,72 @@ TEST_F(BackupTest, ARestoreBringsBackTheFilesCountsAndIndexes) {
     }
 }
 
+mode_t PermissionsOf(const std::string& path, gid_t* group = nullptr) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    if (group) *group = status.st_gid;
+    return status.st_mode & ACCESSPERMS;
+}
+
+// In a folder that others share, nobody else may open a file while it is written, nor put one of
+// their own in its place; once whole, a file lets in those whom the file that it stands for lets
+// in, and nobody else, whatever the user's umask.
+TEST_F(BackupTest, EachFileIsMadeForTheUserAloneAndSharedOnceWhole) {
+    const mode_t umask = ::umask(0);
+    const std::vector<std::string> records = {"indiv2.dat", "marr2.dat",   "name2.dat",
+                                              "notes2.dat", "namadd2.dat", "reptitl2.dat"};
+    // The records' group, which a co-writer's restore keeps.
+    const gid_t shared = ::geteuid() == 0 ? 1 : ::getegid();
+    for (const mode_t mode : {0600u, 0664u}) {
+        SCOPED_TRACE(mode);
+        for (const std::string& name : records) {
+            ASSERT_EQ(::chown(DatabaseFile(name).c_str(), static_cast<uid_t>(-1), shared), 0);
+            ::chmod(DatabaseFile(name).c_str(), mode);
+        }
+        std::vector<std::string> written;
+        machine.onChange = [&](const platform::Simulation::Change& change) {
+            if (change.operation != platform::Simulation::Operation::Write) return;
+            const std::string path(change.path);
+            if (path.find("~M") != std::string::npos && PermissionsOf(path) != 0600) {
+                written.push_back(path);
+            }
+        };
+        EXPECT_EQ(BackUp(), "Backup complete");
+        EXPECT_EQ(Restore(), "Restore complete");
+        machine.onChange = nullptr;
+        EXPECT_THAT(written, IsEmpty()) << "open to others while written";
+        for (const std::string& name : records) {
+            gid_t group = 0;
+            EXPECT_EQ(PermissionsOf(DatabaseFile(name), &group), mode) << name;
+            // A group that is let do nothing need not be kept.
+            if ((mode & S_IRWXG) != 0) {
+                EXPECT_EQ(group, shared) << name;
+            }
+            const std::string part = drive + "/" + name.substr(0, name.size() - 3) + "bak";
+            EXPECT_EQ(PermissionsOf(part), mode) << part;
+        }
+        Open();
+        platform::RemoveFile(drive + "/indiv2.bak");
+    }
+
+    // Work files that another account put in their place are not written into.
+    const std::string planted = PathOf("planted");
+    WriteFile(planted, "planted");
+    ::chmod(planted.c_str(), 0666);
+    for (const std::string& place :
+         {DatabaseFile("~MFINDIV.TMP"), drive + "/~MBINDIV.TMP", drive + "/~MBNAME.OLD"}) {
+        ASSERT_EQ(::link(planted.c_str(), place.c_str()), 0) << place;
+    }
+    SimulatedMachine owners;
+    owners.GiveTo(4242, "planted");
+    owners.GiveTo(4242, "~M");
+    EXPECT_EQ(BackUp(), "Backup complete");
+    EXPECT_EQ(Restore(), "Restore complete");
+    EXPECT_EQ(ReadFile(planted), "planted");
+    EXPECT_EQ(std::filesystem::hard_link_count(planted), 1u);
+    ::umask(umask);
+}
+
 TEST_F(BackupTest, ABackupBesideTheDatabaseIsMadeOnlyWhenConfirmed) {
     const std::string here = scratch.Path() + "/./Family";
     host.answers = {Answer::No};
@@ -416,10 +482,10 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          failed + notes + "\nholds 3221225472 bytes, more than any file of a backup set can."},
         {[&] { machine.Deny("notes2.bak"); },
          failed + notes + "\ncould not be read: Permission denied."},
-        // Another process puts a link where the restore makes a new file.
+        // Another process puts a link where the restore makes a new file, once the name is free.
         {[&] {
-             machine.BeforeOpening("notes2.bak", [&](const std::string&) {
-                 std::filesystem::create_symlink(privateFile, DatabaseFile("~MFNOTES.TMP"));
+             machine.BeforeOpening("~MFNOTES.TMP", [&](const std::string& path) {
+                 std::filesystem::create_symlink(privateFile, path);
              });
          },
          "Restore failed to complete\n\nThe file\n" + directory + "/~MFNOTES"},

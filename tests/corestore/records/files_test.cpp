@@ -9,7 +9,6 @@
 #include "corestore/shared/change_group.h"
 #include "platform/private_files.h"
 #include "tests/corestore/records/store_test.h"
-#include "tests/support/other_account.h"
 
 extern "C" int32_t AddPersonFromC(const char* surname);
 
@@ -229,28 +228,11 @@ TEST_F(FilesTest, NoReaderCanKeepTheUserFromTheDatabase) {
 
     const std::string lock = DatabaseFile("~MFLOCK.LCK");
     EXPECT_EQ(PermissionsOf(lock), 0600u);
-    if (OtherAccount::IsAvailable()) {
-        for (const std::string& path : {scratch.Path(), directory}) ::chmod(path.c_str(), 0755);
-        EXPECT_TRUE(OtherAccount::CanOpen(DatabaseFile("indiv2.dat")));
-        EXPECT_FALSE(OtherAccount::CanOpen(lock));
-        EXPECT_FALSE(OtherAccount::CanCreate(DatabaseFile("~MFLOCK.NEW")));
-    }
     // Whoever may write the records shares their lock.
     DLLCLOSEDBFILE();
     ::chmod(DatabaseFile("indiv2.dat").c_str(), 0664);
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     EXPECT_EQ(PermissionsOf(lock), 0660u);
-}
-
-TEST_F(FilesTest, WhereNoLockFileCanBeMadeTheRecordFilesAreLocked) {
-    DLLCLOSEDBFILE();
-    ASSERT_TRUE(platform::RemoveFile(DatabaseFile("~MFLOCK.LCK")));
-    machine.Deny("~MFLOCK");
-    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
-    EXPECT_FALSE(platform::FileExists(DatabaseFile("~MFLOCK.LCK")));
-    EXPECT_FALSE(
-        platform::File::Open(DatabaseFile("notes2.dat"), platform::File::Mode::Read).Lock());
-    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
 }
 
 // A lock file that somebody could open who may only read the records, as one that came in a
@@ -656,6 +638,148 @@ TEST_F(FilesTest, AJournalIsUndoneOnlyWhenNobodyElseCouldHaveWrittenIt) {
     EXPECT_EQ(PermissionsOf(journal), 0600u);
     DLLCLOSEDBFILE();
     ::umask(umask);
+}
+
+// The work files of a swap that did not finish name the files to remove and hold the files to put
+// back. Left by somebody else, in a folder that others may write, they could lose or take the
+// records: they are refused by name, and Check/Repair removes them.
+TEST_F(FilesTest, AWorkFileIsActedOnOnlyWhenAWriterOfTheRecordsMadeIt) {
+    AddPerson("Ann", "Lee", 'F');
+    DLLCLOSEDBFILE();
+    constexpr uid_t kOther = 4242;
+    const std::string marker = DatabaseFile("~MFSWAP.TMP");
+    const std::string setAside = DatabaseFile("~MFINDIV.OLD");
+    const Files records = FilesOf(directory);
+    std::string altered = records.at("indiv2.dat");
+    altered[93] = 'X';
+    const std::string everyFile = "indiv2.dat\nmarr2.dat\nname2.dat\nnotes2.dat\n";
+
+    const struct {
+        const char* what;
+        std::string marker;
+        const char* setAside;  // Nothing for none.
+        const char* owned;     // By the other account.
+        const char* refused;   // The file named, or nothing when the open goes ahead.
+    } kCases[] = {
+        {"a marker that lists every file", everyFile, nullptr, "~MFSWAP", "~MFSWAP.TMP"},
+        {"an altered file set aside", "", "", "~MF", "~MFSWAP.TMP"},
+        {"only the file set aside", "-", "", "~MFINDIV", "~MFINDIV.OLD"},
+        {"the user's own empty marker", "", nullptr, "", nullptr},
+        {"the user's own file set aside, alone", "-", "", "", nullptr},
+    };
+    for (const auto& item : kCases) {
+        SCOPED_TRACE(item.what);
+        SimulatedMachine owners;
+        if (*item.owned) owners.GiveTo(kOther, item.owned);
+        if (item.marker != "-") WriteFile(marker, item.marker);
+        if (item.setAside) {
+            WriteFile(setAside, *item.setAside ? item.setAside : altered);
+            ::chmod(setAside.c_str(), *item.owned ? 0666 : 0644);
+        }
+        const bool refused = item.refused != nullptr;
+        EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), refused ? 0 : 1);
+        EXPECT_EQ(FilesOf(directory), records);
+        DLLCLOSEDBFILE();
+        if (!refused) {
+            EXPECT_THAT(host.TakeTexts(), IsEmpty());
+            EXPECT_FALSE(platform::NameIsTaken(marker) || platform::NameIsTaken(setAside));
+            continue;
+        }
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr(DatabaseFile(item.refused) + "\nis one that"),
+                                      HasSubstr("belongs to the account number 4242"),
+                                      testing::EndsWith("Run Check/Repair to remove it."))));
+        std::vector<std::string> removed;
+        for (const std::string& path : {marker, setAside}) {
+            if (platform::NameIsTaken(path)) {
+                removed.push_back("ERROR: " + platform::FileNameOf(path) +
+                                  " may be another account's: removed\r\n(FIXED)");
+            }
+        }
+        EXPECT_EQ(DLLCHECKDBFILES("", directory.c_str(), PathOf("checkfix.rpt").c_str(), 1, 1), 1);
+        for (const std::string& line : removed) {
+            EXPECT_THAT(ReadFile(PathOf("checkfix.rpt")), HasSubstr(line));
+        }
+        host.TakeTexts();
+        EXPECT_FALSE(platform::NameIsTaken(marker) || platform::NameIsTaken(setAside));
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(FilesOf(directory), records);
+        DLLCLOSEDBFILE();
+    }
+
+    // In a shared folder that is not hers, she is told whom to ask.
+    SimulatedMachine owners;
+    owners.GiveTo(kOther, "~MFSWAP");
+    owners.GiveDirectoryTo(kOther, directory);
+    ::chmod(directory.c_str(), 01777);
+    WriteFile(marker, everyFile);
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(testing::EndsWith("Ask its owner, the account number 4242, or the "
+                                              "owner of the folder, to remove it.")));
+    EXPECT_EQ(FilesOf(directory), records);
+    ::chmod(directory.c_str(), 0755);
+}
+
+// A journal that cannot be read is named, with the reason, and Check/Repair removes it.
+TEST_F(FilesTest, AJournalThatCannotBeReadIsNamed) {
+    AddPerson("Ann", "Lee", 'F');
+    DLLCLOSEDBFILE();
+    const std::string journal = DatabaseFile("~MFUNDO.TMP");
+    WriteFile(journal, Journal(ReadFile(DatabaseFile("indiv2.dat")).size(), 1));
+    machine.Deny("~MFUNDO");
+    EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(AllOf(HasSubstr(journal + " was not undone: it cannot be read "
+                                                      "(Permission denied), and it belongs to"),
+                                  testing::EndsWith("Run Check/Repair to remove it."))));
+    EXPECT_THAT(CheckDatabase(/*repair=*/true),
+                ElementsAre("Unfinished change in ~MFUNDO.TMP may be another account's: "
+                            "removed\n(FIXED)"));
+    machine.Deny({});
+    EXPECT_FALSE(platform::NameIsTaken(journal));
+}
+
+// No name that comes while the database is open shares the journal's bytes, nor one that shares
+// a journal of the user's own, done with, that an earlier run left.
+TEST_F(FilesTest, TheJournalIsMadeAfreshForTheFirstChangeAfterAnOpen) {
+    AddPerson("Ann", "Lee", 'F');
+    const std::string journal = DatabaseFile("~MFUNDO.TMP");
+    const std::string other = PathOf("other");
+    const std::string voided(16, '\0');
+    for (const bool leftBefore : {false, true}) {
+        SCOPED_TRACE(leftBefore ? "left by an earlier run" : "made by this one");
+        DLLCLOSEDBFILE();
+        if (leftBefore) WriteFile(journal, voided);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        if (!leftBefore) AddPerson("Bob", "Lee", 'M');
+        if (!platform::NameIsTaken(journal)) WriteFile(journal, voided);
+        ASSERT_EQ(::link(journal.c_str(), other.c_str()), 0);
+        const std::string held = ReadFile(other);
+        EXPECT_NE(AddPerson("Cy", "Lee", 'M'), 0);
+        EXPECT_NE(AddPerson("Di", "Lee", 'F'), 0);
+        EXPECT_EQ(ReadFile(other), held);
+        EXPECT_EQ(std::filesystem::hard_link_count(journal), 1u);
+        std::filesystem::remove(other);
+    }
+}
+
+// Undoing a swap removes the files that were missing before it, so only those count.
+TEST_F(FilesTest, AFileThatCannotBeExaminedIsNotTakenForMissing) {
+    AddPerson("Ann", "Lee", 'F');
+    DLLCLOSEDBFILE();
+    const std::string titles = DatabaseFile("reptitl2.dat");
+    const Files before = FilesOf(directory);
+    machine.Deny("reptitl2.dat");
+    EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
+    EXPECT_THAT(host.TakeTexts(),
+                Contains(HasSubstr(titles + "\ncould not be examined (Permission denied), and so "
+                                            "was not replaced.")));
+    machine.Deny({});
+    EXPECT_EQ(FilesOf(directory), before);
+    EXPECT_FALSE(platform::NameIsTaken(DatabaseFile("~MFSWAP.TMP")));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 1);
 }
 
 TEST_F(FilesTest, AChangeTogetherInsideAnotherIsWrittenWithIt) {

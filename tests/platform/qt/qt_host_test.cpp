@@ -255,13 +255,12 @@ TEST_F(QtHostTest, TheInstanceLockAndSocketAreTheUsersAlone) {
     ::chmod(shared.c_str(), 0777);
     const std::string others = MakeDirectory("others");
     ::chmod(others.c_str(), 0700);
-    if (test::OtherAccount::IsAvailable()) test::OtherAccount::Own(others);
+    machine.GiveTo(4242, others);
     // Where a second start finds the first: the session's folder only when it is the user's.
-    const std::pair<const char*, std::string> cases[] = {
-        {nullptr, settings},
-        {own.c_str(), own},
-        {shared.c_str(), settings},
-        {others.c_str(), test::OtherAccount::IsAvailable() ? settings : others}};
+    const std::pair<const char*, std::string> cases[] = {{nullptr, settings},
+                                                         {own.c_str(), own},
+                                                         {shared.c_str(), settings},
+                                                         {others.c_str(), settings}};
     const char* session = std::getenv("XDG_RUNTIME_DIR");
     const std::optional<std::string> saved =
         session ? std::optional<std::string>(session) : std::nullopt;
@@ -296,10 +295,12 @@ TEST_F(QtHostTest, TheInstanceLockAndSocketAreTheUsersAlone) {
     ASSERT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
     EXPECT_EQ(PermissionsOf(settings), 0755u);
     EXPECT_EQ(PermissionsOf(lock), 0600u);
-    if (test::OtherAccount::IsAvailable()) {
-        EXPECT_TRUE(test::OtherAccount::CanOpen(probe));
-        EXPECT_FALSE(test::OtherAccount::CanOpen(lock));
+    if (!test::OtherAccount::IsAvailable()) {
+        GTEST_SKIP() << "Whether another account can open the lock is tried only by the "
+                        "superuser, who alone can act as one.";
     }
+    EXPECT_TRUE(test::OtherAccount::CanOpen(probe));
+    EXPECT_FALSE(test::OtherAccount::CanOpen(lock));
 }
 
 TEST_F(QtHostTest, AFirstInstanceThatCannotBeReachedIsReported) {
@@ -320,13 +321,16 @@ TEST_F(QtHostTest, AFirstInstanceThatHangsIsReported) {
 }
 
 TEST_F(QtHostTest, AnotherAccountsLockKeepsNobodyFromStarting) {
-    if (!test::OtherAccount::IsAvailable()) GTEST_SKIP() << "needs a second account";
     const std::string path = JoinPath(SettingsDirectory(), "instance.lock");
     ASSERT_TRUE(MakeDirectories(SettingsDirectory()));
     ::chmod(SettingsDirectory().c_str(), 0777);
     File planted = File::Open(path, File::Mode::Create);
     ::fchmod(planted.Descriptor(), 0666);
-    test::OtherAccount::Own(path);
+    if (test::OtherAccount::IsAvailable()) {
+        test::OtherAccount::Own(path);
+    } else {
+        machine.GiveTo(4242, path);
+    }
     ASSERT_TRUE(planted.Lock());
     EXPECT_EQ(SingleInstance().Claim(), SingleInstance::Outcome::First);
 }
