@@ -438,6 +438,96 @@ TEST_F(MendTest, AChainLeavesOutTheMarriagesOfOthers) {
     }
 }
 
+// The children that the chain still leads through keep their order, and the others go in by
+// their birth dates. A child that the chain reaches gets its marriage back.
+TEST_F(MendTest, AChildChainIsRebuiltFromWhatIsLeft) {
+    // Marriage 1 of 1 and 2 has children 3 to 7, born two years apart, which the user put in the
+    // order 4, 3, 5, 6, 7. Marriage 2 of 8 and 9 has 10 and 11; 12 has no parents.
+    for (const char sex : "MF"s) AddPerson("Paul", "Lee", sex);
+    for (int year = 1900; year < 1910; year += 2) AddPerson("Ann", "Lee", 'F', year);
+    for (const char sex : "MFFF"s) AddPerson("Paul", "Fox", sex, 1930);
+    AddPerson("Ann", "Cole", 'F', 1905);
+    const int32_t order[] = {4, 3, 5, 6, 7};
+    ASSERT_EQ(DLLSETORDER(AddMarriage(1, 2, {3, 4, 5, 6, 7}), order, REL_CHILDREN, 5), 1);
+    AddMarriage(8, 9, {10, 11});
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    const std::vector<int32_t> kept = {4, 3, 5, 6, 7};
+    const struct {
+        WordAt place;
+        int word;
+        std::vector<int32_t> children;
+    } cases[] = {
+        {InIndividual(6, 74), 10, kept},  // Into the other marriage's chain.
+        {InIndividual(6, 74), 6, kept},   // A loop.
+        {InMarriage(1, 4), 0, kept},      // No youngest child.
+        {InMarriage(1, 4), 99, kept},     // Out of range.
+        {InIndividual(7, 78), 0, kept},   // The youngest without parents.
+        {InIndividual(5, 78), 99, kept},  // Out of range.
+        {InIndividual(12, 78), 1, {4, 3, 5, 12, 6, 7}},
+        {InIndividual(6, 78), 2, {4, 3, 5, 7}},  // Of the other marriage now.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
+        WriteFiles(directory, sound);
+        PatchWord(DatabaseFile(c.place.file), c.place.offset, c.word);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
+        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+        EXPECT_EQ(ChildrenOf(1), c.children);
+        // The one who claims the other marriage is the oldest there.
+        const std::vector<int32_t> others =
+            c.word == 2 ? std::vector<int32_t>{6, 10, 11} : std::vector<int32_t>{10, 11};
+        EXPECT_EQ(ChildrenOf(2), others);
+        DLLCLOSEDBFILE();
+    }
+}
+
+// A marriage that names a person is on their chain afterwards. Where a marriage names one person
+// while another's chain reaches it, it keeps the one it names, and the other's chain goes on past
+// it.
+TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
+    // Adam (1) married Eve (4) and then Fay (5); Bram (2) married Cora (3) and then Dora (6).
+    for (const char sex : "MMFFFF"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 4);
+    AddMarriage(2, 3);
+    AddMarriage(1, 5);
+    AddMarriage(2, 6);
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    using Numbers = std::vector<int32_t>;
+    const struct {
+        WordAt place;
+        int word;
+        Numbers adams, brams;
+    } cases[] = {
+        {InIndividual(1, 76), 2, {1, 3}, {2, 4}},  // Bram's and Cora's.
+        {InIndividual(1, 76), 0, {1, 3}, {2, 4}},
+        {InIndividual(1, 76), 3, {1, 3}, {2, 4}},  // His second.
+        {InMarriage(1, 23), 0, {1, 3}, {2, 4}},
+        {InMarriage(1, 23), 1, {1, 3}, {2, 4}},  // A loop.
+        {InMarriage(1, 23), 4, {1, 3}, {2, 4}},  // Into Bram's chain.
+        {InMarriage(1, 0), 0, {1, 3}, {2, 4}},
+        {InMarriage(1, 0), 99, {1, 3}, {2, 4}},
+        {InMarriage(1, 0), 4, {1, 3}, {2, 4}},  // Eve is no husband.
+        {InMarriage(1, 0), 2, {3}, {1, 2, 4}},  // Bram's now.
+        {InMarriage(1, 2), 0, {1, 3}, {2, 4}},
+        {InIndividual(4, 76), 0, {1, 3}, {2, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
+        WriteFiles(directory, sound);
+        PatchWord(DatabaseFile(c.place.file), c.place.offset, c.word);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
+        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+        EXPECT_EQ(MarriagesOf(1), c.adams);
+        EXPECT_EQ(MarriagesOf(2), c.brams);
+        for (const int32_t wife : {3, 4, 5, 6}) EXPECT_EQ(MarriagesOf(wife).size(), 1u) << wife;
+        DLLCLOSEDBFILE();
+    }
+}
+
 class RandomDamageTest : public StoreTest {
 protected:
     explicit RandomDamageTest(FamilySize size = {90, 36, 30}) {
