@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <iostream>
 #include <random>
 #include <set>
 #include <tuple>
@@ -631,25 +630,26 @@ public:
     using Link = std::tuple<char, int32_t, int32_t>;  // 'c', 'h' or 'w'; RIN; MRIN.
     using Set = std::set<Link>;
 
-    explicit LinkCensus(const Files& files)
-        : people_(files.at("indiv2.dat")), marriages_(files.at("marr2.dat")) {
-        for (int32_t mrin = 1; mrin <= Count(marriages_, 28); ++mrin) {
-            if (!Live(marriages_, 28, mrin)) continue;
-            for (const int32_t rin : Reached(people_, 92, Word(marriages_, 28 * mrin + 4), 74)) {
+    explicit LinkCensus(const Files& files) {
+        const std::string& people = files.at("indiv2.dat");
+        const std::string& marriages = files.at("marr2.dat");
+        for (int32_t mrin = 1; mrin <= Count(marriages, 28); ++mrin) {
+            if (!Live(marriages, 28, mrin)) continue;
+            for (const int32_t rin : Reached(people, 92, Word(marriages, 28 * mrin + 4), 74)) {
                 reached.insert({'c', rin, mrin});
             }
             for (const auto& [role, offset] : {std::pair{'h', 0}, {'w', 2}}) {
-                const int32_t rin = Word(marriages_, 28 * mrin + offset);
-                if (Live(people_, 92, rin)) named.insert({role, rin, mrin});
+                const int32_t rin = Word(marriages, 28 * mrin + offset);
+                if (Live(people, 92, rin)) named.insert({role, rin, mrin});
             }
         }
-        for (int32_t rin = 1; rin <= Count(people_, 92); ++rin) {
-            if (!Live(people_, 92, rin)) continue;
-            const int32_t parents = Word(people_, 92 * rin + 78);
-            if (Live(marriages_, 28, parents)) named.insert({'c', rin, parents});
+        for (int32_t rin = 1; rin <= Count(people, 92); ++rin) {
+            if (!Live(people, 92, rin)) continue;
+            const int32_t parents = Word(people, 92 * rin + 78);
+            if (Live(marriages, 28, parents)) named.insert({'c', rin, parents});
             for (const auto& [role, offset] : {std::pair{'h', 23}, {'w', 25}}) {
                 for (const int32_t mrin :
-                     Reached(marriages_, 28, Word(people_, 92 * rin + 76), offset)) {
+                     Reached(marriages, 28, Word(people, 92 * rin + 76), offset)) {
                     reached.insert({role, rin, mrin});
                 }
             }
@@ -683,9 +683,6 @@ private:
         }
         return reached;
     }
-
-    const std::string& people_;
-    const std::string& marriages_;
 };
 
 // More marriages than people to marry, so that some marry again.
@@ -720,7 +717,6 @@ TEST_F(RemarriedDamageTest, ARepairKeepsEveryLinkThatTheRestOfTheFilesHold) {
                  {false, 2}, {false, 4}, {false, 23}, {false, 25}};
     const int32_t beyond[] = {DLLGETMAXRECORDCOUNT(STORE_INDIV) + 7,
                               DLLGETMAXRECORDCOUNT(STORE_MARR) + 7};
-    std::map<std::string, int> counts;
     for (int round = 0; round < Rounds(4); ++round) {
         for (const auto& word : words) {
             const std::vector<int32_t>& owners = word.ofPerson ? people : marriages;
@@ -749,26 +745,17 @@ TEST_F(RemarriedDamageTest, ARepairKeepsEveryLinkThatTheRestOfTheFilesHold) {
                                             std::inserter(lost, lost.end()));
                 std::ranges::set_difference(after.links, before.links,
                                             std::inserter(added, added.end()));
-                counts["kept"] += before.links.size() - lost.size();
-                for (const LinkCensus::Link& link : lost) {
-                    counts[isOwn(link) ? "lost, of the damaged record" : "lost"]++;
-                }
-                for (const LinkCensus::Link& link : added) {
-                    counts[held.named.contains(link) || held.reached.contains(link)
-                               ? "new, which one side held"
-                               : "invented"]++;
-                }
-                counts["databases"]++;
-                if (!std::ranges::all_of(lost, isOwn))
-                    counts["databases that lost others' links"]++;
-                EXPECT_TRUE(std::ranges::all_of(lost, isOwn))
-                    << "word " << place.offset << " of " << owner << " made " << value;
-                EXPECT_EQ(counts["invented"], 0);
+                const auto wasHalfHeld = [&](const LinkCensus::Link& link) {
+                    return held.named.contains(link) || held.reached.contains(link);
+                };
+                const auto told = testing::Message() << "word " << place.offset << " of " << owner
+                                                     << " made " << value;
+                EXPECT_TRUE(std::ranges::all_of(lost, isOwn)) << told;
+                EXPECT_TRUE(std::ranges::all_of(added, wasHalfHeld)) << told;
                 ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
             }
         }
     }
-    for (const auto& [what, count] : counts) std::cout << what << ": " << count << "\n";
 }
 
 TEST_F(RandomDamageTest, AnyBytesEndInADatabaseThatCanBeUsed) {
