@@ -365,7 +365,18 @@ TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
-using MendTest = StoreTest;
+class MendTest : public StoreTest {
+protected:
+    // Damages one word of the closed database's files and repairs them once; a second run
+    // finds nothing.
+    void RepairOnce(const Files& sound, WordAt place, int word) {
+        WriteFiles(directory, sound);
+        PatchWord(DatabaseFile(place.file), place.offset, word);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
+        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+    }
+};
 
 // Two faults that lead into each other's chains are mended together, and a repair finds what a
 // check finds.
@@ -468,11 +479,7 @@ TEST_F(MendTest, AChildChainIsRebuiltFromWhatIsLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
-        WriteFiles(directory, sound);
-        PatchWord(DatabaseFile(c.place.file), c.place.offset, c.word);
-        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
-        EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
-        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
         EXPECT_EQ(ChildrenOf(1), c.children);
         // The one who claims the other marriage is the oldest there.
         const std::vector<int32_t> others =
@@ -515,11 +522,7 @@ TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
-        WriteFiles(directory, sound);
-        PatchWord(DatabaseFile(c.place.file), c.place.offset, c.word);
-        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
-        EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
-        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
         EXPECT_EQ(MarriagesOf(1), c.adams);
         EXPECT_EQ(MarriagesOf(2), c.brams);
         for (const int32_t wife : {3, 4, 5, 6}) EXPECT_EQ(MarriagesOf(wife).size(), 1u) << wife;
