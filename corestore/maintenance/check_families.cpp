@@ -219,19 +219,29 @@ void CheckChildChains(CheckRun& run) {
     const std::vector<Rins> claimants = ClaimantsOf(run, &IndivFileRecord::parents);
     Visits visits(store.individuals);
     bool broken = false;
-    for (int32_t mrin = 1; mrin <= store.marriages.Count(); ++mrin) {
-        run.Step(mrin);
-        const Rins& children = claimants[mrin];
-        const std::vector<std::string> problems = ChildProblems(store, mrin, children, visits);
-        if (problems.empty()) continue;
-        broken = true;
-        for (const std::string& problem : problems) run.ReportError(kMrin, mrin, problem);
-        if (!children.empty()) {
-            ReportRins(run, "The following RINs have a parents marriage pointer to MRIN", mrin,
-                       children);
+    // What was found is repaired even when the user stops the check part way, for the report
+    // says so of it.
+    const auto repairFound = [&] {
+        if (broken && run.repair) RebuildChildChains(store);
+    };
+    try {
+        for (int32_t mrin = 1; mrin <= store.marriages.Count(); ++mrin) {
+            run.Step(mrin);
+            const Rins& children = claimants[mrin];
+            const std::vector<std::string> problems = ChildProblems(store, mrin, children, visits);
+            if (problems.empty()) continue;
+            broken = true;
+            for (const std::string& problem : problems) run.ReportError(kMrin, mrin, problem);
+            if (!children.empty()) {
+                ReportRins(run, "The following RINs have a parents marriage pointer to MRIN", mrin,
+                           children);
+            }
         }
+    } catch (const CheckStopped&) {
+        repairFound();
+        throw;
     }
-    if (broken && run.repair) RebuildChildChains(store);
+    repairFound();
 }
 
 // A repair rebuilds the chains once the marriages have all been checked, and the marriages are
@@ -242,10 +252,16 @@ void CheckMarriageChains(CheckRun& run) {
     for (int round = 0; round < 3; ++round) {
         check.StartRound();
         const std::vector<Rins> claimants = ClaimantsOf(run, &IndivFileRecord::firstMarriage);
-        for (int32_t mrin = 1; mrin <= run.store.marriages.Count(); ++mrin) {
-            run.Step(mrin);
-            check.CheckClaimants(mrin, claimants[mrin]);
-            for (const Partner& partner : kPartners) check.CheckPartner(mrin, partner);
+        try {
+            for (int32_t mrin = 1; mrin <= run.store.marriages.Count(); ++mrin) {
+                run.Step(mrin);
+                check.CheckClaimants(mrin, claimants[mrin]);
+                for (const Partner& partner : kPartners) check.CheckPartner(mrin, partner);
+            }
+        } catch (const CheckStopped&) {
+            // As for the children.
+            if (check.TakeMended()) RebuildMarriageChains(run.store);
+            throw;
         }
         if (!check.TakeMended()) return;
         RebuildMarriageChains(run.store);

@@ -160,6 +160,39 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
     }
 }
 
+// Whenever the user stops a repair, what the report says was fixed is fixed.
+TEST_F(CheckTest, WhatAStoppedRepairReportsAsFixedIsFixed) {
+    Damage(InMarriage(1, 4), 0);
+    Damage(InMarriage(1, 23), 0);
+    DLLCLOSEDBFILE();
+    const Files damaged = FilesOf(directory);
+    const std::pair<std::string, std::function<bool()>> repairs[] = {
+        {"(MRIN 1) Bad children chain\r\n(FIXED)",
+         [] {
+             return ChildrenOf(1) == std::vector<int32_t>{3, 4, 5};
+         }},
+        {"(MRIN 2) Has dangling husband (RIN 1)\r\n(FIXED)", [] {
+             return MarriagesOf(1) == std::vector<int32_t>{1, 2};
+         }}};
+    std::set<std::string> stoppedAfter;
+    for (int polls = 0;; ++polls) {
+        WriteFiles(directory, damaged);
+        Reopen();
+        host.answers = {Answer::Yes};
+        host.cancelAfterPolls = polls;
+        const bool stopped = Check(true, directory) == 0;
+        host.cancelAfterPolls = -1;
+        const std::string told = platform::FileExists(report) ? ReadFile(report) : "";
+        for (const auto& [finding, isFixed] : repairs) {
+            if (told.find(finding) == std::string::npos) continue;
+            EXPECT_TRUE(isFixed()) << finding << " after " << polls;
+            if (stopped) stoppedAfter.insert(finding);
+        }
+        if (!stopped) break;
+    }
+    EXPECT_EQ(stoppedAfter.size(), std::size(repairs));
+}
+
 TEST_F(CheckTest, AStrayBlockIsQuotedWithoutItsJointBytes) {
     // Lines of 50 or more read as wrapped, so each ends in a joint byte; the fourth's is the
     // block's last byte, and its NUL is in the next block.
