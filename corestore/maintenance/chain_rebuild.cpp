@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -42,22 +43,32 @@ public:
         : next_(std::move(next)), isLive_(std::move(isLive)) {}
 
     // `comesFirst` tells whether one member goes before another.
-    std::vector<int32_t> Order(const std::vector<int32_t>& members, int32_t head,
-                               const std::function<bool(int32_t, int32_t)>& comesFirst) const {
+    Rins Order(const Rins& members, int32_t head,
+               const std::function<bool(int32_t, int32_t)>& comesFirst) const {
         const std::set<int32_t> isMember(members.begin(), members.end());
         std::set<int32_t> taken;
-        std::vector<int32_t> walked;
+        Rins walked;
         for (int32_t n = NextMember(head, isMember); n != 0 && taken.insert(n).second;
              n = NextMember(Next(n), isMember)) {
             walked.push_back(n);
         }
-
-        std::vector<int32_t> others;
-        for (const int32_t n : members) {
-            if (!taken.contains(n)) others.push_back(n);
-        }
+        Rins others;
+        std::ranges::copy_if(members, std::back_inserter(others),
+                             [&](int32_t n) { return !taken.contains(n); });
         std::ranges::sort(others, comesFirst);
-        // Each of the others leads to at most one, and is led to by at most one.
+        std::vector<Rins> runs = RunsOf(others, isMember, taken);
+        std::ranges::stable_sort(runs, comesFirst, [](const Rins& run) { return run.front(); });
+        return Merged(walked, runs, comesFirst);
+    }
+
+private:
+    int32_t Next(int32_t n) const { return next_[n]; }
+
+    // The members that the walk did not meet, in runs that their words still join. Each of them
+    // leads to at most one, and is led to by at most one; a run starts where nothing leads, and
+    // what is left are loops, begun at their first.
+    std::vector<Rins> RunsOf(const Rins& others, const std::set<int32_t>& isMember,
+                             std::set<int32_t>& taken) const {
         std::map<int32_t, int32_t> following;
         std::set<int32_t> led;
         for (const int32_t n : others) {
@@ -66,12 +77,11 @@ public:
                 following[n] = to;
             }
         }
-        // Runs start where nothing leads; what is left are loops, begun at their first.
-        std::vector<std::vector<int32_t>> runs;
+        std::vector<Rins> runs;
         for (const bool loops : {false, true}) {
             for (const int32_t first : others) {
                 if (taken.contains(first) || (!loops && led.contains(first))) continue;
-                std::vector<int32_t>& run = runs.emplace_back();
+                Rins& run = runs.emplace_back();
                 for (int32_t n = first; n != 0 && taken.insert(n).second;) {
                     run.push_back(n);
                     const auto to = following.find(n);
@@ -79,11 +89,15 @@ public:
                 }
             }
         }
-        std::ranges::stable_sort(runs, comesFirst, [](const auto& run) { return run.front(); });
+        return runs;
+    }
 
-        std::vector<int32_t> order;
+    // Each run goes in before the first of the walked members that it comes before.
+    static Rins Merged(const Rins& walked, const std::vector<Rins>& runs,
+                       const std::function<bool(int32_t, int32_t)>& comesFirst) {
+        Rins order;
         auto next = walked.begin();
-        for (const std::vector<int32_t>& run : runs) {
+        for (const Rins& run : runs) {
             for (; next != walked.end() && !comesFirst(run.front(), *next); ++next) {
                 order.push_back(*next);
             }
@@ -92,9 +106,6 @@ public:
         order.insert(order.end(), next, walked.end());
         return order;
     }
-
-private:
-    int32_t Next(int32_t n) const { return next_[n]; }
 
     // The first member that the chain reaches from the word `n`, or 0.
     int32_t NextMember(int32_t n, const std::set<int32_t>& isMember) const {
