@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "corestore/maintenance/chain_rebuild.h"
 #include "corestore/maintenance/checks.h"
 #include "corestore/records/links.h"
 #include "corestore/records/relations.h"
@@ -97,17 +98,22 @@ struct Partner {
 constexpr Partner kPartners[] = {{kHusband, kWife, "husband", "Husband", 'M', 'F', "female"},
                                  {kWife, kHusband, "wife", "Wife", 'F', 'M', "male"}};
 
+// Finds what is wrong with the marriage chains. A repair leaves the chains alone until the round
+// of checks has ended, so that a repair finds what a check finds; only a sex is set at once.
 class PartnerCheck {
 public:
     explicit PartnerCheck(CheckRun& run)
         : run_(run),
           people_(run.store.individuals),
           marriages_(run.store.marriages),
-          visits_(marriages_) {
-        stored_.reserve(marriages_.Count() + 1);
-        for (int32_t mrin = 0; mrin <= marriages_.Count(); ++mrin) {
-            stored_.push_back(mrin == 0 ? MarrFileRecord{} : marriages_[mrin]);
+          visits_(marriages_) {}
+
+    void StartRound() {
+        stored_.assign(1, MarrFileRecord{});
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            stored_.push_back(marriages_[mrin]);
         }
+        toldLinks_.clear();
     }
 
     void CheckClaimants(int32_t mrin, Rins claimants) {
@@ -116,17 +122,19 @@ public:
                    rin == Holder(mrin, kWife);
         });
         if (claimants.empty()) return;
-        if (!ReportRins(run_, "The following RINs are dangling pointers to MRIN", mrin, claimants))
-            return;
-        for (const int32_t rin : claimants) people_.Edit(rin).firstMarriage = 0;
-        mended_ = true;
+        Found(
+            ReportRins(run_, "The following RINs are dangling pointers to MRIN", mrin, claimants));
     }
 
     void CheckPartner(int32_t mrin, const Partner& partner) {
         const int32_t rin = Holder(mrin, partner.role);
         if (rin == 0) return;
         const bool looped = WalkMarriages(rin, partner);
-        if (looped || !visits_.Met(mrin)) return ReportDangling(mrin, rin, partner, looped);
+        if (looped || !visits_.Met(mrin)) {
+            const std::string text = Format("Has dangling %s (RIN %d)%s", partner.name, rin,
+                                            looped ? " (Endless loop)" : "");
+            return Found(run_.ReportError(kMrin, mrin, text));
+        }
         if (people_[rin].status != partner.wrongSex) return;
         const std::string text = Format("%s (RIN %d ) is recorded as a %s", partner.capitalName,
                                         rin, partner.wrongSexName);
@@ -135,10 +143,12 @@ public:
         mended_ = true;
     }
 
-    // Whether something was mended since the last call.
+    // Whether something is to be mended since the last call.
     bool TakeMended() { return std::exchange(mended_, false); }
 
 private:
+    void Found(bool repair) { mended_ = mended_ || repair; }
+
     int32_t Holder(int32_t mrin, Role role) const {
         return marriages_.IsLive(mrin) ? CheckLink(marriages_[mrin].*role.partner, people_) : 0;
     }
@@ -154,8 +164,8 @@ private:
     }
 
     // Returns whether the chain loops. A chain word that leads to a marriage that is not the
-    // person's in this role is put right on the way: past a deleted one the chain ends, past
-    // another's it goes on with the next marriage of the person's own.
+    // person's in this role is reported; past a deleted one the walk ends, past another's it goes
+    // on with the next marriage of the person's own.
     bool WalkMarriages(int32_t rin, const Partner& partner) {
         visits_.StartWalk();
         for (int32_t mrin = FirstMarriage(rin, partner); mrin != 0;) {
@@ -167,7 +177,6 @@ private:
                 continue;
             }
             const bool deleted = !marriages_.IsLive(next);
-            const int32_t own = deleted ? 0 : NextOwn(next, rin, partner);
             const std::string text =
                 deleted ? Format("%s's other marriage pointer points to deleted MRIN %d",
                                  partner.capitalName, next)
@@ -175,19 +184,16 @@ private:
                               "%s's other marriage pointer points to MRIN %d, whose %s is not "
                               "RIN %d",
                               partner.capitalName, next, partner.name, rin);
-            if (ReportLink(mrin, text)) {
-                marriages_.Edit(mrin).*partner.role.next = own;
-                mended_ = true;
-            }
-            mrin = own;
+            // A person's chain is walked once for each of their marriages, and finds the same
+            // fault each time; it is reported once.
+            if (toldLinks_.emplace(mrin, text).second) Found(run_.ReportError(kMrin, mrin, text));
+            mrin = deleted ? 0 : NextOwn(next, rin, partner);
         }
         return false;
     }
 
     // From a marriage that is not the person's, the first one down its chain that is and that
-    // this walk has not met; 0 when the chain ends, loops or reaches a deleted one first. Cutting
-    // the chain short of it would leave that marriage with a partner who is not linked to it. The
-    // chain is followed as it was stored: the other's own walk may have cut it already.
+    // this walk has not met; 0 when the chain ends, loops or reaches a deleted one first.
     int32_t NextOwn(int32_t mrin, int32_t rin, const Partner& partner) {
         for (; mrin != 0 && marriages_.IsLive(mrin) && !visits_.Met(mrin);
              mrin = CheckLink(stored_[mrin].*partner.role.next, marriages_)) {
@@ -197,29 +203,11 @@ private:
         return 0;
     }
 
-    // A check alone walks a person's chain once for each of their marriages, and finds the same
-    // fault each time; it is reported once. A repair mends it the first time.
-    bool ReportLink(int32_t mrin, const std::string& text) {
-        if (!run_.repair && !toldLinks_.emplace(mrin, text).second) return false;
-        return run_.ReportError(kMrin, mrin, text);
-    }
-
-    void ReportDangling(int32_t mrin, int32_t rin, const Partner& partner, bool looped) {
-        const std::string text = Format("Has dangling %s (RIN %d)%s", partner.name, rin,
-                                        looped ? " (Endless loop)" : "");
-        if (!run_.ReportError(kMrin, mrin, text)) return;
-        MarrFileRecord& marriage = marriages_.Edit(mrin);
-        marriage.*partner.role.partner = 0;
-        marriage.*partner.role.next = 0;
-        if (looped) people_.Edit(rin).firstMarriage = 0;
-        mended_ = true;
-    }
-
     CheckRun& run_;
     RecordFile<IndivFileRecord>& people_;
     RecordFile<MarrFileRecord>& marriages_;
     Visits visits_;
-    std::vector<MarrFileRecord> stored_;  // As the check found them.
+    std::vector<MarrFileRecord> stored_;  // As the round found them.
     std::set<std::pair<int32_t, std::string>> toldLinks_;
     bool mended_ = false;
 };
@@ -230,42 +218,54 @@ void CheckChildChains(CheckRun& run) {
     RecordStore& store = run.store;
     const std::vector<Rins> claimants = ClaimantsOf(run, &IndivFileRecord::parents);
     Visits visits(store.individuals);
-    for (int32_t mrin = 1; mrin <= store.marriages.Count(); ++mrin) {
-        run.Step(mrin);
-        const Rins& children = claimants[mrin];
-        const std::vector<std::string> problems = ChildProblems(store, mrin, children, visits);
-        if (problems.empty()) continue;
-        for (const std::string& problem : problems) run.ReportError(kMrin, mrin, problem);
-        if (!children.empty()) {
-            ReportRins(run, "The following RINs have a parents marriage pointer to MRIN", mrin,
-                       children);
+    bool broken = false;
+    // What was found is repaired even when the user stops the check part way, for the report
+    // says so of it.
+    const auto repairFound = [&] {
+        if (broken && run.repair) RebuildChildChains(store);
+    };
+    try {
+        for (int32_t mrin = 1; mrin <= store.marriages.Count(); ++mrin) {
+            run.Step(mrin);
+            const Rins& children = claimants[mrin];
+            const std::vector<std::string> problems = ChildProblems(store, mrin, children, visits);
+            if (problems.empty()) continue;
+            broken = true;
+            for (const std::string& problem : problems) run.ReportError(kMrin, mrin, problem);
+            if (!children.empty()) {
+                ReportRins(run, "The following RINs have a parents marriage pointer to MRIN", mrin,
+                           children);
+            }
         }
-        if (!run.repair) continue;
-        store.marriages.Edit(mrin).youngestChild = 0;
-        for (const int32_t child : children) {
-            store.individuals.Edit(child).parents = 0;
-            store.individuals.Edit(child).olderSibling = 0;
-        }
+    } catch (const CheckStopped&) {
+        repairFound();
+        throw;
     }
+    repairFound();
 }
 
-// A mend changes the chains that other marriages are walked along, before or after it. The
-// marriages are checked again until a round mends nothing, so that a second run finds nothing.
-// Husband and wife words are only ever cleared. Every other mend, with the same husbands and
-// wives, clears a first-marriage word or a chain word that leads to a deleted marriage, or leads
-// a chain word that names a marriage not its holder's to one that is, and so leaves fewer such
-// words; or it sets a sex. Only a person whose first marriage is not theirs is walked in both
-// roles, and that link is cleared in the same round, so the rounds end.
+// A repair rebuilds the chains once the marriages have all been checked, and the marriages are
+// checked again, so that a second run finds nothing. The rebuilt chains hold no fault but a sex
+// that the first marriage contradicts, which the next round sets; the third finds nothing.
 void CheckMarriageChains(CheckRun& run) {
     PartnerCheck check(run);
-    do {
+    for (int round = 0; round < 3; ++round) {
+        check.StartRound();
         const std::vector<Rins> claimants = ClaimantsOf(run, &IndivFileRecord::firstMarriage);
-        for (int32_t mrin = 1; mrin <= run.store.marriages.Count(); ++mrin) {
-            run.Step(mrin);
-            check.CheckClaimants(mrin, claimants[mrin]);
-            for (const Partner& partner : kPartners) check.CheckPartner(mrin, partner);
+        try {
+            for (int32_t mrin = 1; mrin <= run.store.marriages.Count(); ++mrin) {
+                run.Step(mrin);
+                check.CheckClaimants(mrin, claimants[mrin]);
+                for (const Partner& partner : kPartners) check.CheckPartner(mrin, partner);
+            }
+        } catch (const CheckStopped&) {
+            // As for the children.
+            if (check.TakeMended()) RebuildMarriageChains(run.store);
+            throw;
         }
-    } while (check.TakeMended());
+        if (!check.TakeMended()) return;
+        RebuildMarriageChains(run.store);
+    }
 }
 
 }  // namespace korveld

@@ -15,7 +15,7 @@ Role RoleBySex(const IndivFileRecord& person) {
 // The role that the person's marriages really give, which a wrong or unknown sex would hide.
 Role RoleHeld(const RecordStore& store, int32_t rin) {
     const IndivFileRecord& person = store.individuals[rin];
-    if (person.firstMarriage == 0) return RoleBySex(person);
+    if (!store.marriages.IsLive(person.firstMarriage)) return RoleBySex(person);
     const MarrFileRecord& first = store.marriages[person.firstMarriage];
     if (first.husband == rin) return kHusband;
     return first.wife == rin ? kWife : RoleBySex(person);
@@ -82,7 +82,7 @@ int32_t Rechain(RecordFile<Record>& file, const std::vector<int32_t>& members, W
 }  // namespace
 
 std::vector<int32_t> MarriageChain(const RecordStore& store, int32_t rin) {
-    return ChainInRole(store, rin, RoleBySex(store.individuals[rin]));
+    return ChainInRole(store, rin, RoleHeld(store, rin));
 }
 
 std::vector<int32_t> ChildChain(const RecordStore& store, int32_t mrin) {

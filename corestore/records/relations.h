@@ -18,6 +18,8 @@ struct Role {
 inline constexpr Role kHusband = {&MarrFileRecord::husband, &MarrFileRecord::husbandsNext};
 inline constexpr Role kWife = {&MarrFileRecord::wife, &MarrFileRecord::wifesNext};
 
+// Followed through the words of the role that the first marriage gives the person, whatever
+// their sex says.
 std::vector<int32_t> MarriageChain(const RecordStore& store, int32_t rin);
 // Youngest first.
 std::vector<int32_t> ChildChain(const RecordStore& store, int32_t mrin);

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <random>
+#include <set>
+#include <tuple>
 
 #include "bench/sample/family.h"
 #include "tests/corestore/records/store_test.h"
@@ -37,7 +39,10 @@ protected:
 
 TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
     const std::string children = "The following RINs have a parents marriage pointer to MRIN 1:\n";
-    const auto childless = [] { return ChildrenOf(1).empty() && !DLLHASPARENTS(3); };
+    // What the rest of the chain still says is kept.
+    const auto keepsChildren = [] {
+        return ChildrenOf(1) == std::vector<int32_t>{3, 4, 5} && ParentsOf(3).mrin == 1;
+    };
     const auto reusesBoth = [] {
         return DLLADDRECORD(STORE_INDIV) + DLLADDRECORD(STORE_INDIV) == 15;
     };
@@ -71,15 +76,18 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
          2,
          {"NAMES: GEORGE is not less than GEORGE"},
          [] { return DLLSETNAME("Eve", 0) != 0; }},
-        {InMarriage(1, 4), 0, {"(MRIN 1) Bad children chain", children + "3  4  5  "}, childless},
+        {InMarriage(1, 4),
+         0,
+         {"(MRIN 1) Bad children chain", children + "3  4  5  "},
+         keepsChildren},
         {InIndividual(3, 74),
          5,
          {"(MRIN 1) Bad children chain: Endless loop", children + "3  4  5  "},
-         childless},
+         keepsChildren},
         {InIndividual(3, 78),
          0,
          {"(MRIN 1) Bad children chain: Dangling child (RIN 3)", children + "4  5  "},
-         childless},
+         keepsChildren},
         {InMarriage(2, 4),
          7,
          {"(MRIN 2) Bad children chain: Chain contains a deleted individual (RIN 7)"},
@@ -96,11 +104,13 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
         {InMarriage(1, 23),
          0,
          {"(MRIN 2) Has dangling husband (RIN 1)"},
-         [] { return CoupleOf(2).husband == 0; }},
+         [] {
+             return MarriagesOf(1) == std::vector<int32_t>{1, 2};
+         }},
         {InMarriage(1, 25),
          1,
          {"(MRIN 1) Has dangling wife (RIN 2) (Endless loop)"},
-         [] { return MarriagesOf(2).empty(); }},
+         [] { return MarriagesOf(2) == std::vector<int32_t>{1}; }},
         {InMarriage(2, 25),
          3,
          {"(MRIN 2) Wife's other marriage pointer points to deleted MRIN 3"},
@@ -148,6 +158,39 @@ TEST_F(CheckTest, EachDamageHasItsFindingAndItsRepair) {
         EXPECT_THAT(CheckDatabase(), IsEmpty());
         EXPECT_TRUE(c.afterRepair());
     }
+}
+
+// Whenever the user stops a repair, what the report says was fixed is fixed.
+TEST_F(CheckTest, WhatAStoppedRepairReportsAsFixedIsFixed) {
+    Damage(InMarriage(1, 4), 0);
+    Damage(InMarriage(1, 23), 0);
+    DLLCLOSEDBFILE();
+    const Files damaged = FilesOf(directory);
+    const std::pair<std::string, std::function<bool()>> repairs[] = {
+        {"(MRIN 1) Bad children chain\r\n(FIXED)",
+         [] {
+             return ChildrenOf(1) == std::vector<int32_t>{3, 4, 5};
+         }},
+        {"(MRIN 2) Has dangling husband (RIN 1)\r\n(FIXED)", [] {
+             return MarriagesOf(1) == std::vector<int32_t>{1, 2};
+         }}};
+    std::set<std::string> stoppedAfter;
+    for (int polls = 0;; ++polls) {
+        WriteFiles(directory, damaged);
+        Reopen();
+        host.answers = {Answer::Yes};
+        host.cancelAfterPolls = polls;
+        const bool stopped = Check(true, directory) == 0;
+        host.cancelAfterPolls = -1;
+        const std::string told = platform::FileExists(report) ? ReadFile(report) : "";
+        for (const auto& [finding, isFixed] : repairs) {
+            if (told.find(finding) == std::string::npos) continue;
+            EXPECT_TRUE(isFixed()) << finding << " after " << polls;
+            if (stopped) stoppedAfter.insert(finding);
+        }
+        if (!stopped) break;
+    }
+    EXPECT_EQ(stoppedAfter.size(), std::size(repairs));
 }
 
 TEST_F(CheckTest, AStrayBlockIsQuotedWithoutItsJointBytes) {
@@ -355,22 +398,35 @@ TEST_F(CheckTest, TheNamesRebuildIsAllOrNothing) {
     EXPECT_EQ(outcomes.size(), 2u);
 }
 
-using MendTest = StoreTest;
+class MendTest : public StoreTest {
+protected:
+    // Damages one word of the closed database's files and repairs them once; a second run
+    // finds nothing.
+    void RepairOnce(const Files& sound, WordAt place, int word) {
+        WriteFiles(directory, sound);
+        PatchWord(DatabaseFile(place.file), place.offset, word);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
+        EXPECT_THAT(CheckDatabase(true), IsEmpty());
+    }
+};
 
-// A mend that cuts one link can leave another marriage wrong, before or after it in the file.
+// Two faults that lead into each other's chains are mended together, and a repair finds what a
+// check finds.
 TEST_F(MendTest, OneRepairLeavesNothingForASecond) {
     for (const char sex : "MMF"s) AddPerson("Paul", "Lee", sex);
     AddMarriage(1, 0);
     AddMarriage(2, 3);
     Damage(InIndividual(1, 76), 2);
     Damage(InMarriage(2, 23), 1);
-    EXPECT_THAT(
-        CheckDatabase(true),
-        ElementsAre("The following RINs are dangling pointers to MRIN 2:\n1  \n(FIXED)",
-                    "(MRIN 2) Husband's other marriage pointer points to MRIN 1, whose husband is "
-                    "not RIN 2\n(FIXED)",
-                    "(MRIN 1) Has dangling husband (RIN 1)\n(FIXED)"));
+    const Findings findings = {
+        "The following RINs are dangling pointers to MRIN 2:\n1  ",
+        "(MRIN 2) Husband's other marriage pointer points to MRIN 1, whose husband is not RIN 2"};
+    EXPECT_EQ(CheckDatabase(), findings);
+    EXPECT_THAT(CheckDatabase(true),
+                ElementsAre(findings[0] + "\n(FIXED)", findings[1] + "\n(FIXED)"));
     EXPECT_THAT(CheckDatabase(true), IsEmpty());
+    EXPECT_THAT(MarriagesOf(1), ElementsAre(1));
     EXPECT_THAT(MarriagesOf(2), ElementsAre(2));
 }
 
@@ -425,10 +481,92 @@ TEST_F(MendTest, AChainLeavesOutTheMarriagesOfOthers) {
     }
 }
 
+// The children that the chain still leads through keep their order, and the others go in by
+// their birth dates. A child that the chain reaches gets its marriage back.
+TEST_F(MendTest, AChildChainIsRebuiltFromWhatIsLeft) {
+    // Marriage 1 of 1 and 2 has children 3 to 7, born two years apart, which the user put in the
+    // order 4, 3, 5, 6, 7. Marriage 2 of 8 and 9 has 10 and 11; 12 has no parents.
+    for (const char sex : "MF"s) AddPerson("Paul", "Lee", sex);
+    for (int year = 1900; year < 1910; year += 2) AddPerson("Ann", "Lee", 'F', year);
+    for (const char sex : "MFFF"s) AddPerson("Paul", "Fox", sex, 1930);
+    AddPerson("Ann", "Cole", 'F', 1905);
+    const int32_t order[] = {4, 3, 5, 6, 7};
+    ASSERT_EQ(DLLSETORDER(AddMarriage(1, 2, {3, 4, 5, 6, 7}), order, REL_CHILDREN, 5), 1);
+    AddMarriage(8, 9, {10, 11});
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    const std::vector<int32_t> kept = {4, 3, 5, 6, 7};
+    const struct {
+        WordAt place;
+        int word;
+        std::vector<int32_t> children;
+    } cases[] = {
+        {InIndividual(6, 74), 10, kept},  // Into the other marriage's chain.
+        {InIndividual(6, 74), 6, kept},   // A loop.
+        {InMarriage(1, 4), 0, kept},      // No youngest child.
+        {InMarriage(1, 4), 99, kept},     // Out of range.
+        {InIndividual(7, 78), 0, kept},   // The youngest without parents.
+        {InIndividual(5, 78), 99, kept},  // Out of range.
+        {InIndividual(12, 78), 1, {4, 3, 5, 12, 6, 7}},
+        {InIndividual(6, 78), 2, {4, 3, 5, 7}},  // Of the other marriage now.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
+        EXPECT_EQ(ChildrenOf(1), c.children);
+        // The one who claims the other marriage is the oldest there.
+        const std::vector<int32_t> others =
+            c.word == 2 ? std::vector<int32_t>{6, 10, 11} : std::vector<int32_t>{10, 11};
+        EXPECT_EQ(ChildrenOf(2), others);
+        DLLCLOSEDBFILE();
+    }
+}
+
+// A marriage that names a person is on their chain afterwards. Where a marriage names one person
+// while another's chain reaches it, it keeps the one it names, and the other's chain goes on past
+// it.
+TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
+    // Adam (1) married Eve (4) and then Fay (5); Bram (2) married Cora (3) and then Dora (6).
+    for (const char sex : "MMFFFF"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 4);
+    AddMarriage(2, 3);
+    AddMarriage(1, 5);
+    AddMarriage(2, 6);
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    using Numbers = std::vector<int32_t>;
+    const struct {
+        WordAt place;
+        int word;
+        Numbers adams, brams;
+    } cases[] = {
+        {InIndividual(1, 76), 2, {1, 3}, {2, 4}},  // Bram's and Cora's.
+        {InIndividual(1, 76), 0, {1, 3}, {2, 4}},
+        {InIndividual(1, 76), 3, {1, 3}, {2, 4}},  // His second.
+        {InMarriage(1, 23), 0, {1, 3}, {2, 4}},
+        {InMarriage(1, 23), 1, {1, 3}, {2, 4}},  // A loop.
+        {InMarriage(1, 23), 4, {1, 3}, {2, 4}},  // Into Bram's chain.
+        {InMarriage(1, 0), 0, {1, 3}, {2, 4}},
+        {InMarriage(1, 0), 99, {1, 3}, {2, 4}},
+        {InMarriage(1, 0), 4, {1, 3}, {2, 4}},  // Eve is no husband.
+        {InMarriage(1, 0), 2, {3}, {1, 2, 4}},  // Bram's now.
+        {InMarriage(1, 2), 0, {1, 3}, {2, 4}},
+        {InIndividual(4, 76), 0, {1, 3}, {2, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
+        EXPECT_EQ(MarriagesOf(1), c.adams);
+        EXPECT_EQ(MarriagesOf(2), c.brams);
+        for (const int32_t wife : {3, 4, 5, 6}) EXPECT_EQ(MarriagesOf(wife).size(), 1u) << wife;
+        DLLCLOSEDBFILE();
+    }
+}
+
 class RandomDamageTest : public StoreTest {
 protected:
-    RandomDamageTest() {
-        BuildFamily({{90, 36, 30}});
+    explicit RandomDamageTest(FamilySize size = {90, 36, 30}) {
+        BuildFamily({size});
         for (const int32_t rin : {88, 89}) {
             DLLUNLINKRIN(rin, STORE_INDIV);
             DLLDELETERECORD(rin, STORE_INDIV);
@@ -517,6 +655,142 @@ TEST_F(RandomDamageTest, DamagedLinksCostNobodyTheirFacts) {
         ASSERT_THAT(ForeignMarriages(), IsEmpty()) << round;
         ASSERT_EQ(Facts(), facts) << round;
         ASSERT_THAT(host.TakeTexts(), IsEmpty()) << round;
+    }
+}
+
+// The links that a database's files hold, read from their bytes. A link is a child with the
+// marriage that the child's word names and whose chain reaches the child, or a partner with a
+// marriage that names them and that their own chain of that role reaches.
+class LinkCensus {
+public:
+    using Link = std::tuple<char, int32_t, int32_t>;  // 'c', 'h' or 'w'; RIN; MRIN.
+    using Set = std::set<Link>;
+
+    explicit LinkCensus(const Files& files) {
+        const std::string& people = files.at("indiv2.dat");
+        const std::string& marriages = files.at("marr2.dat");
+        for (int32_t mrin = 1; mrin <= Count(marriages, 28); ++mrin) {
+            if (!Live(marriages, 28, mrin)) continue;
+            for (const int32_t rin : Reached(people, 92, Word(marriages, 28 * mrin + 4), 74)) {
+                reached.insert({'c', rin, mrin});
+            }
+            for (const auto& [role, offset] : {std::pair{'h', 0}, {'w', 2}}) {
+                const int32_t rin = Word(marriages, 28 * mrin + offset);
+                if (Live(people, 92, rin)) named.insert({role, rin, mrin});
+            }
+        }
+        for (int32_t rin = 1; rin <= Count(people, 92); ++rin) {
+            if (!Live(people, 92, rin)) continue;
+            const int32_t parents = Word(people, 92 * rin + 78);
+            if (Live(marriages, 28, parents)) named.insert({'c', rin, parents});
+            for (const auto& [role, offset] : {std::pair{'h', 23}, {'w', 25}}) {
+                for (const int32_t mrin :
+                     Reached(marriages, 28, Word(people, 92 * rin + 76), offset)) {
+                    reached.insert({role, rin, mrin});
+                }
+            }
+        }
+        std::ranges::set_intersection(named, reached, std::inserter(links, links.end()));
+    }
+
+    Set named;    // By the child's or the marriage's own word.
+    Set reached;  // By a chain.
+    Set links;    // Both.
+
+private:
+    static int32_t Word(const std::string& bytes, size_t offset) {
+        return offset + 1 < bytes.size() ? uint8_t(bytes[offset]) | uint8_t(bytes[offset + 1]) << 8
+                                         : 0;
+    }
+    static int32_t Count(const std::string& bytes, size_t size) {
+        return static_cast<int32_t>(bytes.size() / size) - 1;
+    }
+    static bool Live(const std::string& bytes, size_t size, int32_t n) {
+        const size_t status = size == 92 ? 10 : 27;
+        return n >= 1 && n <= Count(bytes, size) && bytes[size * n + status] != 'D';
+    }
+    // Every live record that the chain leads to, up to where it ends or closes.
+    static std::vector<int32_t> Reached(const std::string& bytes, size_t size, int32_t n,
+                                        size_t next) {
+        std::vector<int32_t> reached;
+        for (; Live(bytes, size, n) && std::ranges::find(reached, n) == reached.end();
+             n = Word(bytes, size * n + next)) {
+            reached.push_back(n);
+        }
+        return reached;
+    }
+};
+
+// More marriages than people to marry, so that some marry again.
+class RemarriedDamageTest : public RandomDamageTest {
+protected:
+    RemarriedDamageTest() : RandomDamageTest({120, 60, 20}) {}
+};
+
+// Each link word of every kind, made 0, out of range, or another record that is there.
+TEST_F(RemarriedDamageTest, ARepairKeepsEveryLinkThatTheRestOfTheFilesHold) {
+    const LinkCensus before(sound);
+    const auto [people, marriages] = [&] {
+        std::array<std::vector<int32_t>, 2> live;
+        for (const auto& [role, rin, mrin] : before.links) {
+            live[0].push_back(rin);
+            live[1].push_back(mrin);
+        }
+        for (auto& numbers : live) {
+            std::ranges::sort(numbers);
+            numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+        }
+        return std::pair(live[0], live[1]);
+    }();
+    std::map<int32_t, int> marriagesOf;
+    for (const auto& [role, rin, mrin] : before.links) marriagesOf[rin] += role != 'c';
+    ASSERT_GE(std::ranges::count_if(marriagesOf, [](const auto& p) { return p.second > 1; }), 3);
+
+    const struct {
+        bool ofPerson;
+        int offset;
+    } words[] = {{true, 74}, {true, 76}, {true, 78},  {false, 0},
+                 {false, 2}, {false, 4}, {false, 23}, {false, 25}};
+    const int32_t beyond[] = {DLLGETMAXRECORDCOUNT(STORE_INDIV) + 7,
+                              DLLGETMAXRECORDCOUNT(STORE_MARR) + 7};
+    for (int round = 0; round < Rounds(4); ++round) {
+        for (const auto& word : words) {
+            const std::vector<int32_t>& owners = word.ofPerson ? people : marriages;
+            const int32_t owner = owners[Below(owners.size())];
+            const WordAt place =
+                word.ofPerson ? InIndividual(owner, word.offset) : InMarriage(owner, word.offset);
+            const bool toPerson = word.ofPerson ? word.offset == 74 : word.offset <= 4;
+            const std::vector<int32_t>& targets = toPerson ? people : marriages;
+            for (const int32_t value :
+                 {0, beyond[toPerson ? 0 : 1], targets[Below(targets.size())]}) {
+                Files damaged = sound;
+                damaged[place.file][place.offset] = static_cast<char>(value);
+                damaged[place.file][place.offset + 1] = static_cast<char>(value >> 8);
+                const LinkCensus held(damaged);
+                ASSERT_NO_FATAL_FAILURE(RepairUntilClean(damaged));
+                DLLCLOSEDBFILE();
+                const LinkCensus after(FilesOf(directory));
+                // Only a word that now leads elsewhere may cost its own record a link.
+                const bool elsewhere = value != 0 && value < beyond[toPerson ? 0 : 1];
+                const auto isOwn = [&](const LinkCensus::Link& link) {
+                    return elsewhere &&
+                           (word.ofPerson ? std::get<1>(link) : std::get<2>(link)) == owner;
+                };
+                LinkCensus::Set lost, added;
+                std::ranges::set_difference(before.links, after.links,
+                                            std::inserter(lost, lost.end()));
+                std::ranges::set_difference(after.links, before.links,
+                                            std::inserter(added, added.end()));
+                const auto wasHalfHeld = [&](const LinkCensus::Link& link) {
+                    return held.named.contains(link) || held.reached.contains(link);
+                };
+                const auto told = testing::Message() << "word " << place.offset << " of " << owner
+                                                     << " made " << value;
+                EXPECT_TRUE(std::ranges::all_of(lost, isOwn)) << told;
+                EXPECT_TRUE(std::ranges::all_of(added, wasHalfHeld)) << told;
+                ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+            }
+        }
     }
 }
 

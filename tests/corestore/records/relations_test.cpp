@@ -49,6 +49,27 @@ TEST_F(RelationsTest, NoLinkMakesALoopOrCrossesChains) {
     EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
+// Somebody of unknown sex is followed through the words of the place that their marriages give
+// them, in every list of their marriages and by Check/Repair.
+TEST_F(RelationsTest, UnknownSexIsFollowedByThePlaceInTheMarriage) {
+    const int32_t husband = AddPerson("Lee", "Cole", ' ');
+    const int32_t first = AddMarriage(husband, woman);
+    const int32_t second = AddMarriage(husband, y);
+    const int32_t hers = AddMarriage(man, woman);
+    EXPECT_THAT(MarriagesOf(husband), ElementsAre(first, second));
+    EXPECT_THAT(MarriagesOf(woman), ElementsAre(first, hers));
+    EXPECT_EQ(DLLHASCHILDREN(husband, STORE_INDIV), 0);
+    AddChild(second, x);
+    EXPECT_EQ(DLLHASCHILDREN(husband, STORE_INDIV), 1);
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+
+    Damage(InIndividual(husband, 76), 0);
+    EXPECT_THAT(CheckDatabase(true), ElementsAre("(MRIN 1) Has dangling husband (RIN 6)\n(FIXED)",
+                                                 "(MRIN 2) Has dangling husband (RIN 6)\n(FIXED)"));
+    EXPECT_THAT(MarriagesOf(husband), ElementsAre(first, second));
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
+}
+
 TEST_F(RelationsTest, NobodyBecomesTheirOwnParentChildOrSpouse) {
     const int32_t family = AddMarriage(man, woman, {x});
     const Files before = FilesOf(directory);

@@ -1,0 +1,322 @@
+// A repair rebuilds a broken chain from what the records still say, rather than cut it where it
+// breaks.
+#include "corestore/maintenance/chain_rebuild.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "corestore/records/links.h"
+#include "corestore/records/relations.h"
+
+namespace korveld {
+namespace {
+
+using Rins = std::vector<int32_t>;
+
+// Where a record goes among the others of a rebuilt chain: by the date of its event, and by its
+// number where there is no date.
+struct Place {
+    bool undated;
+    uint32_t date;
+    int32_t number;
+
+    auto operator<=>(const Place&) const = default;
+};
+
+Place PlaceOf(const StoredEvent& event, int32_t number) {
+    const uint8_t* bytes = event.date.date.bytes;
+    // Year, month and day, without the qualifier.
+    const uint32_t date = (uint32_t{bytes[0]} << 16 | uint32_t{bytes[1]} << 8 | bytes[2]) >> 2;
+    return {date >> 10 == 0, date, number};
+}
+
+// Puts the members of a chain in order. Those that the chain still leads through from its head
+// keep that order, and so do those that their own words still join to one another; each run of
+// the others goes in where the place of its first says. The walks follow the words as the check
+// found them, pass over records that are not members, and end where the chain ends or closes.
+class ChainOrder {
+public:
+    ChainOrder(std::vector<int32_t> next, std::function<bool(int32_t)> isLive)
+        : next_(std::move(next)), isLive_(std::move(isLive)) {}
+
+    // `comesFirst` tells whether one member goes before another.
+    Rins Order(const Rins& members, int32_t head,
+               const std::function<bool(int32_t, int32_t)>& comesFirst) const {
+        const std::set<int32_t> isMember(members.begin(), members.end());
+        std::set<int32_t> taken;
+        Rins walked;
+        for (int32_t n = NextMember(head, isMember); n != 0 && taken.insert(n).second;
+             n = NextMember(Next(n), isMember)) {
+            walked.push_back(n);
+        }
+        Rins others;
+        std::ranges::copy_if(members, std::back_inserter(others),
+                             [&](int32_t n) { return !taken.contains(n); });
+        std::ranges::sort(others, comesFirst);
+        std::vector<Rins> runs = RunsOf(others, isMember, taken);
+        std::ranges::stable_sort(runs, comesFirst, [](const Rins& run) { return run.front(); });
+        return Merged(walked, runs, comesFirst);
+    }
+
+private:
+    int32_t Next(int32_t n) const { return next_[n]; }
+
+    // The members that the walk did not meet, in runs that their words still join. Each of them
+    // leads to at most one, and is led to by at most one; a run starts where nothing leads, and
+    // what is left are loops, begun at their first.
+    std::vector<Rins> RunsOf(const Rins& others, const std::set<int32_t>& isMember,
+                             std::set<int32_t>& taken) const {
+        std::map<int32_t, int32_t> following;
+        std::set<int32_t> led;
+        for (const int32_t n : others) {
+            const int32_t to = NextMember(Next(n), isMember);
+            if (to != 0 && to != n && !taken.contains(to) && led.insert(to).second) {
+                following[n] = to;
+            }
+        }
+        std::vector<Rins> runs;
+        for (const bool loops : {false, true}) {
+            for (const int32_t first : others) {
+                if (taken.contains(first) || (!loops && led.contains(first))) continue;
+                Rins& run = runs.emplace_back();
+                for (int32_t n = first; n != 0 && taken.insert(n).second;) {
+                    run.push_back(n);
+                    const auto to = following.find(n);
+                    n = to == following.end() ? 0 : to->second;
+                }
+            }
+        }
+        return runs;
+    }
+
+    // Each run goes in before the first of the walked members that it comes before.
+    static Rins Merged(const Rins& walked, const std::vector<Rins>& runs,
+                       const std::function<bool(int32_t, int32_t)>& comesFirst) {
+        Rins order;
+        auto next = walked.begin();
+        for (const Rins& run : runs) {
+            for (; next != walked.end() && !comesFirst(run.front(), *next); ++next) {
+                order.push_back(*next);
+            }
+            order.insert(order.end(), run.begin(), run.end());
+        }
+        order.insert(order.end(), next, walked.end());
+        return order;
+    }
+
+    // The first member that the chain reaches from the word `n`, or 0.
+    int32_t NextMember(int32_t n, const std::set<int32_t>& isMember) const {
+        std::set<int32_t> passed;
+        for (; n != 0 && isLive_(n) && !isMember.contains(n) && passed.insert(n).second;) {
+            n = Next(n);
+        }
+        return n != 0 && isMember.contains(n) ? n : 0;
+    }
+
+    std::vector<int32_t> next_;
+    std::function<bool(int32_t)> isLive_;
+};
+
+template <typename Record>
+void SetWord(RecordFile<Record>& file, int32_t n, Word Record::*word, int32_t value) {
+    if (file[n].*word != value) file.Edit(n).*word = value;
+}
+
+// First the places that nobody can hold are emptied, then the chains take back the empty places
+// that they reach, and then each person's chain is laid anew through the marriages that name them.
+class MarriageChainRebuild {
+public:
+    explicit MarriageChainRebuild(RecordStore& store)
+        : people_(store.individuals), marriages_(store.marriages) {
+        stored_.assign(1, MarrFileRecord{});
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            stored_.push_back(marriages_[mrin]);
+        }
+        firsts_.assign(people_.Count() + 1, 0);
+        roles_.assign(people_.Count() + 1, kHusband);
+        firstNamed_.assign(people_.Count() + 1, kHusband);
+        for (int32_t mrin = marriages_.Count(); mrin >= 1; --mrin) {
+            for (const Role role : {kWife, kHusband}) {
+                const int32_t rin = CheckLink(marriages_[mrin].*role.partner, people_);
+                if (rin != 0 && marriages_.IsLive(mrin)) firstNamed_[rin] = role;
+            }
+        }
+        for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+            if (!people_.IsLive(rin)) continue;
+            firsts_[rin] = CheckLink(people_[rin].firstMarriage, marriages_);
+            roles_[rin] = RoleOf(rin);
+        }
+    }
+
+    void Run() {
+        for (const Role role : {kHusband, kWife}) Vacate(role);
+        for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+            if (people_.IsLive(rin)) GiveBack(rin);
+        }
+        std::vector<Rins> marriagesOf(people_.Count() + 1);
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            for (const Role role : {kHusband, kWife}) {
+                if (const int32_t rin = Partner(mrin, role)) marriagesOf[rin].push_back(mrin);
+            }
+        }
+        for (const Role role : {kHusband, kWife}) {
+            const ChainOrder chains(NextWords(role),
+                                    [&](int32_t n) { return marriages_.IsLive(n); });
+            for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+                if (!people_.IsLive(rin) || roles_[rin].next != role.next) continue;
+                const int32_t head = MayStart(rin) ? firsts_[rin] : 0;
+                Chain(rin, chains.Order(marriagesOf[rin], head, weddedFirst_), role);
+            }
+        }
+        // A place left empty leads nowhere.
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            for (const Role role : {kHusband, kWife}) {
+                if (marriages_.IsLive(mrin) && marriages_[mrin].*role.partner == 0) {
+                    SetWord(marriages_, mrin, role.next, 0);
+                }
+            }
+        }
+    }
+
+private:
+    bool Names(int32_t mrin, int32_t rin, Role role) const {
+        return marriages_.IsLive(mrin) && marriages_[mrin].*role.partner == rin;
+    }
+
+    // Given by the first marriage, when it names them in one role; else by their sex; else, for
+    // somebody of unknown sex, by the first marriage that names them.
+    Role RoleOf(int32_t rin) const {
+        const char sex = people_[rin].status;
+        const int32_t first = firsts_[rin];
+        const bool husband = Names(first, rin, kHusband);
+        if (husband != Names(first, rin, kWife)) return husband ? kHusband : kWife;
+        if (sex == 'M' || sex == 'F' || husband) return sex == 'F' ? kWife : kHusband;
+        return firstNamed_[rin];
+    }
+
+    // The live person who holds the place, or 0.
+    int32_t Partner(int32_t mrin, Role role) const {
+        if (!marriages_.IsLive(mrin)) return 0;
+        const int32_t rin = marriages_[mrin].*role.partner;
+        return rin != 0 && roles_[rin].next == role.next ? rin : 0;
+    }
+
+    // Empties each place whose word names nobody who can hold it.
+    void Vacate(Role role) {
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            if (!marriages_.IsLive(mrin)) continue;
+            const int32_t rin = CheckLink(marriages_[mrin].*role.partner, people_);
+            if (!people_.IsLive(rin) || roles_[rin].next != role.next) {
+                SetWord(marriages_, mrin, role.partner, 0);
+            }
+        }
+    }
+
+    bool MayStart(int32_t rin) const {
+        const int32_t first = firsts_[rin];
+        return Names(first, rin, roles_[rin]) || Names(first, 0, roles_[rin]);
+    }
+
+    // Walks the person's chain as it was found, and takes back each empty place that it reaches.
+    void GiveBack(int32_t rin) {
+        if (!MayStart(rin)) return;
+        const Role role = roles_[rin];
+        const Role other = role.next == kHusband.next ? kWife : kHusband;
+        std::set<int32_t> walked;
+        for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;
+             mrin = CheckLink(stored_[mrin].*role.next, marriages_)) {
+            if (Names(mrin, rin, role)) continue;
+            if (!Names(mrin, 0, role)) return;
+            if (marriages_[mrin].*other.partner != rin) marriages_.Edit(mrin).*role.partner = rin;
+        }
+    }
+
+    std::vector<int32_t> NextWords(Role role) const {
+        std::vector<int32_t> next(stored_.size());
+        for (size_t mrin = 1; mrin < stored_.size(); ++mrin) {
+            next[mrin] = CheckLink(stored_[mrin].*role.next, marriages_);
+        }
+        return next;
+    }
+
+    void Chain(int32_t rin, const Rins& order, Role role) {
+        SetWord(people_, rin, &IndivFileRecord::firstMarriage, order.empty() ? 0 : order.front());
+        for (size_t at = 0; at < order.size(); ++at) {
+            SetWord(marriages_, order[at], role.next, at + 1 < order.size() ? order[at + 1] : 0);
+        }
+    }
+
+    RecordFile<IndivFileRecord>& people_;
+    RecordFile<MarrFileRecord>& marriages_;
+    std::vector<MarrFileRecord> stored_;  // As the check found them.
+    std::vector<int32_t> firsts_;
+    std::vector<Role> roles_;
+    std::vector<Role> firstNamed_;  // The place in the first marriage that names them.
+    std::function<bool(int32_t, int32_t)> weddedFirst_ = [this](int32_t a, int32_t b) {
+        return PlaceOf(marriages_[a].marriage, a) < PlaceOf(marriages_[b].marriage, b);
+    };
+};
+
+}  // namespace
+
+void RebuildChildChains(RecordStore& store) {
+    RecordFile<IndivFileRecord>& people = store.individuals;
+    const RecordFile<MarrFileRecord>& marriages = store.marriages;
+    const auto isLive = [&](int32_t rin) { return people.IsLive(rin); };
+    const auto parentsOf = [&](int32_t rin) {
+        const int32_t mrin = CheckLink(people[rin].parents, marriages);
+        return marriages.IsLive(mrin) ? mrin : 0;
+    };
+    std::vector<int32_t> olderSiblings(people.Count() + 1);
+    for (int32_t rin = 1; rin <= people.Count(); ++rin) {
+        if (isLive(rin)) olderSiblings[rin] = CheckLink(people[rin].olderSibling, people);
+    }
+
+    for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
+        if (!marriages.IsLive(mrin)) continue;
+        const MarrFileRecord& marriage = marriages[mrin];
+        std::set<int32_t> walked;
+        for (int32_t rin = CheckLink(marriage.youngestChild, people);
+             isLive(rin) && walked.insert(rin).second; rin = olderSiblings[rin]) {
+            const int32_t parents = parentsOf(rin);
+            if (parents != 0 && parents != mrin) break;
+            if (parents == 0 && rin != marriage.husband && rin != marriage.wife) {
+                people.Edit(rin).parents = mrin;
+            }
+        }
+    }
+
+    std::vector<Rins> children(marriages.Count() + 1);
+    for (int32_t rin = 1; rin <= people.Count(); ++rin) {
+        if (!isLive(rin)) continue;
+        const int32_t parents = parentsOf(rin);
+        SetWord(people, rin, &IndivFileRecord::parents, parents);
+        if (parents == 0) SetWord(people, rin, &IndivFileRecord::olderSibling, 0);
+        children[parents].push_back(rin);
+    }
+
+    const ChainOrder chains(std::move(olderSiblings), isLive);
+    const auto youngerFirst = [&](int32_t a, int32_t b) {
+        return PlaceOf(people[a].birth, a) > PlaceOf(people[b].birth, b);
+    };
+    for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
+        if (!marriages.IsLive(mrin)) continue;
+        const Rins order = chains.Order(
+            children[mrin], CheckLink(marriages[mrin].youngestChild, people), youngerFirst);
+        SetWord(store.marriages, mrin, &MarrFileRecord::youngestChild,
+                order.empty() ? 0 : order.front());
+        for (size_t at = 0; at < order.size(); ++at) {
+            SetWord(people, order[at], &IndivFileRecord::olderSibling,
+                    at + 1 < order.size() ? order[at + 1] : 0);
+        }
+    }
+}
+
+void RebuildMarriageChains(RecordStore& store) {
+    MarriageChainRebuild(store).Run();
+}
+
+}  // namespace korveld
