@@ -275,17 +275,32 @@ void RebuildChildChains(RecordStore& store) {
         if (isLive(rin)) olderSiblings[rin] = CheckLink(people[rin].olderSibling, people);
     }
 
+    std::vector<size_t> claimants(marriages.Count() + 1);
+    for (int32_t rin = 1; rin <= people.Count(); ++rin) {
+        if (isLive(rin)) ++claimants[parentsOf(rin)];
+    }
     for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
         if (!marriages.IsLive(mrin)) continue;
         const MarrFileRecord& marriage = marriages[mrin];
+        Rins walk;
         std::set<int32_t> walked;
         for (int32_t rin = CheckLink(marriage.youngestChild, people);
              isLive(rin) && walked.insert(rin).second; rin = olderSiblings[rin]) {
             const int32_t parents = parentsOf(rin);
             if (parents != 0 && parents != mrin) break;
-            if (parents == 0 && rin != marriage.husband && rin != marriage.wife) {
-                people.Edit(rin).parents = mrin;
-            }
+            walk.push_back(rin);
+        }
+        // A child without parents is taken back only where the chain vouches for it: a child of
+        // the marriage follows it, or the walk met every child of the marriage. A damaged word
+        // that leads out of the chain to somebody without parents makes nobody a child.
+        const auto claims = [&](int32_t rin) { return parentsOf(rin) == mrin; };
+        const auto lastClaim = std::ranges::find_if(walk.rbegin(), walk.rend(), claims).base();
+        const bool metAll =
+            static_cast<size_t>(std::ranges::count_if(walk, claims)) == claimants[mrin];
+        for (auto at = walk.begin(); at != walk.end(); ++at) {
+            const int32_t rin = *at;
+            if (parentsOf(rin) != 0 || rin == marriage.husband || rin == marriage.wife) continue;
+            if (at < lastClaim || metAll) people.Edit(rin).parents = mrin;
         }
     }
 

@@ -509,6 +509,9 @@ TEST_F(MendTest, AChildChainIsRebuiltFromWhatIsLeft) {
         {InIndividual(5, 78), 99, kept},  // Out of range.
         {InIndividual(12, 78), 1, {4, 3, 5, 12, 6, 7}},
         {InIndividual(6, 78), 2, {4, 3, 5, 7}},  // Of the other marriage now.
+        // Out of the chain to 12, who has no parents, while children of the marriage are left.
+        {InMarriage(1, 4), 12, kept},
+        {InIndividual(5, 74), 12, kept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
