@@ -402,7 +402,12 @@ bool Give(const File& made, Access access) {
         access.group = holding->group;
     }
     // The list sets the permissions as well, and one inherited from the folder must go.
-    if (!GiveList(made, *holding, access.list)) return false;
+    if (!GiveList(made, *holding, access.list)) {
+        if (!KeepsNoAccessLists(LastError())) return false;
+        // On a disk that keeps no lists, the accounts and groups that it names get nothing, so
+        // that the file is no more open than the list would have it.
+        access.mode = (access.mode & ~S_IRWXG) | GroupPermissionsOf(access) << 3;
+    }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) return Fail(errno);
     return (status.st_mode & ALLPERMS) == access.mode ||
@@ -541,7 +546,14 @@ File OpenLockFile(const std::string& path, const std::string& guarded) {
     // Whoever replaces the file holds it meanwhile, so that of two who found it unfit at one
     // moment the second sees that the first has replaced it. A reader who holds it keeps nobody
     // waiting for long.
-    File unfit = file.IsOpen() ? std::move(file) : File::Open(path, File::Mode::ReadHere);
+    const bool opened = file.IsOpen();
+    File unfit = opened ? std::move(file) : File::Open(path, File::Mode::ReadHere);
+    // One put in its place meanwhile may be fit, and held by whoever put it there.
+    if (!opened && unfit.IsOpen() &&
+        !ReachBeyond(HoldingOf(unfit), GuardOf(guarded), Reach::Open)) {
+        Fail(EAGAIN);
+        return {};
+    }
     for (int wait = 0; unfit.IsOpen() && !unfit.Lock() && LastError() == EWOULDBLOCK &&
                        wait < kWaitsForAReplacement;
          ++wait) {
