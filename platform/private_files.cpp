@@ -90,7 +90,7 @@ std::string EncodeAccessList(const std::vector<Entry>& entries) {
 }
 
 bool KeepsNoAccessLists(int error) {
-    return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP;
+    return error == ENODATA || error == ENOTSUP;
 }
 
 // Empty where the file has none beyond its permissions, or its disk keeps none.
@@ -390,7 +390,8 @@ bool Give(const File& made, Access access) {
     // A group that is given nothing need not be given the file.
     if (GroupPermissionsOf(access) == 0) access.group = holding->group;
     if (holding->owner != access.owner) {
-        access = ThroughTheList(std::move(access), {kUserEntry, 0, access.owner});
+        const Entry owner{kUserEntry, 0, access.owner};
+        access = ThroughTheList(std::move(access), owner);
     }
     const int descriptor = made.Descriptor();
     if (holding->group != access.group &&
@@ -398,7 +399,8 @@ bool Give(const File& made, Access access) {
           ::fchown(descriptor, static_cast<uid_t>(-1), access.group) == 0) &&
         !IsRefusedByTheDisk(*holding, true)) {
         if (errno != EPERM) return Fail(errno);
-        access = ThroughTheList(std::move(access), {kGroupEntry, 0, access.group});
+        const Entry group{kGroupEntry, 0, access.group};
+        access = ThroughTheList(std::move(access), group);
         access.group = holding->group;
     }
     // The list sets the permissions as well, and one inherited from the folder must go.
@@ -456,7 +458,7 @@ bool ClearTheName(const std::string& path) {
                   "It is " + occupant);
 }
 
-// For a user who may write the database, and so may be let in only through its lock.
+// Nobody is let into the database but through its lock.
 void RefuseTheLock(const std::string& path, bool opened) {
     const std::string failure = LastErrorText();
     const std::optional<Holding> holding = HoldingOf(path);
@@ -478,7 +480,7 @@ void RefuseTheLock(const std::string& path, bool opened) {
         advice = "Remove it while nobody has the database open, so that Marrowfen makes it anew.";
     }
     Refuse(Format("The file\n%s\nkeeps others out of the database while it is open, and the "
-                  "account %s may write the database, but could not %s it (%s).\n\n%s",
+                  "account %s could not %s it (%s).\n\n%s",
                   path.c_str(), user.c_str(), opened ? "lock" : "open", failure.c_str(),
                   advice.c_str()),
            "Its lock could not be taken");
