@@ -460,12 +460,15 @@ bool ClearTheName(const std::string& path) {
 
 // Nobody is let into the database but through its lock.
 void RefuseTheLock(const std::string& path, bool opened) {
+    const int error = LastError();
     const std::string failure = LastErrorText();
     const std::optional<Holding> holding = HoldingOf(path);
     const std::string user = AccountName(::geteuid());
     std::string advice;
     if (opened) {
         advice = "This disk cannot lock files: copy the database to one that can.";
+    } else if (error == EROFS) {
+        advice = "The disk may only be read: copy the database to one that may be written.";
     } else if (!holding) {
         advice =
             "It cannot be made in the folder: ask the owner of the folder to let you add "
