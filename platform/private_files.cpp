@@ -93,7 +93,7 @@ std::string EncodeAccessList(const std::vector<Entry>& entries) {
 }
 
 bool KeepsNoAccessLists(int error) {
-    return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP;
+    return error == ENODATA || error == ENOTSUP;
 }
 
 // Empty where the file has none beyond its permissions, or its disk keeps none.
@@ -393,7 +393,8 @@ bool Give(const File& made, Access access) {
     // A group that is given nothing need not be given the file.
     if (GroupPermissionsOf(access) == 0) access.group = holding->group;
     if (holding->owner != access.owner) {
-        access = ThroughTheList(std::move(access), {kUserEntry, 0, access.owner});
+        const Entry owner{kUserEntry, 0, access.owner};
+        access = ThroughTheList(std::move(access), owner);
     }
     const int descriptor = made.Descriptor();
     if (holding->group != access.group &&
@@ -401,11 +402,17 @@ bool Give(const File& made, Access access) {
           ::fchown(descriptor, static_cast<uid_t>(-1), access.group) == 0) &&
         !IsRefusedByTheDisk(*holding, true)) {
         if (errno != EPERM) return Fail(errno);
-        access = ThroughTheList(std::move(access), {kGroupEntry, 0, access.group});
+        const Entry group{kGroupEntry, 0, access.group};
+        access = ThroughTheList(std::move(access), group);
         access.group = holding->group;
     }
     // The list sets the permissions as well, and one inherited from the folder must go.
-    if (!GiveList(made, *holding, access.list)) return false;
+    if (!GiveList(made, *holding, access.list)) {
+        if (!KeepsNoAccessLists(LastError())) return false;
+        // On a disk that keeps no lists, the accounts and groups that it names get nothing, so
+        // that the file is no more open than the list would have it.
+        access.mode = (access.mode & ~S_IRWXG) | GroupPermissionsOf(access) << 3;
+    }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) return Fail(errno);
     return (status.st_mode & ALLPERMS) == access.mode ||
@@ -473,14 +480,17 @@ bool ClearTheName(const std::string& path) {
                   "It is " + occupant);
 }
 
-// For a user who may write the database, and so may be let in only through its lock.
+// Nobody is let into the database but through its lock.
 void RefuseTheLock(const std::string& path, bool opened) {
+    const int error = LastError();
     const std::string failure = LastErrorText();
     const std::optional<Holding> holding = HoldingOf(path);
     const std::string user = AccountName(::geteuid());
     std::string advice;
     if (opened) {
         advice = "This disk cannot lock files: copy the database to one that can.";
+    } else if (error == EROFS) {
+        advice = "The disk may only be read: copy the database to one that may be written.";
     } else if (!holding) {
         advice =
             "It cannot be made in the folder: ask the owner of the folder to let you add "
@@ -495,7 +505,7 @@ void RefuseTheLock(const std::string& path, bool opened) {
         advice = "Remove it while nobody has the database open, so that Marrowfen makes it anew.";
     }
     Refuse(Format("The file\n%s\nkeeps others out of the database while it is open, and the "
-                  "account %s may write the database, but could not %s it (%s).\n\n%s",
+                  "account %s could not %s it (%s).\n\n%s",
                   path.c_str(), user.c_str(), opened ? "lock" : "open", failure.c_str(),
                   advice.c_str()),
            "Its lock could not be taken");
@@ -623,7 +633,14 @@ File OpenLockFile(const std::string& path, const std::string& guarded) {
     // Whoever replaces the file holds it meanwhile, so that of two who found it unfit at one
     // moment the second sees that the first has replaced it. A reader who holds it keeps nobody
     // waiting for long.
-    File unfit = file.IsOpen() ? std::move(file) : File::Open(path, File::Mode::ReadHere);
+    const bool opened = file.IsOpen();
+    File unfit = opened ? std::move(file) : File::Open(path, File::Mode::ReadHere);
+    // One put in its place meanwhile may be fit, and held by whoever put it there.
+    if (!opened && unfit.IsOpen() &&
+        !ReachBeyond(HoldingOf(unfit), GuardOf(guarded), Reach::Open)) {
+        Fail(EAGAIN);
+        return {};
+    }
     for (int wait = 0; unfit.IsOpen() && !unfit.Lock() && LastError() == EWOULDBLOCK &&
                        wait < kWaitsForAReplacement;
          ++wait) {

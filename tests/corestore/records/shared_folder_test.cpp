@@ -54,7 +54,7 @@ TEST_F(SharedFolderTest, WithoutItsLockNoDatabaseIsOpened) {
     EXPECT_EQ(platform::LastError(), platform::kRefused);
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(AllOf(HasSubstr(lock + "\nkeeps others out of the database"),
-                                  HasSubstr("may write the database, but could not open it"),
+                                  HasSubstr("and the account "), HasSubstr("could not open it"),
                                   HasSubstr("ask the owner of the folder to let you add files"))));
     EXPECT_FALSE(IsLockedByAnother(DatabaseFile("notes2.dat")));
     EXPECT_EQ(DLLCREATEDBFILE(directory.c_str()), 0);
