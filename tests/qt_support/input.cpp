@@ -48,8 +48,13 @@ QString TextOfKey(QKeyCombination key) {
         default:
             break;
     }
-    const bool printable = key.key() <= Qt::Key_ydiaeresis && !key.keyboardModifiers();
-    return printable ? QString(QChar(key.key()).toLower()) : QString();
+    // A display gives an Alt key its letter too, which a field would type.
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+    const bool printable = key.key() <= Qt::Key_ydiaeresis &&
+                           (!modifiers || (modifiers & ~Qt::ShiftModifier) == Qt::AltModifier);
+    if (!printable) return {};
+    const QChar letter(key.key());
+    return modifiers & Qt::ShiftModifier ? letter.toUpper() : letter.toLower();
 }
 
 bool TakesInput(const QWidget& widget) {
