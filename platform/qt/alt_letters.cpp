@@ -11,9 +11,10 @@
 namespace platform {
 namespace {
 
+// A combo box that cannot be typed in still takes a letter: it chooses the first item that begins
+// with it.
 bool TakesText(const QObject* object) {
-    const auto* combo = qobject_cast<const QComboBox*>(object);
-    return (combo && combo->isEditable()) || qobject_cast<const QLineEdit*>(object) ||
+    return qobject_cast<const QComboBox*>(object) || qobject_cast<const QLineEdit*>(object) ||
            qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QTextEdit*>(object) ||
            qobject_cast<const QAbstractSpinBox*>(object);
 }

@@ -89,6 +89,9 @@ TEST_F(ReportsDlgTest, ThePedigreeTypeDecidesWhichFieldsCount) {
 
     request = Run(kPedigree, [&] {
         Push("Single");
+        // An Alt key that names nothing chooses no item.
+        Press("Alt+E Alt+6");
+        EXPECT_EQ(TextOf(Front(), "gensPerPageBox"), "4");
         Fill(Child(Front(), "gensPerPageBox"), "6");
         Drive([&] { Push("Search..."); }, Find("1"));
         Push("Print");
