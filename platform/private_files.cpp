@@ -34,6 +34,8 @@ constexpr mode_t kReadWrite = S_IRUSR | S_IWUSR;
 // An access control list as the kernel keeps it, in an extended attribute: a 32-bit version, then
 // for each entry a 16-bit tag, 16-bit permissions and a 32-bit account or group, little-endian.
 constexpr char kAccessList[] = "system.posix_acl_access";
+// The list that a folder gives each file made in it.
+constexpr char kDefaultList[] = "system.posix_acl_default";
 constexpr uint32_t kAccessListVersion = 2;
 constexpr size_t kListHeaderSize = 4;
 constexpr size_t kEntrySize = 8;
@@ -97,12 +99,13 @@ bool KeepsNoAccessLists(int error) {
 }
 
 // Empty where the file has none beyond its permissions, or its disk keeps none.
-std::optional<std::string> AccessListOf(const std::string& path, int descriptor = -1) {
+std::optional<std::string> AccessListOf(const std::string& path, int descriptor = -1,
+                                        const char* which = kAccessList) {
     std::string bytes(kListHeaderSize + 32 * kEntrySize, '\0');
     for (;;) {
-        const ssize_t size =
-            descriptor >= 0 ? ::fgetxattr(descriptor, kAccessList, bytes.data(), bytes.size())
-                            : ::getxattr(path.c_str(), kAccessList, bytes.data(), bytes.size());
+        const ssize_t size = descriptor >= 0
+                                 ? ::fgetxattr(descriptor, which, bytes.data(), bytes.size())
+                                 : ::getxattr(path.c_str(), which, bytes.data(), bytes.size());
         if (size >= 0) {
             bytes.resize(size);
             return bytes;
@@ -459,6 +462,26 @@ mode_t CreationMask() {
     return S_IWGRP | S_IWOTH;
 }
 
+// As the system makes a file for a program that asks for reading and writing: within what the
+// folder's default access control list gives, which takes the place of the creation mask, and
+// which the file has inherited, its mask entry standing for the group.
+mode_t NewFileMode(const std::string& folder) {
+    constexpr mode_t kEverybodyReadsAndWrites =
+        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const std::vector<Entry> inherited =
+        DecodeAccessList(AccessListOf(folder, -1, kDefaultList).value_or(""));
+    if (inherited.empty()) return kEverybodyReadsAndWrites & ~CreationMask();
+    mode_t allowed = 0;
+    for (const Entry& entry : inherited) {
+        if (entry.tag == kOwnerEntry) allowed |= static_cast<mode_t>(entry.permissions) << 6;
+        if (entry.tag == kMaskEntry || entry.tag == kGroupObjectEntry) {
+            allowed = (allowed & ~S_IRWXG) | static_cast<mode_t>(entry.permissions) << 3;
+        }
+        if (entry.tag == kOtherEntry) allowed |= entry.permissions;
+    }
+    return kEverybodyReadsAndWrites & allowed;
+}
+
 void RefuseInTheWay(const std::string& path, const std::string& failure) {
     Refuse(Format("The file\n%s\nis in the way of the one that Marrowfen makes under that name, "
                   "and could not be removed (%s): it belongs to the account %s.\n\nAsk its "
@@ -605,8 +628,7 @@ bool WriteOwnFile(const std::string& path, std::string_view bytes) {
 }
 
 bool GiveNewFileAccess(const File& made) {
-    return ::fchmod(made.Descriptor(), (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH) &
-                                           ~CreationMask()) == 0 ||
+    return ::fchmod(made.Descriptor(), NewFileMode(DirectoryOf(made.Path()))) == 0 ||
            errno == EPERM;
 }
 

@@ -148,6 +148,26 @@ TEST_F(SharedFolderTest, EveryAccountThatTheListLetsWriteTheRecordsMayOpenTheirL
     }
 }
 
+// A folder's default list stands in for the creation mask, as it does for any program's new file:
+// a database made there lets the accounts that it names write the records.
+TEST_F(SharedFolderTest, ADatabaseMadeInAFolderWithADefaultListLetsInWhomItNames) {
+    DLLCLOSEDBFILE();
+    const std::string folder = PathOf("shared");
+    ASSERT_TRUE(platform::MakeDirectories(folder));
+    ::chmod(folder.c_str(), 0755);
+    if (!GrantAccess(folder, {{false, kCoWriter, 6}}, true)) {
+        GTEST_SKIP() << "This disk keeps no access control lists.";
+    }
+    const mode_t umask = ::umask(022);
+    ASSERT_EQ(DLLCREATEDBFILE(folder.c_str()), 1);
+    ::umask(umask);
+    for (const char* name : {"indiv2.dat", "notes2.dat"}) {
+        const std::string path = platform::JoinPath(folder, name);
+        EXPECT_EQ(StatusOf(path).st_mode & ACCESSPERMS, 0664u) << name;
+        EXPECT_THAT(GrantsOf(path), ElementsAre(Grant{false, kCoWriter, 6})) << name;
+    }
+}
+
 // Each opener runs in a process of its own, and all start at one moment, where the lock file must
 // be made or replaced first. Each stays inside until all have tried.
 TEST_F(SharedFolderTest, OfOpenersAtOneMomentOneAtMostIsInside) {
