@@ -4,7 +4,9 @@
 
 #include "corestore/records/layouts.h"
 #include "platform/file.h"
+#include "platform/host.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/text.h"
 
 namespace korveld {
@@ -30,6 +32,14 @@ constexpr DatedFile kDatedFiles[] = {kIndivDate, kMarrDate, kAlphaDate, kMergeDa
 std::string DateOf(const std::string& directory, const DatedFile& file) {
     const auto time = platform::ModifiedTime(platform::FindFile(directory, file.name));
     return time ? platform::Format("%014ld.%09ld", time->tv_sec, time->tv_nsec) : "";
+}
+
+// Nothing for a file that may be believed, or that was removed so that the user's own takes its
+// place.
+std::optional<std::string> DistrustOf(const std::string& path, const std::string& recordFile) {
+    std::optional<std::string> distrust = platform::DistrustOf(path, recordFile);
+    if (distrust && platform::MayRemove(path) && platform::RemoveName(path)) return std::nullopt;
+    return distrust;
 }
 
 int64_t ReadOneTo(int64_t most, const platform::IniFile& settings, std::string_view key,
@@ -65,7 +75,9 @@ void RecountSchedule::Write(platform::IniFile& settings) const {
 
 StartUp::StartUp(const std::string& directory)
     : directory_(directory),
-      settings_(platform::FindFile(directory, kFamilySettingsFile)),
+      recordFile_(platform::FindFile(directory, kIndivFile)),
+      distrust_(DistrustOf(platform::FindFile(directory, kFamilySettingsFile), recordFile_)),
+      settings_(distrust_ ? std::string() : platform::FindFile(directory, kFamilySettingsFile)),
       schedule_(settings_) {}
 
 ClosingState StartUp::LastClose() const {
@@ -93,9 +105,18 @@ bool StartUp::KeepsAlphaIndexUp() const {
 }
 
 bool StartUp::WriteOpened() {
+    if (distrust_) {
+        const std::string path = platform::FindFile(directory_, kFamilySettingsFile);
+        platform::Warn(platform::Format(
+            "The file\n%s\nis one where Marrowfen keeps what it knows of the database between "
+            "uses, but %s. Nothing in it was believed, and the database was opened without "
+            "it.\n\nAsk its owner, the account %s, or the owner of the folder, to remove it.",
+            path.c_str(), distrust_->c_str(), platform::OwnerName(path).c_str()));
+        return false;
+    }
     schedule_.Write(settings_);
     ClearDates();
-    return settings_.Save();
+    return Save();
 }
 
 void StartUp::WriteClosed(const ClosingState& state) {
@@ -107,13 +128,20 @@ void StartUp::WriteClosed(const ClosingState& state) {
         const std::string date = DateOf(directory_, file);
         if (!date.empty()) settings_.SetString(kSection, file.key, date);
     }
-    static_cast<void>(settings_.Save());
+    static_cast<void>(Save());
 }
 
+// What is not believed vouches for nothing.
 bool StartUp::WriteChanged() {
-    if (!settings_.Find(kSection, kIndivDate.key)) return true;
+    if (distrust_ || !settings_.Find(kSection, kIndivDate.key)) return true;
     ClearDates();
-    return settings_.Save();
+    return Save();
+}
+
+// The file that is not believed stays as it is, and the user has been told why.
+bool StartUp::Save() const {
+    if (distrust_) return false;
+    return settings_.Save(platform::FileExists(recordFile_) ? recordFile_ : std::string());
 }
 
 bool StartUp::RemoveIndexes(const std::string& directory) {

@@ -99,6 +99,12 @@ uint64_t BytesOnDisk(const std::string& path) {
     return uint64_t{512} * status.st_blocks;
 }
 
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & ACCESSPERMS;
+}
+
 // A folder from elsewhere may hold files far longer than their layouts, most of them holes.
 TEST_F(FilesTest, SideFilesAreReadOnlyAsFarAsTheirLayoutsGo) {
     DLLCLOSEDBFILE();
@@ -172,6 +178,50 @@ TEST_F(FilesTest, RememberedCountsAreBelievedOnlyForUnchangedFiles) {
               1);
 }
 
+// What family.ini remembers could let a restore go ahead without asking, or an index be believed,
+// and so is believed only where a writer of the records made it.
+TEST_F(FilesTest, RememberedCountsAreBelievedOnlyFromAWriterOfTheRecords) {
+    constexpr uid_t kOther = 4242;
+    const std::string settingsFile = DatabaseFile("family.ini");
+    const auto plant = [this] {
+        DLLCLOSEDBFILE();
+        platform::IniFile settings = Settings();
+        settings.SetInt("StartUp", "IndivCnt", 99);
+        settings.SetInt("StartUp", "OpenCnt", 9);
+        EXPECT_TRUE(settings.Save());
+    };
+    // Hers is no more open than the records, whatever her file creation mask.
+    plant();
+    ASSERT_TRUE(platform::RemoveFile(settingsFile));
+    ::chmod(DatabaseFile("indiv2.dat").c_str(), 0600);
+    const mode_t umask = ::umask(0);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    ::umask(umask);
+    EXPECT_EQ(PermissionsOf(settingsFile), 0600u);
+
+    SimulatedMachine owners;
+    owners.GiveTo(kOther, "family.ini");
+    plant();
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+    EXPECT_THAT(host.TakeTexts(), IsEmpty()) << "in her own folder, hers takes its place";
+
+    // In a shared folder that is not hers, the file stays, and she is told once whose it is.
+    owners.GiveDirectoryTo(kOther, directory);
+    ::chmod(directory.c_str(), 01777);
+    plant();
+    const std::string planted = ReadFile(settingsFile);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+    DLLCLOSEDBFILE();
+    EXPECT_THAT(host.TakeTexts(),
+                ElementsAre(AllOf(HasSubstr(settingsFile + "\nis one where Marrowfen keeps"),
+                                  HasSubstr("it belongs to the account number 4242"),
+                                  HasSubstr("Ask its owner, the account number 4242"))));
+    EXPECT_EQ(ReadFile(settingsFile), planted);
+    ::chmod(directory.c_str(), 0755);
+}
+
 TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     DLLCLOSEDBFILE();
     std::filesystem::rename(DatabaseFile("marr2.dat"), DatabaseFile("elsewhere"));
@@ -189,12 +239,6 @@ TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a delete chain that leaves the file";
     Patch(DatabaseFile("indiv2.dat"), 1, "1         0");
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a count that the length belies";
-}
-
-mode_t PermissionsOf(const std::string& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & ACCESSPERMS;
 }
 
 TEST_F(FilesTest, ADatabaseInUseIsNeitherOpenedNorReplaced) {
