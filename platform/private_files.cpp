@@ -483,10 +483,20 @@ mode_t NewFileMode(const std::string& folder) {
 }
 
 void RefuseInTheWay(const std::string& path, const std::string& failure) {
-    Refuse(Format("The file\n%s\nis in the way of the one that Marrowfen makes under that name, "
-                  "and could not be removed (%s): it belongs to the account %s.\n\nAsk its "
-                  "owner, or the owner of the folder, to remove it.",
-                  path.c_str(), failure.c_str(), OwnerName(path).c_str()),
+    const std::string occupant = OccupantOf(path);
+    const std::string what =
+        occupant.empty()
+            ? Format(
+                  "The file\n%s\nis in the way of the one that Marrowfen makes under that "
+                  "name, and could not be removed (%s): it belongs",
+                  path.c_str(), failure.c_str())
+            : Format(
+                  "The name\n%s\nis %s, which is in the way of the file that Marrowfen makes "
+                  "under that name. Only a file is removed in its place, and this belongs",
+                  path.c_str(), occupant.c_str());
+    Refuse(Format("%s to the account %s.\n\nAsk its owner, or the owner of the folder, to remove "
+                  "it.",
+                  what.c_str(), OwnerName(path).c_str()),
            failure);
 }
 
@@ -497,9 +507,9 @@ bool ClearTheName(const std::string& path) {
     if (occupant.empty() || RemoveName(path)) return true;
     const std::string failure = LastErrorText();
     return Refuse(Format("The file\n%s\nkeeps others out of the database while it is open, but "
-                         "%s has its name, which could not be removed (%s).\n\nAsk its owner, or "
-                         "the owner of the folder, to remove it.",
-                         path.c_str(), occupant.c_str(), failure.c_str()),
+                         "%s has its name, which could not be removed (%s).\n\nAsk its owner, the "
+                         "account %s, or the owner of the folder, to remove it.",
+                         path.c_str(), occupant.c_str(), failure.c_str(), OwnerName(path).c_str()),
                   "It is " + occupant);
 }
 
@@ -609,9 +619,12 @@ File MakeOwnFile(const std::string& path) {
     // file nor a link is refused when the making finds it.
     for (int attempt = 0; attempt < 2; ++attempt) {
         struct stat status {};
-        const bool removable = ::lstat(path.c_str(), &status) == 0 &&
-                               (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
-        if (removable && !RemoveFile(path)) {
+        const bool found = ::lstat(path.c_str(), &status) == 0;
+        if (found && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+            RefuseInTheWay(path, "It is " + OccupantOf(path));
+            return {};
+        }
+        if (found && !RemoveFile(path)) {
             RefuseInTheWay(path, LastErrorText());
             return {};
         }

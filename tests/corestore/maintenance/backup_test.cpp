@@ -131,6 +131,16 @@ TEST_F(BackupTest, EachFileIsMadeForTheUserAloneAndSharedOnceWhole) {
         platform::RemoveFile(drive + "/indiv2.bak");
     }
 
+    // One that cannot be taken away fails the backup, and the one message says so and why.
+    ASSERT_TRUE(platform::MakeDirectories(drive + "/~MBNAME.TMP"));
+    host.TakeTexts();
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(),
+                AllOf(Contains(StartsWith("Backup failed to complete\n\nThe name\n" + drive +
+                                          "/~MBNAME.TMP\nis a folder")),
+                      Not(Contains(StartsWith("The file")))));
+    std::filesystem::remove(drive + "/~MBNAME.TMP");
+
     // Work files that another account put in their place are not written into.
     const std::string planted = PathOf("planted");
     WriteFile(planted, "planted");
@@ -146,6 +156,7 @@ TEST_F(BackupTest, EachFileIsMadeForTheUserAloneAndSharedOnceWhole) {
     EXPECT_EQ(Restore(), "Restore complete");
     EXPECT_EQ(ReadFile(planted), "planted");
     EXPECT_EQ(std::filesystem::hard_link_count(planted), 1u);
+
     ::umask(umask);
 }
 

@@ -101,11 +101,14 @@ TEST_F(SharedFolderTest, WhatHasTheLocksNameInPlaceOfAFileGoes) {
     ASSERT_TRUE(platform::RemoveFile(lock));
     std::filesystem::create_directory(lock);
     WriteFile(lock + "/kept", "");
+    SimulatedMachine owners;
+    owners.GiveDirectoryTo(kReader, lock);
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(AllOf(HasSubstr(lock + "\nkeeps others out"),
                                   HasSubstr("a folder has its name, which could not be removed"),
-                                  HasSubstr("Ask its owner, or the owner of the folder"))));
+                                  HasSubstr("Ask its owner, the account number 4343, or the "
+                                            "owner of the folder"))));
     EXPECT_TRUE(platform::FileExists(lock + "/kept"));
 }
 
