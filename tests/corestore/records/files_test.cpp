@@ -222,6 +222,18 @@ TEST_F(FilesTest, RememberedCountsAreBelievedOnlyFromAWriterOfTheRecords) {
     ::chmod(directory.c_str(), 0755);
 }
 
+// What stands in the way of family.ini is told of at the open, and not again at the close.
+TEST_F(FilesTest, WhatKeepsFamilyIniFromBeingWrittenIsToldOnce) {
+    DLLCLOSEDBFILE();
+    const std::string draft = DatabaseFile("family.ini.new");
+    ASSERT_TRUE(platform::MakeDirectories(draft + "/kept"));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    AddPerson("Ann", "Lee", 'F');
+    EXPECT_EQ(DLLCLOSEDBFILE(), 1);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(draft + "\nis a folder")));
+    std::filesystem::remove_all(draft);
+}
+
 TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     DLLCLOSEDBFILE();
     std::filesystem::rename(DatabaseFile("marr2.dat"), DatabaseFile("elsewhere"));
