@@ -49,12 +49,13 @@ bool Sort(const RecordStore& store, const IndexBuild& build, platform::Progress&
     return !engine.Failed();
 }
 
-// In a folder that is the user's alone and goes at once, so that nobody else can open the file.
-platform::File KeepPrivately(const std::string& bytes) {
+// Under its usual name in a folder that is the user's alone and goes at once, so that nobody else
+// can open the file.
+platform::File KeepPrivately(std::string_view fileName, const std::string& bytes) {
     for (const std::string& parent : platform::TemporaryDirectories()) {
         const platform::WorkDirectory work(parent);
         platform::File file =
-            platform::File::Open(work.PathOf("index.tmp"), platform::File::Mode::Fresh);
+            platform::File::Open(work.PathOf(fileName), platform::File::Mode::Fresh);
         if (file.IsOpen() && file.WriteAt(0, bytes)) return file;
     }
     return {};
@@ -89,7 +90,7 @@ platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
                               platform::FindFile(store.Directory(), kIndivFile));
     if (!file.Ok()) {
         ReportOpenError(build.operation, build.fileLabel);
-        return KeepPrivately(build.contents());
+        return KeepPrivately(build.fileName, build.contents());
     }
     if (file.Write(build.contents()) && file.Finish()) {
         return platform::File::Open(path, platform::File::Mode::ReadWrite);
@@ -113,7 +114,7 @@ platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
                                         whose.c_str(), advice),
                        build.sortTitle);
     }
-    return KeepPrivately(build.contents());
+    return KeepPrivately(build.fileName, build.contents());
 }
 
 bool IsIndexFile(const RecordStore& store, std::string_view fileName, const platform::File& file) {
