@@ -459,6 +459,7 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     const std::string privateFile = PathOf("private");
     WriteFile(privateFile, ReadFile(titles));
     platform::File otherProgram;
+    std::optional<SimulatedMachine> owners;
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { platform::RemoveFile(notes); },
          incomplete + " in this directory.\n\nThe file\n" + notes + "\nis missing."},
@@ -504,6 +505,11 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          failed + DatabaseFile("name2.dat") + "\ncould not be written: Input/output error."},
         {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); },
          "damaged or incomplete.\n\nThe file\n" + notes + "\nis not as long"},
+        // A part that somebody who may not write the records could have written.
+        {[&] { ::chmod(notes.c_str(), 0606); },
+         failed + notes + "\nwas not restored: its permissions let everybody write it"},
+        {[&] { owners.emplace().GiveTo(4242, "notes2.bak"); },
+         failed + notes + "\nwas not restored: it belongs to the account number 4242"},
         {[&] { machine.Mount(directory, 50000); },
          "Not enough disk space to complete restore\n\nThe files in " + directory +
              " were left as they were."},
@@ -528,6 +534,7 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
         EXPECT_EQ(FilesOf(directory), grown) << reason;
         EXPECT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
         otherProgram.Close();
+        owners.reset();
         machine.BeforeOpening({}, nullptr);
         machine.Deny({});
         machine.StopFailing();
