@@ -483,7 +483,8 @@ mode_t NewFileMode(const std::string& folder) {
 }
 
 void RefuseInTheWay(const std::string& path, const std::string& failure) {
-    const std::string occupant = OccupantOf(path);
+    // A link goes like a file, where the folder lets it.
+    const std::string occupant = IsSymbolicLink(path) ? std::string() : OccupantOf(path);
     const std::string what =
         occupant.empty()
             ? Format(
