@@ -351,6 +351,17 @@ Access ThroughTheList(Access access, Entry named) {
         // The owner of the file is the user, who keeps her own access.
         if (ownTag == kGroupObjectEntry) entry.permissions = 0;
     }
+    // The mask is made again below from the entries, which first lose what the old one withheld.
+    uint16_t withheld = 0;
+    for (const Entry& entry : entries) {
+        if (entry.tag == kMaskEntry) withheld = S_IRWXO & ~entry.permissions;
+    }
+    for (Entry& entry : entries) {
+        if (entry.tag == kUserEntry || entry.tag == kGroupEntry || entry.tag == kGroupObjectEntry) {
+            entry.permissions &= ~withheld;
+        }
+    }
+    if (named.tag == kGroupEntry) named.permissions &= ~withheld;
     std::erase_if(entries, [&named](const Entry& entry) {
         return entry.tag == named.tag && entry.id == named.id;
     });
