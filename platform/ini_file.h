@@ -21,6 +21,8 @@ public:
     // Save writes it afresh.
     explicit IniFile(std::string path);
 
+    // True where nothing was read, as of a missing file.
+    bool IsEmpty() const { return lines_.empty(); }
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view fallback = {}) const;

@@ -1,6 +1,9 @@
 #include "corestore/records/start_up.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "corestore/records/layouts.h"
 #include "platform/file.h"
@@ -34,12 +37,11 @@ std::string DateOf(const std::string& directory, const DatedFile& file) {
     return time ? platform::Format("%014ld.%09ld", time->tv_sec, time->tv_nsec) : "";
 }
 
-// Nothing for a file that may be believed, or that was removed so that the user's own takes its
-// place.
-std::optional<std::string> DistrustOf(const std::string& path, const std::string& recordFile) {
-    std::optional<std::string> distrust = platform::DistrustOf(path, recordFile);
-    if (distrust && platform::MayRemove(path) && platform::RemoveName(path)) return std::nullopt;
-    return distrust;
+// What has the name: nothing, or a file by its device and number.
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 int64_t ReadOneTo(int64_t most, const platform::IniFile& settings, std::string_view key,
@@ -76,9 +78,30 @@ void RecountSchedule::Write(platform::IniFile& settings) const {
 StartUp::StartUp(const std::string& directory)
     : directory_(directory),
       recordFile_(platform::FindFile(directory, kIndivFile)),
-      distrust_(DistrustOf(platform::FindFile(directory, kFamilySettingsFile), recordFile_)),
-      settings_(distrust_ ? std::string() : platform::FindFile(directory, kFamilySettingsFile)),
-      schedule_(settings_) {}
+      settings_(std::string()),
+      schedule_(settings_) {
+    Read(platform::FindFile(directory, kFamilySettingsFile));
+    schedule_ = RecountSchedule(settings_);
+}
+
+// What was read is believed only where the file that was examined kept the name throughout:
+// another account may put one of its own there meanwhile.
+void StartUp::Read(const std::string& path) {
+    std::optional<std::pair<dev_t, ino_t>> examined = IdentityOf(path);
+    distrust_ = platform::DistrustOf(path, recordFile_);
+    if (distrust_ && platform::MayRemove(path) && platform::RemoveName(path)) {
+        distrust_.reset();
+        examined.reset();
+    }
+    if (distrust_) return;
+    platform::IniFile read(path);
+    if (IdentityOf(path) == examined && (examined || read.IsEmpty())) {
+        settings_ = std::move(read);
+        return;
+    }
+    distrust_ = platform::DistrustOf(path, recordFile_)
+                    .value_or("another file took its name while it was read");
+}
 
 ClosingState StartUp::LastClose() const {
     const auto unchanged = [this](const DatedFile& file) {

@@ -66,6 +66,7 @@ public:
     [[nodiscard]] static bool RemoveIndexes(const std::string& directory);
 
 private:
+    void Read(const std::string& path);
     void ClearDates();
     bool Save() const;
 

@@ -199,27 +199,46 @@ TEST_F(FilesTest, RememberedCountsAreBelievedOnlyFromAWriterOfTheRecords) {
     ::umask(umask);
     EXPECT_EQ(PermissionsOf(settingsFile), 0600u);
 
-    SimulatedMachine owners;
-    owners.GiveTo(kOther, "family.ini");
-    plant();
-    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
-    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
-    EXPECT_THAT(host.TakeTexts(), IsEmpty()) << "in her own folder, hers takes its place";
+    {
+        SimulatedMachine owners;
+        owners.GiveTo(kOther, "family.ini");
+        plant();
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+        EXPECT_THAT(host.TakeTexts(), IsEmpty()) << "in her own folder, hers takes its place";
 
-    // In a shared folder that is not hers, the file stays, and she is told once whose it is.
-    owners.GiveDirectoryTo(kOther, directory);
-    ::chmod(directory.c_str(), 01777);
-    plant();
-    const std::string planted = ReadFile(settingsFile);
+        // In a shared folder that is not hers, the file stays, and she is told once whose it is.
+        owners.GiveDirectoryTo(kOther, directory);
+        ::chmod(directory.c_str(), 01777);
+        plant();
+        const std::string planted = ReadFile(settingsFile);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+        DLLCLOSEDBFILE();
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr(settingsFile + "\nis one where Marrowfen keeps"),
+                                      HasSubstr("it belongs to the account number 4242"),
+                                      HasSubstr("Ask its owner, the account number 4242"))));
+        EXPECT_EQ(ReadFile(settingsFile), planted);
+        ::chmod(directory.c_str(), 0755);
+    }
+
+    // Nor is one put in its place once it was examined.
+    ASSERT_TRUE(platform::RemoveFile(settingsFile));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    DLLCLOSEDBFILE();
+    const std::string lying = PathOf("lying.ini");
+    WriteFile(lying, ReadFile(settingsFile));
+    platform::IniFile settings(lying);
+    settings.SetInt("StartUp", "IndivCnt", 99);
+    settings.SetInt("StartUp", "OpenCnt", 9);
+    ASSERT_TRUE(settings.Save());
+    ::chmod(lying.c_str(), 0606);
+    machine.BeforeOpening(
+        "family.ini", [&](const std::string&) { std::filesystem::rename(lying, settingsFile); });
     ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
-    DLLCLOSEDBFILE();
-    EXPECT_THAT(host.TakeTexts(),
-                ElementsAre(AllOf(HasSubstr(settingsFile + "\nis one where Marrowfen keeps"),
-                                  HasSubstr("it belongs to the account number 4242"),
-                                  HasSubstr("Ask its owner, the account number 4242"))));
-    EXPECT_EQ(ReadFile(settingsFile), planted);
-    ::chmod(directory.c_str(), 0755);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("its permissions let everybody write")));
 }
 
 // What stands in the way of family.ini is told of at the open, and not again at the close.
@@ -314,7 +333,8 @@ TEST_F(FilesTest, NobodyWhoMayOnlyReadTheRecordsCanHoldTheirLock) {
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
     DLLCLOSEDBFILE();
 
-    // One that is the user's alone is not replaced, so that whoever holds it keeps the user out.
+    // One that is the user's alone is not replaced, so that whoever holds it keeps the user
+    // out.
     const ino_t own = inode(lock);
     ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     DLLCLOSEDBFILE();
@@ -471,8 +491,9 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
     EXPECT_EQ(DLLGETSEX(2), 0);
     DLLCLOSEDBFILE();
 
-    // The longest that a change can need saves every record of the four files, at their largest,
-    // each after its number; the checksum and length come first, and each file's length and count.
+    // The longest that a change can need saves every record of the four files, at their
+    // largest, each after its number; the checksum and length come first, and each file's
+    // length and count.
     constexpr uint64_t kLongest = 16 + 4 * 16 + 65536 * (8 + 92 + 8 + 28 + 8 + 21 + 8 + 256);
     WriteFile(journal, std::string(kLongest, '\0'));
     ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1) << "nothing to undo";
@@ -696,9 +717,9 @@ TEST_F(FilesTest, AJournalIsUndoneOnlyWhenNobodyElseCouldHaveWrittenIt) {
     ::umask(umask);
 }
 
-// The work files of a swap that did not finish name the files to remove and hold the files to put
-// back. Left by somebody else, in a folder that others may write, they could lose or take the
-// records: they are refused by name, and Check/Repair removes them.
+// The work files of a swap that did not finish name the files to remove and hold the files to
+// put back. Left by somebody else, in a folder that others may write, they could lose or take
+// the records: they are refused by name, and Check/Repair removes them.
 TEST_F(FilesTest, AWorkFileIsActedOnOnlyWhenAWriterOfTheRecordsMadeIt) {
     AddPerson("Ann", "Lee", 'F');
     DLLCLOSEDBFILE();
