@@ -436,8 +436,8 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
     return file.IsOpen() && file.WriteAt(0, bytes) && file.Sync() && file.Close();
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    FileWriter writer(path, FileWriter::Target::OwnFile);
+bool ReplaceFile(const std::string& path, std::string_view bytes, const std::string& accessOf) {
+    FileWriter writer(path, FileWriter::Target::OwnFile, accessOf);
     return writer.Write(bytes) && writer.Finish();
 }
 

@@ -163,8 +163,9 @@ std::optional<std::string> ReadFileStart(const std::string& path, uint64_t most)
 // Creates or empties the file, writes it and syncs it.
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // The same, through a FileWriter: the path holds either its old content or the new one whatever
-// happens.
-[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+// happens. The new one gets the access of `accessOf`, else of the file that it replaces.
+[[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes,
+                               const std::string& accessOf = {});
 
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);
 // True also when there was no such file.

@@ -107,10 +107,10 @@ void IniFile::SetInt(std::string_view section, std::string_view key, int64_t val
     SetString(section, key, std::to_string(value));
 }
 
-bool IniFile::Save() const {
+bool IniFile::Save(const std::string& accessOf) const {
     std::string text;
     for (const std::string& line : lines_) text.append(line).append("\r\n");
-    return !unreadable_ && ReplaceFile(path_, text);
+    return !unreadable_ && ReplaceFile(path_, text, accessOf);
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
     // Save writes it afresh.
     explicit IniFile(std::string path);
 
+    // True where nothing was read, as of a missing file.
+    bool IsEmpty() const { return lines_.empty(); }
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view fallback = {}) const;
@@ -30,9 +32,10 @@ public:
     void SetString(std::string_view section, std::string_view key, std::string_view value);
     void SetInt(std::string_view section, std::string_view key, int64_t value);
 
-    // Replaces the file atomically. Refuses to replace one that exists but could not be read, or
-    // that is a symbolic link.
-    [[nodiscard]] bool Save() const;
+    // Replaces the file atomically, giving it the access of `accessOf`, else of the file that it
+    // replaces. Refuses to replace one that exists but could not be read, or that is a symbolic
+    // link.
+    [[nodiscard]] bool Save(const std::string& accessOf = {}) const;
 
 private:
     struct Place {

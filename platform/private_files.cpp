@@ -34,6 +34,8 @@ constexpr mode_t kReadWrite = S_IRUSR | S_IWUSR;
 // An access control list as the kernel keeps it, in an extended attribute: a 32-bit version, then
 // for each entry a 16-bit tag, 16-bit permissions and a 32-bit account or group, little-endian.
 constexpr char kAccessList[] = "system.posix_acl_access";
+// The list that a folder gives each file made in it.
+constexpr char kDefaultList[] = "system.posix_acl_default";
 constexpr uint32_t kAccessListVersion = 2;
 constexpr size_t kListHeaderSize = 4;
 constexpr size_t kEntrySize = 8;
@@ -97,12 +99,13 @@ bool KeepsNoAccessLists(int error) {
 }
 
 // Empty where the file has none beyond its permissions, or its disk keeps none.
-std::optional<std::string> AccessListOf(const std::string& path, int descriptor = -1) {
+std::optional<std::string> AccessListOf(const std::string& path, int descriptor = -1,
+                                        const char* which = kAccessList) {
     std::string bytes(kListHeaderSize + 32 * kEntrySize, '\0');
     for (;;) {
-        const ssize_t size =
-            descriptor >= 0 ? ::fgetxattr(descriptor, kAccessList, bytes.data(), bytes.size())
-                            : ::getxattr(path.c_str(), kAccessList, bytes.data(), bytes.size());
+        const ssize_t size = descriptor >= 0
+                                 ? ::fgetxattr(descriptor, which, bytes.data(), bytes.size())
+                                 : ::getxattr(path.c_str(), which, bytes.data(), bytes.size());
         if (size >= 0) {
             bytes.resize(size);
             return bytes;
@@ -348,6 +351,17 @@ Access ThroughTheList(Access access, Entry named) {
         // The owner of the file is the user, who keeps her own access.
         if (ownTag == kGroupObjectEntry) entry.permissions = 0;
     }
+    // The mask is made again below from the entries, which first lose what the old one withheld.
+    uint16_t withheld = 0;
+    for (const Entry& entry : entries) {
+        if (entry.tag == kMaskEntry) withheld = S_IRWXO & ~entry.permissions;
+    }
+    for (Entry& entry : entries) {
+        if (entry.tag == kUserEntry || entry.tag == kGroupEntry || entry.tag == kGroupObjectEntry) {
+            entry.permissions &= ~withheld;
+        }
+    }
+    if (named.tag == kGroupEntry) named.permissions &= ~withheld;
     std::erase_if(entries, [&named](const Entry& entry) {
         return entry.tag == named.tag && entry.id == named.id;
     });
@@ -459,11 +473,42 @@ mode_t CreationMask() {
     return S_IWGRP | S_IWOTH;
 }
 
+// As the system makes a file for a program that asks for reading and writing: within what the
+// folder's default access control list gives, which takes the place of the creation mask, and
+// which the file has inherited, its mask entry standing for the group.
+mode_t NewFileMode(const std::string& folder) {
+    constexpr mode_t kEverybodyReadsAndWrites =
+        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const std::vector<Entry> inherited =
+        DecodeAccessList(AccessListOf(folder, -1, kDefaultList).value_or(""));
+    if (inherited.empty()) return kEverybodyReadsAndWrites & ~CreationMask();
+    mode_t allowed = 0;
+    for (const Entry& entry : inherited) {
+        if (entry.tag == kOwnerEntry) allowed |= static_cast<mode_t>(entry.permissions) << 6;
+        if (entry.tag == kMaskEntry || entry.tag == kGroupObjectEntry) {
+            allowed = (allowed & ~S_IRWXG) | static_cast<mode_t>(entry.permissions) << 3;
+        }
+        if (entry.tag == kOtherEntry) allowed |= entry.permissions;
+    }
+    return kEverybodyReadsAndWrites & allowed;
+}
+
 void RefuseInTheWay(const std::string& path, const std::string& failure) {
-    Refuse(Format("The file\n%s\nis in the way of the one that Marrowfen makes under that name, "
-                  "and could not be removed (%s): it belongs to the account %s.\n\nAsk its "
-                  "owner, or the owner of the folder, to remove it.",
-                  path.c_str(), failure.c_str(), OwnerName(path).c_str()),
+    // A link goes like a file, where the folder lets it.
+    const std::string occupant = IsSymbolicLink(path) ? std::string() : OccupantOf(path);
+    const std::string what =
+        occupant.empty()
+            ? Format(
+                  "The file\n%s\nis in the way of the one that Marrowfen makes under that "
+                  "name, and could not be removed (%s): it belongs",
+                  path.c_str(), failure.c_str())
+            : Format(
+                  "The name\n%s\nis %s, which is in the way of the file that Marrowfen makes "
+                  "under that name. Only a file is removed in its place, and this belongs",
+                  path.c_str(), occupant.c_str());
+    Refuse(Format("%s to the account %s.\n\nAsk its owner, or the owner of the folder, to remove "
+                  "it.",
+                  what.c_str(), OwnerName(path).c_str()),
            failure);
 }
 
@@ -474,9 +519,9 @@ bool ClearTheName(const std::string& path) {
     if (occupant.empty() || RemoveName(path)) return true;
     const std::string failure = LastErrorText();
     return Refuse(Format("The file\n%s\nkeeps others out of the database while it is open, but "
-                         "%s has its name, which could not be removed (%s).\n\nAsk its owner, or "
-                         "the owner of the folder, to remove it.",
-                         path.c_str(), occupant.c_str(), failure.c_str()),
+                         "%s has its name, which could not be removed (%s).\n\nAsk its owner, the "
+                         "account %s, or the owner of the folder, to remove it.",
+                         path.c_str(), occupant.c_str(), failure.c_str(), OwnerName(path).c_str()),
                   "It is " + occupant);
 }
 
@@ -586,9 +631,12 @@ File MakeOwnFile(const std::string& path) {
     // file nor a link is refused when the making finds it.
     for (int attempt = 0; attempt < 2; ++attempt) {
         struct stat status {};
-        const bool removable = ::lstat(path.c_str(), &status) == 0 &&
-                               (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
-        if (removable && !RemoveFile(path)) {
+        const bool found = ::lstat(path.c_str(), &status) == 0;
+        if (found && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+            RefuseInTheWay(path, "It is " + OccupantOf(path));
+            return {};
+        }
+        if (found && !RemoveFile(path)) {
             RefuseInTheWay(path, LastErrorText());
             return {};
         }
@@ -605,8 +653,7 @@ bool WriteOwnFile(const std::string& path, std::string_view bytes) {
 }
 
 bool GiveNewFileAccess(const File& made) {
-    return ::fchmod(made.Descriptor(), (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH) &
-                                           ~CreationMask()) == 0 ||
+    return ::fchmod(made.Descriptor(), NewFileMode(DirectoryOf(made.Path()))) == 0 ||
            errno == EPERM;
 }
 

@@ -55,7 +55,7 @@ void AlphaIndex::Adopt() {
 }
 
 bool AlphaIndex::Close() {
-    const bool kept = IsValid() && file_.Sync();
+    const bool kept = IsIndexFile(store_, kAlphaFile, file_) && file_.Sync();
     MarkDirty();
     return kept;
 }

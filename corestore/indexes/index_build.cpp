@@ -49,6 +49,18 @@ bool Sort(const RecordStore& store, const IndexBuild& build, platform::Progress&
     return !engine.Failed();
 }
 
+// Under its usual name in a folder that is the user's alone and goes at once, so that nobody else
+// can open the file.
+platform::File KeepPrivately(std::string_view fileName, const std::string& bytes) {
+    for (const std::string& parent : platform::TemporaryDirectories()) {
+        const platform::WorkDirectory work(parent);
+        platform::File file =
+            platform::File::Open(work.PathOf(fileName), platform::File::Mode::Fresh);
+        if (file.IsOpen() && file.WriteAt(0, bytes)) return file;
+    }
+    return {};
+}
+
 int32_t RunSortDialog(const char* title, ProgressWork work, void* context) {
     return RunDialog({title, "", {"Records:", "Sorted:", "Merged:"}}, work, context);
 }
@@ -78,7 +90,7 @@ platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
                               platform::FindFile(store.Directory(), kIndivFile));
     if (!file.Ok()) {
         ReportOpenError(build.operation, build.fileLabel);
-        return {};
+        return KeepPrivately(build.fileName, build.contents());
     }
     if (file.Write(build.contents()) && file.Finish()) {
         return platform::File::Open(path, platform::File::Mode::ReadWrite);
@@ -96,12 +108,17 @@ platform::File BuildIndex(const RecordStore& store, const IndexBuild& build) {
                              : refused ? "Ask the owner of the folder to let you write in it."
                                        : "Check the disk, and try again.";
         platform::Warn(platform::Format("The index file\n%s\ncould not be written (%s)%s. Until "
-                                        "it can be, the index is made again at each use.\n\n%s",
+                                        "it can be, the index is made again at each "
+                                        "open.\n\n%s",
                                         path.c_str(), platform::LastErrorText().c_str(),
                                         whose.c_str(), advice),
                        build.sortTitle);
     }
-    return {};
+    return KeepPrivately(build.fileName, build.contents());
+}
+
+bool IsIndexFile(const RecordStore& store, std::string_view fileName, const platform::File& file) {
+    return file.IsOpen() && file.Path() == platform::FindFile(store.Directory(), fileName);
 }
 
 }  // namespace korveld

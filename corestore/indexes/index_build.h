@@ -35,8 +35,11 @@ struct IndexBuild {
 // have written it; any other is not believed, and is made again.
 platform::File OpenIndex(const RecordStore& store, std::string_view fileName);
 
-// Sorts the live individuals and writes the index file, which is returned open. When that fails,
-// the user is told and the result is not open.
+// Sorts the live individuals and writes the index file, which is returned open. When the file
+// cannot be written, the user is told, and the index is kept in a file of the user's alone, which
+// no other name leads to, for as long as the database is open. Not open when the sort failed.
 platform::File BuildIndex(const RecordStore& store, const IndexBuild& build);
+// Whether the index is the file that the next open may take on.
+bool IsIndexFile(const RecordStore& store, std::string_view fileName, const platform::File& file);
 
 }  // namespace korveld

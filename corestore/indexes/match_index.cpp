@@ -49,7 +49,8 @@ void MatchIndex::Adopt() {
 }
 
 bool MatchIndex::Close() {
-    const bool kept = IsValid() && !idMode_ && blanked_.empty() && file_.Sync();
+    const bool kept =
+        IsIndexFile(store_, kMatchFile, file_) && !idMode_ && blanked_.empty() && file_.Sync();
     MarkDirty();
     return kept;
 }

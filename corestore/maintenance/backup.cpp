@@ -264,6 +264,8 @@ std::optional<platform::Answer> BackUp(const std::string& database,
     if (!SetWriter(destination).MayOverwrite()) return std::nullopt;
 
     int error = 0;
+    // A file of the set that was refused is named in the one message that tells of the failure.
+    platform::HeldRefusal refusal;
     const bool done = RunUnder(STATUSDIALOGPROC, [&](platform::Progress& progress) {
         const platform::BusyCursor busy;
         if (fits) {
@@ -280,9 +282,7 @@ std::optional<platform::Answer> BackUp(const std::string& database,
     });
     if (done) return platform::Inform("Backup complete", kBackupTitle);
     if (!volume->removable && IsFull(error)) return ReportNoRoom(destination);
-    // A file of the set that was refused has been told of, with its name.
-    if (error == platform::kRefused) return platform::Answer::Ok;
-    return ReportFailure({});
+    return ReportFailure(refusal.Take());
 }
 
 }  // namespace korveld

@@ -43,7 +43,9 @@ std::string Unreplaceable(const std::string& database) {
 
 class SetReader {
 public:
-    SetReader(const std::string& directory, bool removable) : removable_(removable) {
+    // A part is restored only where an account that may write `recordFile` made it.
+    SetReader(const std::string& directory, bool removable, std::string recordFile = {})
+        : recordFile_(std::move(recordFile)), removable_(removable) {
         MoveTo(directory);
     }
 
@@ -129,6 +131,12 @@ private:
         }
         if (!file.IsOpen())
             return Fail(platform::FileExists(path) ? Unreadable(path) : Absent(path));
+        if (const std::optional<std::string> reach =
+                platform::ReachBeyondWritersOf(file, recordFile_, platform::Reach::Write)) {
+            return Fail(AboutFile(path, "was not restored: " + *reach +
+                                            ".\n\nIf you trust it, copy the backup set to a "
+                                            "folder of your own and restore it from there"));
+        }
         const auto tooLong = [this, &path](uint64_t size) {
             return Fail(AboutFile(path, platform::Format("holds %llu bytes, more than any file "
                                                          "of a backup set can",
@@ -167,6 +175,7 @@ private:
     }
 
     std::string directory_;
+    std::string recordFile_;
     // FileSwap cannot be assigned, and each disk needs its own.
     std::optional<FileSwap> set_;
     bool removable_;
@@ -205,7 +214,7 @@ Result Replace(const std::string& database, const std::string& source, bool remo
         return {Outcome::Failed, Unreplaceable(database)};
     }
 
-    SetReader reader(source, removable);
+    SetReader reader(source, removable, platform::FindFile(database, kIndivFile));
     std::string damaged;
     for (const std::string_view name : kRecordFiles) {
         const std::string target = platform::FindFile(database, name);

@@ -46,6 +46,7 @@ Database::Opening Database::Open(const std::string& directory) {
     if (!withdrawn) static_cast<void>(StartUp::RemoveIndexes(directory));
 
     open_ = true;
+    settingsWritten_ = withdrawn;
     flushing_ = true;
     groupDepth_ = 0;
     alphaIndex.SetUpkeep(startUp.KeepsAlphaIndexUp());
@@ -57,7 +58,7 @@ Database::Opening Database::Open(const std::string& directory) {
 bool Database::Close() {
     const bool flushed = Flush();
     const ClosingState state = {counts_, alphaIndex.Close(), matchIndex.Close()};
-    if (open_ && store.IsSaved()) StartUp(store.Directory()).WriteClosed(state);
+    if (open_ && settingsWritten_ && store.IsSaved()) StartUp(store.Directory()).WriteClosed(state);
     store.Close();
     open_ = false;
     savedCounts_ = {};

@@ -64,6 +64,9 @@ private:
     bool FinishChange();
 
     bool open_ = false;
+    // Whether the open could write family.ini, and so the close may: where it could not, the user
+    // has been told why once.
+    bool settingsWritten_ = false;
     bool flushing_ = true;
     int groupDepth_ = 0;
     bool groupSpoilt_ = false;

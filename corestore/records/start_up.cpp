@@ -1,10 +1,15 @@
 #include "corestore/records/start_up.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "corestore/records/layouts.h"
 #include "platform/file.h"
+#include "platform/host.h"
 #include "platform/path.h"
+#include "platform/private_files.h"
 #include "platform/text.h"
 
 namespace korveld {
@@ -30,6 +35,13 @@ constexpr DatedFile kDatedFiles[] = {kIndivDate, kMarrDate, kAlphaDate, kMergeDa
 std::string DateOf(const std::string& directory, const DatedFile& file) {
     const auto time = platform::ModifiedTime(platform::FindFile(directory, file.name));
     return time ? platform::Format("%014ld.%09ld", time->tv_sec, time->tv_nsec) : "";
+}
+
+// What has the name: nothing, or a file by its device and number.
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 int64_t ReadOneTo(int64_t most, const platform::IniFile& settings, std::string_view key,
@@ -65,8 +77,31 @@ void RecountSchedule::Write(platform::IniFile& settings) const {
 
 StartUp::StartUp(const std::string& directory)
     : directory_(directory),
-      settings_(platform::FindFile(directory, kFamilySettingsFile)),
-      schedule_(settings_) {}
+      recordFile_(platform::FindFile(directory, kIndivFile)),
+      settings_(std::string()),
+      schedule_(settings_) {
+    Read(platform::FindFile(directory, kFamilySettingsFile));
+    schedule_ = RecountSchedule(settings_);
+}
+
+// What was read is believed only where the file that was examined kept the name throughout:
+// another account may put one of its own there meanwhile.
+void StartUp::Read(const std::string& path) {
+    std::optional<std::pair<dev_t, ino_t>> examined = IdentityOf(path);
+    distrust_ = platform::DistrustOf(path, recordFile_);
+    if (distrust_ && platform::MayRemove(path) && platform::RemoveName(path)) {
+        distrust_.reset();
+        examined.reset();
+    }
+    if (distrust_) return;
+    platform::IniFile read(path);
+    if (IdentityOf(path) == examined && (examined || read.IsEmpty())) {
+        settings_ = std::move(read);
+        return;
+    }
+    distrust_ = platform::DistrustOf(path, recordFile_)
+                    .value_or("another file took its name while it was read");
+}
 
 ClosingState StartUp::LastClose() const {
     const auto unchanged = [this](const DatedFile& file) {
@@ -93,9 +128,18 @@ bool StartUp::KeepsAlphaIndexUp() const {
 }
 
 bool StartUp::WriteOpened() {
+    if (distrust_) {
+        const std::string path = platform::FindFile(directory_, kFamilySettingsFile);
+        platform::Warn(platform::Format(
+            "The file\n%s\nis one where Marrowfen keeps what it knows of the database between "
+            "uses, but %s. Nothing in it was believed, and the database was opened without "
+            "it.\n\nAsk its owner, the account %s, or the owner of the folder, to remove it.",
+            path.c_str(), distrust_->c_str(), platform::OwnerName(path).c_str()));
+        return false;
+    }
     schedule_.Write(settings_);
     ClearDates();
-    return settings_.Save();
+    return Save();
 }
 
 void StartUp::WriteClosed(const ClosingState& state) {
@@ -107,13 +151,20 @@ void StartUp::WriteClosed(const ClosingState& state) {
         const std::string date = DateOf(directory_, file);
         if (!date.empty()) settings_.SetString(kSection, file.key, date);
     }
-    static_cast<void>(settings_.Save());
+    static_cast<void>(Save());
 }
 
+// What is not believed vouches for nothing.
 bool StartUp::WriteChanged() {
-    if (!settings_.Find(kSection, kIndivDate.key)) return true;
+    if (distrust_ || !settings_.Find(kSection, kIndivDate.key)) return true;
     ClearDates();
-    return settings_.Save();
+    return Save();
+}
+
+// The file that is not believed stays as it is, and the user has been told why.
+bool StartUp::Save() const {
+    if (distrust_) return false;
+    return settings_.Save(platform::FileExists(recordFile_) ? recordFile_ : std::string());
 }
 
 bool StartUp::RemoveIndexes(const std::string& directory) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/ini_file.h"
@@ -42,6 +43,8 @@ private:
 
 class StartUp {
 public:
+    // A file that somebody who may not write the records could have written is not believed: the
+    // user's own takes its place where she may remove it.
     explicit StartUp(const std::string& directory);
 
     ClosingState LastClose() const;
@@ -51,6 +54,7 @@ public:
     // Failing to write these only costs the next open some work.
     // From an open to its close nothing is believed, so nothing is after a run that never closed.
     // False when that could not be written, so that what the last close said still stands.
+    // A file that is not believed and stays is named to the user here.
     [[nodiscard]] bool WriteOpened();
     void WriteClosed(const ClosingState& state);
     // For files that are about to be changed without an open. False when it could not be
@@ -62,9 +66,13 @@ public:
     [[nodiscard]] static bool RemoveIndexes(const std::string& directory);
 
 private:
+    void Read(const std::string& path);
     void ClearDates();
+    bool Save() const;
 
     std::string directory_;
+    std::string recordFile_;
+    std::optional<std::string> distrust_;  // Why a file that stays is not believed.
     platform::IniFile settings_;
     RecountSchedule schedule_;
 };

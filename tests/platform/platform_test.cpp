@@ -203,6 +203,20 @@ TEST_F(PlatformTest, AMadeFileIsGivenTheAccessOfItsRecordFile) {
     EXPECT_EQ(PermissionsOf(other.Path()), 0644u);
     EXPECT_EQ(AccessListOf(other.Path()), "");
 
+    // Made for a record file of a co-writer's, it names the record's owner in its list, and lets
+    // nobody do more than the record's mask does.
+    const std::string theirs = folder + "/reptitl2.dat";
+    WriteFile(theirs, "records");
+    ::chmod(theirs.c_str(), 0640);
+    ASSERT_TRUE(GrantAccess(theirs, {{false, 4242, 7}}));
+    ::chmod(theirs.c_str(), 0660);
+    machine.GiveTo(4646, "reptitl2.dat");
+    const platform::File copied = make("~MFREPT.TMP");
+    ASSERT_TRUE(platform::GiveAccessOf(copied, theirs));
+    EXPECT_THAT(GrantsOf(copied.Path()),
+                testing::ElementsAre(Grant{false, 4242, 6}, Grant{false, 4646, 6}));
+    EXPECT_EQ(PermissionsOf(copied.Path()), 0660u);
+
     // Whatever it is given is refused there, and the file has all that the disk can give.
     machine.KeepNoPermissions(folder);
     const platform::File onStick = make("~MFNAME.TMP");

@@ -64,8 +64,10 @@ TEST_F(IndexesTest, AnIndexThatAnotherAccountLeftIsMadeAgain) {
 
     Reopen();
     machine.FailAfter(3, Fault::Once, "alpha.dat", EPERM);
-    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 1);
     EXPECT_TRUE(machine.StopFailing());
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 1);
+    EXPECT_EQ(TakeBuilds(), 1);
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(HasSubstr(DatabaseFile("alpha.dat") +
                                       "\ncould not be written (Operation not permitted), and the "
@@ -132,16 +134,22 @@ TEST_F(IndexesTest, TheAlphabeticalIndexIsRebuiltOnlyWhenItMustBe) {
     DLLSETALPHASYNC(0);
     entitle("Lady");
 
+    // One that cannot be written is kept for the user alone while the database is open, is told
+    // of once, and is not vouched for: the file there is an older one.
     machine.FailAfter(1, Fault::Once, "alpha.dat");
-    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 0);
+    EXPECT_EQ(DLLGETRIN(1, STORE_ALPHA, NAV_FIRST), 1);
+    EXPECT_EQ(titleListed(), "Lady");
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(HasSubstr(DatabaseFile("alpha.dat") +
                                       "\ncould not be written (Input/output error).")));
+    EXPECT_EQ(TakeBuilds(), 1);
+    Reopen();
     EXPECT_EQ(titleListed(), "Lady");
+    EXPECT_EQ(TakeBuilds(), 1);
 
     // An open that cannot take back what the close vouched for takes away the index instead.
     Reopen();
-    EXPECT_EQ(TakeBuilds(), 2);
+    EXPECT_EQ(TakeBuilds(), 0);
     DLLCLOSEDBFILE();
     machine.FailAfter(0, Fault::Once, "family.ini");
     ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);

@@ -131,6 +131,16 @@ TEST_F(BackupTest, EachFileIsMadeForTheUserAloneAndSharedOnceWhole) {
         platform::RemoveFile(drive + "/indiv2.bak");
     }
 
+    // One that cannot be taken away fails the backup, and the one message says so and why.
+    ASSERT_TRUE(platform::MakeDirectories(drive + "/~MBNAME.TMP"));
+    host.TakeTexts();
+    BackUp();
+    EXPECT_THAT(host.TakeTexts(),
+                AllOf(Contains(StartsWith("Backup failed to complete\n\nThe name\n" + drive +
+                                          "/~MBNAME.TMP\nis a folder")),
+                      Not(Contains(StartsWith("The file")))));
+    std::filesystem::remove(drive + "/~MBNAME.TMP");
+
     // Work files that another account put in their place are not written into.
     const std::string planted = PathOf("planted");
     WriteFile(planted, "planted");
@@ -146,6 +156,7 @@ TEST_F(BackupTest, EachFileIsMadeForTheUserAloneAndSharedOnceWhole) {
     EXPECT_EQ(Restore(), "Restore complete");
     EXPECT_EQ(ReadFile(planted), "planted");
     EXPECT_EQ(std::filesystem::hard_link_count(planted), 1u);
+
     ::umask(umask);
 }
 
@@ -448,6 +459,7 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     const std::string privateFile = PathOf("private");
     WriteFile(privateFile, ReadFile(titles));
     platform::File otherProgram;
+    std::optional<SimulatedMachine> owners;
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { platform::RemoveFile(notes); },
          incomplete + " in this directory.\n\nThe file\n" + notes + "\nis missing."},
@@ -493,6 +505,11 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
          failed + DatabaseFile("name2.dat") + "\ncould not be written: Input/output error."},
         {[&] { WriteFile(notes, ReadFile(notes).substr(0, 700)); },
          "damaged or incomplete.\n\nThe file\n" + notes + "\nis not as long"},
+        // A part that somebody who may not write the records could have written.
+        {[&] { ::chmod(notes.c_str(), 0606); },
+         failed + notes + "\nwas not restored: its permissions let everybody write it"},
+        {[&] { owners.emplace().GiveTo(4242, "notes2.bak"); },
+         failed + notes + "\nwas not restored: it belongs to the account number 4242"},
         {[&] { machine.Mount(directory, 50000); },
          "Not enough disk space to complete restore\n\nThe files in " + directory +
              " were left as they were."},
@@ -517,6 +534,7 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
         EXPECT_EQ(FilesOf(directory), grown) << reason;
         EXPECT_THAT(FilesOf(directory, ".TMP"), IsEmpty());
         otherProgram.Close();
+        owners.reset();
         machine.BeforeOpening({}, nullptr);
         machine.Deny({});
         machine.StopFailing();

@@ -99,6 +99,12 @@ uint64_t BytesOnDisk(const std::string& path) {
     return uint64_t{512} * status.st_blocks;
 }
 
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & ACCESSPERMS;
+}
+
 // A folder from elsewhere may hold files far longer than their layouts, most of them holes.
 TEST_F(FilesTest, SideFilesAreReadOnlyAsFarAsTheirLayoutsGo) {
     DLLCLOSEDBFILE();
@@ -172,6 +178,81 @@ TEST_F(FilesTest, RememberedCountsAreBelievedOnlyForUnchangedFiles) {
               1);
 }
 
+// What family.ini remembers could let a restore go ahead without asking, or an index be believed,
+// and so is believed only where a writer of the records made it.
+TEST_F(FilesTest, RememberedCountsAreBelievedOnlyFromAWriterOfTheRecords) {
+    constexpr uid_t kOther = 4242;
+    const std::string settingsFile = DatabaseFile("family.ini");
+    const auto plant = [this] {
+        DLLCLOSEDBFILE();
+        platform::IniFile settings = Settings();
+        settings.SetInt("StartUp", "IndivCnt", 99);
+        settings.SetInt("StartUp", "OpenCnt", 9);
+        EXPECT_TRUE(settings.Save());
+    };
+    // Hers is no more open than the records, whatever her file creation mask.
+    plant();
+    ASSERT_TRUE(platform::RemoveFile(settingsFile));
+    ::chmod(DatabaseFile("indiv2.dat").c_str(), 0600);
+    const mode_t umask = ::umask(0);
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    ::umask(umask);
+    EXPECT_EQ(PermissionsOf(settingsFile), 0600u);
+
+    {
+        SimulatedMachine owners;
+        owners.GiveTo(kOther, "family.ini");
+        plant();
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+        EXPECT_THAT(host.TakeTexts(), IsEmpty()) << "in her own folder, hers takes its place";
+
+        // In a shared folder that is not hers, the file stays, and she is told once whose it is.
+        owners.GiveDirectoryTo(kOther, directory);
+        ::chmod(directory.c_str(), 01777);
+        plant();
+        const std::string planted = ReadFile(settingsFile);
+        ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+        EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+        DLLCLOSEDBFILE();
+        EXPECT_THAT(host.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr(settingsFile + "\nis one where Marrowfen keeps"),
+                                      HasSubstr("it belongs to the account number 4242"),
+                                      HasSubstr("Ask its owner, the account number 4242"))));
+        EXPECT_EQ(ReadFile(settingsFile), planted);
+        ::chmod(directory.c_str(), 0755);
+    }
+
+    // Nor is one put in its place once it was examined.
+    ASSERT_TRUE(platform::RemoveFile(settingsFile));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    DLLCLOSEDBFILE();
+    const std::string lying = PathOf("lying.ini");
+    WriteFile(lying, ReadFile(settingsFile));
+    platform::IniFile settings(lying);
+    settings.SetInt("StartUp", "IndivCnt", 99);
+    settings.SetInt("StartUp", "OpenCnt", 9);
+    ASSERT_TRUE(settings.Save());
+    ::chmod(lying.c_str(), 0606);
+    machine.BeforeOpening(
+        "family.ini", [&](const std::string&) { std::filesystem::rename(lying, settingsFile); });
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    EXPECT_EQ(DLLGETACTIVERECORDCOUNT(STORE_INDIV), 0);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr("its permissions let everybody write")));
+}
+
+// What stands in the way of family.ini is told of at the open, and not again at the close.
+TEST_F(FilesTest, WhatKeepsFamilyIniFromBeingWrittenIsToldOnce) {
+    DLLCLOSEDBFILE();
+    const std::string draft = DatabaseFile("family.ini.new");
+    ASSERT_TRUE(platform::MakeDirectories(draft + "/kept"));
+    ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
+    AddPerson("Ann", "Lee", 'F');
+    EXPECT_EQ(DLLCLOSEDBFILE(), 1);
+    EXPECT_THAT(host.TakeTexts(), ElementsAre(HasSubstr(draft + "\nis a folder")));
+    std::filesystem::remove_all(draft);
+}
+
 TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     DLLCLOSEDBFILE();
     std::filesystem::rename(DatabaseFile("marr2.dat"), DatabaseFile("elsewhere"));
@@ -189,12 +270,6 @@ TEST_F(FilesTest, OpeningTellsMissingFromDamaged) {
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a delete chain that leaves the file";
     Patch(DatabaseFile("indiv2.dat"), 1, "1         0");
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), -1) << "a count that the length belies";
-}
-
-mode_t PermissionsOf(const std::string& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & ACCESSPERMS;
 }
 
 TEST_F(FilesTest, ADatabaseInUseIsNeitherOpenedNorReplaced) {
@@ -258,7 +333,8 @@ TEST_F(FilesTest, NobodyWhoMayOnlyReadTheRecordsCanHoldTheirLock) {
     EXPECT_THAT(host.TakeTexts(), IsEmpty());
     DLLCLOSEDBFILE();
 
-    // One that is the user's alone is not replaced, so that whoever holds it keeps the user out.
+    // One that is the user's alone is not replaced, so that whoever holds it keeps the user
+    // out.
     const ino_t own = inode(lock);
     ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
     DLLCLOSEDBFILE();
@@ -415,8 +491,9 @@ TEST_F(FilesTest, AJournalThatDoesNotFitTheFilesIsLeftForRepair) {
     EXPECT_EQ(DLLGETSEX(2), 0);
     DLLCLOSEDBFILE();
 
-    // The longest that a change can need saves every record of the four files, at their largest,
-    // each after its number; the checksum and length come first, and each file's length and count.
+    // The longest that a change can need saves every record of the four files, at their
+    // largest, each after its number; the checksum and length come first, and each file's
+    // length and count.
     constexpr uint64_t kLongest = 16 + 4 * 16 + 65536 * (8 + 92 + 8 + 28 + 8 + 21 + 8 + 256);
     WriteFile(journal, std::string(kLongest, '\0'));
     ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1) << "nothing to undo";
@@ -640,9 +717,9 @@ TEST_F(FilesTest, AJournalIsUndoneOnlyWhenNobodyElseCouldHaveWrittenIt) {
     ::umask(umask);
 }
 
-// The work files of a swap that did not finish name the files to remove and hold the files to put
-// back. Left by somebody else, in a folder that others may write, they could lose or take the
-// records: they are refused by name, and Check/Repair removes them.
+// The work files of a swap that did not finish name the files to remove and hold the files to
+// put back. Left by somebody else, in a folder that others may write, they could lose or take
+// the records: they are refused by name, and Check/Repair removes them.
 TEST_F(FilesTest, AWorkFileIsActedOnOnlyWhenAWriterOfTheRecordsMadeIt) {
     AddPerson("Ann", "Lee", 'F');
     DLLCLOSEDBFILE();

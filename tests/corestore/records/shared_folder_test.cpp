@@ -101,11 +101,14 @@ TEST_F(SharedFolderTest, WhatHasTheLocksNameInPlaceOfAFileGoes) {
     ASSERT_TRUE(platform::RemoveFile(lock));
     std::filesystem::create_directory(lock);
     WriteFile(lock + "/kept", "");
+    SimulatedMachine owners;
+    owners.GiveDirectoryTo(kReader, lock);
     EXPECT_EQ(DLLOPENDBFILE(directory.c_str()), 0);
     EXPECT_THAT(host.TakeTexts(),
                 ElementsAre(AllOf(HasSubstr(lock + "\nkeeps others out"),
                                   HasSubstr("a folder has its name, which could not be removed"),
-                                  HasSubstr("Ask its owner, or the owner of the folder"))));
+                                  HasSubstr("Ask its owner, the account number 4343, or the "
+                                            "owner of the folder"))));
     EXPECT_TRUE(platform::FileExists(lock + "/kept"));
 }
 
@@ -145,6 +148,26 @@ TEST_F(SharedFolderTest, EveryAccountThatTheListLetsWriteTheRecordsMayOpenTheirL
         EXPECT_EQ(StatusOf(lock).st_mode & ACCESSPERMS, 0660u) << "the mask";
         EXPECT_THAT(GrantsOf(lock), ElementsAre(Grant{false, kCoWriter, 6}));
         DLLCLOSEDBFILE();
+    }
+}
+
+// A folder's default list stands in for the creation mask, as it does for any program's new file:
+// a database made there lets the accounts that it names write the records.
+TEST_F(SharedFolderTest, ADatabaseMadeInAFolderWithADefaultListLetsInWhomItNames) {
+    DLLCLOSEDBFILE();
+    const std::string folder = PathOf("shared");
+    ASSERT_TRUE(platform::MakeDirectories(folder));
+    ::chmod(folder.c_str(), 0755);
+    if (!GrantAccess(folder, {{false, kCoWriter, 6}}, true)) {
+        GTEST_SKIP() << "This disk keeps no access control lists.";
+    }
+    const mode_t umask = ::umask(022);
+    ASSERT_EQ(DLLCREATEDBFILE(folder.c_str()), 1);
+    ::umask(umask);
+    for (const char* name : {"indiv2.dat", "notes2.dat"}) {
+        const std::string path = platform::JoinPath(folder, name);
+        EXPECT_EQ(StatusOf(path).st_mode & ACCESSPERMS, 0664u) << name;
+        EXPECT_THAT(GrantsOf(path), ElementsAre(Grant{false, kCoWriter, 6})) << name;
     }
 }
 
