@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "corestore/records/links.h"
 #include "corestore/records/relations.h"
@@ -153,9 +154,14 @@ public:
 
     void Run() {
         for (const Role role : {kHusband, kWife}) Vacate(role);
+        std::map<std::pair<int32_t, bool>, Rins> reachedBy;
         for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
-            if (people_.IsLive(rin)) GiveBack(rin);
+            if (!people_.IsLive(rin)) continue;
+            for (const int32_t mrin : EmptyPlacesReached(rin)) {
+                reachedBy[{mrin, roles_[rin].next == kHusband.next}].push_back(rin);
+            }
         }
+        for (const auto& [place, rins] : reachedBy) GiveBack(place.first, rins);
         std::vector<Rins> marriagesOf(people_.Count() + 1);
         for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
             for (const Role role : {kHusband, kWife}) {
@@ -220,18 +226,44 @@ private:
         return Names(first, rin, roles_[rin]) || Names(first, 0, roles_[rin]);
     }
 
-    // Walks the person's chain as it was found, and takes back each empty place that it reaches.
-    void GiveBack(int32_t rin) {
-        if (!MayStart(rin)) return;
+    // The empty places that the person's chain, as it was found, reaches before a marriage that
+    // names somebody else.
+    Rins EmptyPlacesReached(int32_t rin) const {
+        Rins reached;
+        if (!MayStart(rin)) return reached;
         const Role role = roles_[rin];
         const Role other = role.next == kHusband.next ? kWife : kHusband;
         std::set<int32_t> walked;
         for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;
              mrin = CheckLink(stored_[mrin].*role.next, marriages_)) {
             if (Names(mrin, rin, role)) continue;
-            if (!Names(mrin, 0, role)) return;
-            if (marriages_[mrin].*other.partner != rin) marriages_.Edit(mrin).*role.partner = rin;
+            if (!Names(mrin, 0, role)) break;
+            if (marriages_[mrin].*other.partner != rin) reached.push_back(mrin);
         }
+        return reached;
+    }
+
+    // Whether a marriage names the person in their place while their chain, as it was found,
+    // does not reach it: then a word of the chain is damaged, and may lead anywhere.
+    bool IsMisled(int32_t rin) const {
+        const Role role = roles_[rin];
+        std::set<int32_t> walked;
+        for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;) {
+            mrin = CheckLink(stored_[mrin].*role.next, marriages_);
+        }
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            if (Names(mrin, rin, role) && !walked.contains(mrin)) return true;
+        }
+        return false;
+    }
+
+    // Gives an empty place back to the one whose chain reaches it; where several chains do, to
+    // the first whose chain is not misled.
+    void GiveBack(int32_t mrin, const Rins& reachedBy) {
+        const auto holder = std::ranges::find_if(
+            reachedBy, [&](int32_t rin) { return reachedBy.size() == 1 || !IsMisled(rin); });
+        const int32_t rin = holder == reachedBy.end() ? reachedBy.front() : *holder;
+        marriages_.Edit(mrin).*roles_[rin].partner = rin;
     }
 
     std::vector<int32_t> NextWords(Role role) const {
@@ -279,6 +311,16 @@ void RebuildChildChains(RecordStore& store) {
     for (int32_t rin = 1; rin <= people.Count(); ++rin) {
         if (isLive(rin)) ++claimants[parentsOf(rin)];
     }
+    // The children whose marriage's chain, as it was found, reaches them.
+    std::vector<bool> reachedByOwn(people.Count() + 1);
+    for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
+        if (!marriages.IsLive(mrin)) continue;
+        std::set<int32_t> walked;
+        for (int32_t rin = CheckLink(marriages[mrin].youngestChild, people);
+             isLive(rin) && walked.insert(rin).second; rin = olderSiblings[rin]) {
+            if (parentsOf(rin) == mrin) reachedByOwn[rin] = true;
+        }
+    }
     for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
         if (!marriages.IsLive(mrin)) continue;
         const MarrFileRecord& marriage = marriages[mrin];
@@ -286,8 +328,13 @@ void RebuildChildChains(RecordStore& store) {
         std::set<int32_t> walked;
         for (int32_t rin = CheckLink(marriage.youngestChild, people);
              isLive(rin) && walked.insert(rin).second; rin = olderSiblings[rin]) {
+            // A child of another marriage ends the walk, unless that marriage's chain does not
+            // reach it: then it is the child's word that is damaged, not this chain.
             const int32_t parents = parentsOf(rin);
-            if (parents != 0 && parents != mrin) break;
+            if (parents != 0 && parents != mrin) {
+                if (reachedByOwn[rin]) break;
+                continue;
+            }
             walk.push_back(rin);
         }
         // A child without parents is taken back only where the chain vouches for it: a child of
