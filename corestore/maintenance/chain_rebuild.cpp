@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -138,16 +139,24 @@ public:
         }
         firsts_.assign(people_.Count() + 1, 0);
         roles_.assign(people_.Count() + 1, kHusband);
-        firstNamed_.assign(people_.Count() + 1, kHusband);
+        firstNamed_.assign(people_.Count() + 1, std::nullopt);
         for (int32_t mrin = marriages_.Count(); mrin >= 1; --mrin) {
-            for (const Role role : {kWife, kHusband}) {
-                const int32_t rin = CheckLink(marriages_[mrin].*role.partner, people_);
-                if (rin != 0 && marriages_.IsLive(mrin)) firstNamed_[rin] = role;
-            }
+            const int32_t husband = CheckLink(marriages_[mrin].husband, people_);
+            const int32_t wife = CheckLink(marriages_[mrin].wife, people_);
+            if (!marriages_.IsLive(mrin) || husband == wife) continue;
+            if (husband != 0) firstNamed_[husband] = kHusband;
+            if (wife != 0) firstNamed_[wife] = kWife;
+        }
+        for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+            if (people_.IsLive(rin))
+                firsts_[rin] = CheckLink(people_[rin].firstMarriage, marriages_);
+        }
+        for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+            const char sex = people_.IsLive(rin) ? people_[rin].status : '\0';
+            if (sex == 'M' || sex == 'F') firstClaimedBy_[firsts_[rin]].insert(sex);
         }
         for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
             if (!people_.IsLive(rin)) continue;
-            firsts_[rin] = CheckLink(people_[rin].firstMarriage, marriages_);
             roles_[rin] = RoleOf(rin);
         }
     }
@@ -192,15 +201,22 @@ private:
         return marriages_.IsLive(mrin) && marriages_[mrin].*role.partner == rin;
     }
 
-    // Given by the first marriage, when it names them in one role; else by their sex; else, for
-    // somebody of unknown sex, by the first marriage that names them.
+    // Given by the first marriage, when it names them in one role; else by their sex. For somebody
+    // of unknown sex, by the first marriage that names them in one place only; else by the place
+    // of their first marriage that is empty, or that nobody else of known sex starts with.
     Role RoleOf(int32_t rin) const {
         const char sex = people_[rin].status;
         const int32_t first = firsts_[rin];
         const bool husband = Names(first, rin, kHusband);
         if (husband != Names(first, rin, kWife)) return husband ? kHusband : kWife;
-        if (sex == 'M' || sex == 'F' || husband) return sex == 'F' ? kWife : kHusband;
-        return firstNamed_[rin];
+        if (sex == 'M' || sex == 'F') return sex == 'F' ? kWife : kHusband;
+        if (firstNamed_[rin]) return *firstNamed_[rin];
+        const bool noHusband = Names(first, 0, kHusband);
+        if (noHusband != Names(first, 0, kWife)) return noHusband ? kHusband : kWife;
+        const auto claimed = firstClaimedBy_.find(first);
+        const bool byMan = claimed != firstClaimedBy_.end() && claimed->second.contains('M');
+        const bool byWoman = claimed != firstClaimedBy_.end() && claimed->second.contains('F');
+        return byMan && !byWoman ? kWife : kHusband;
     }
 
     // The live person who holds the place, or 0.
@@ -286,7 +302,10 @@ private:
     std::vector<MarrFileRecord> stored_;  // As the check found them.
     std::vector<int32_t> firsts_;
     std::vector<Role> roles_;
-    std::vector<Role> firstNamed_;  // The place in the first marriage that names them.
+    // The place in the first marriage that names them in one place only.
+    std::vector<std::optional<Role>> firstNamed_;
+    std::map<int32_t, std::set<char>>
+        firstClaimedBy_;  // The known sexes that start with a marriage.
     std::function<bool(int32_t, int32_t)> weddedFirst_ = [this](int32_t a, int32_t b) {
         return PlaceOf(marriages_[a].marriage, a) < PlaceOf(marriages_[b].marriage, b);
     };

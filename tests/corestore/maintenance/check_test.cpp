@@ -578,6 +578,41 @@ TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
     }
 }
 
+// Somebody of unknown sex whose first marriage no longer names them keeps the place that the rest
+// of the marriage leaves them.
+TEST_F(MendTest, SomebodyOfUnknownSexKeepsTheirPlace) {
+    // Adam (1) married Eve (2) and Bram (3) married Cora (4); Eve's and Bram's sex is unknown.
+    for (const char sex : "M  F"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 2);
+    AddMarriage(3, 4);
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    const struct {
+        WordAt place;
+        int word;
+        Couple first, second;
+    } cases[] = {
+        {InMarriage(1, 2), 0, {1, 2}, {3, 4}},
+        {InMarriage(1, 2), 99, {1, 2}, {3, 4}},
+        {InMarriage(2, 0), 0, {1, 2}, {3, 4}},
+        {InMarriage(1, 0), 2, {1, 2}, {3, 4}},  // Eve in both places, while Adam starts there.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
+        for (const auto& [mrin, couple] : {std::pair{1, c.first}, {2, c.second}}) {
+            EXPECT_EQ(CoupleOf(mrin).husband, couple.husband) << mrin;
+            EXPECT_EQ(CoupleOf(mrin).wife, couple.wife) << mrin;
+            for (const int32_t rin : {couple.husband, couple.wife}) {
+                if (rin != 0) {
+                    EXPECT_THAT(MarriagesOf(rin), ElementsAre(mrin)) << rin;
+                }
+            }
+        }
+        DLLCLOSEDBFILE();
+    }
+}
+
 class RandomDamageTest : public StoreTest {
 protected:
     explicit RandomDamageTest(FamilySize size = {90, 36, 30}) {
