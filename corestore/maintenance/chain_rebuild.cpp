@@ -202,14 +202,17 @@ private:
     }
 
     // Given by the first marriage, when it names them in one role; else by their sex. For somebody
-    // of unknown sex, by the first marriage that names them in one place only; else by the place
-    // of their first marriage that is empty, or that nobody else of known sex starts with.
+    // of unknown sex, by the chain that leads on from there to a marriage of theirs; else by the
+    // first marriage that names them in one place only; else by the place of their first
+    // marriage that is empty, or that nobody else of known sex starts with.
     Role RoleOf(int32_t rin) const {
         const char sex = people_[rin].status;
         const int32_t first = firsts_[rin];
         const bool husband = Names(first, rin, kHusband);
         if (husband != Names(first, rin, kWife)) return husband ? kHusband : kWife;
         if (sex == 'M' || sex == 'F') return sex == 'F' ? kWife : kHusband;
+        const bool asHusband = ChainReachesOwn(rin, kHusband);
+        if (asHusband != ChainReachesOwn(rin, kWife)) return asHusband ? kHusband : kWife;
         if (firstNamed_[rin]) return *firstNamed_[rin];
         const bool noHusband = Names(first, 0, kHusband);
         if (noHusband != Names(first, 0, kWife)) return noHusband ? kHusband : kWife;
@@ -217,6 +220,17 @@ private:
         const bool byMan = claimed != firstClaimedBy_.end() && claimed->second.contains('M');
         const bool byWoman = claimed != firstClaimedBy_.end() && claimed->second.contains('F');
         return byMan && !byWoman ? kWife : kHusband;
+    }
+
+    // Whether the chain of that role, as it was found, leads from the first marriage to one that
+    // names the person in that place.
+    bool ChainReachesOwn(int32_t rin, Role role) const {
+        std::set<int32_t> walked;
+        for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;
+             mrin = CheckLink(stored_[mrin].*role.next, marriages_)) {
+            if (Names(mrin, rin, role)) return true;
+        }
+        return false;
     }
 
     // The live person who holds the place, or 0.

@@ -579,35 +579,39 @@ TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
 }
 
 // Somebody of unknown sex whose first marriage no longer names them keeps the place that the rest
-// of the marriage leaves them.
+// of their marriages leaves them.
 TEST_F(MendTest, SomebodyOfUnknownSexKeepsTheirPlace) {
-    // Adam (1) married Eve (2) and Bram (3) married Cora (4); Eve's and Bram's sex is unknown.
-    for (const char sex : "M  F"s) AddPerson("Paul", "Lee", sex);
+    // Adam (1) married Eve (2); Bram (3) married Cora (4) and then Dora (5). Eve's and Bram's sex
+    // is unknown.
+    for (const char sex : "M  FF"s) AddPerson("Paul", "Lee", sex);
     AddMarriage(1, 2);
     AddMarriage(3, 4);
+    AddMarriage(3, 5);
     DLLCLOSEDBFILE();
     const Files sound = FilesOf(directory);
     const struct {
         WordAt place;
         int word;
-        Couple first, second;
+        std::optional<std::pair<WordAt, int>> also = {};
     } cases[] = {
-        {InMarriage(1, 2), 0, {1, 2}, {3, 4}},
-        {InMarriage(1, 2), 99, {1, 2}, {3, 4}},
-        {InMarriage(2, 0), 0, {1, 2}, {3, 4}},
-        {InMarriage(1, 0), 2, {1, 2}, {3, 4}},  // Eve in both places, while Adam starts there.
+        {InMarriage(1, 2), 0},
+        {InMarriage(1, 2), 99},
+        {InMarriage(2, 0), 0},
+        {InMarriage(1, 0), 2},  // Eve in both places, while Adam starts there.
+        // Bram's chain leads on to Dora's marriage, where he is the husband.
+        {InMarriage(2, 0), 0, {{InMarriage(1, 2), 3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
-        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
-        for (const auto& [mrin, couple] : {std::pair{1, c.first}, {2, c.second}}) {
-            EXPECT_EQ(CoupleOf(mrin).husband, couple.husband) << mrin;
-            EXPECT_EQ(CoupleOf(mrin).wife, couple.wife) << mrin;
-            for (const int32_t rin : {couple.husband, couple.wife}) {
-                if (rin != 0) {
-                    EXPECT_THAT(MarriagesOf(rin), ElementsAre(mrin)) << rin;
-                }
-            }
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word, c.also));
+        const std::vector<std::vector<int32_t>> marriages = {{1}, {1}, {2, 3}, {2}, {3}};
+        for (const int32_t rin : {1, 2, 3, 4, 5}) {
+            EXPECT_EQ(MarriagesOf(rin), marriages[rin - 1]) << rin;
+        }
+        const Couple couples[] = {{1, 2}, {3, 4}, {3, 5}};
+        for (const int32_t mrin : {1, 2, 3}) {
+            EXPECT_EQ(CoupleOf(mrin).husband, couples[mrin - 1].husband) << mrin;
+            EXPECT_EQ(CoupleOf(mrin).wife, couples[mrin - 1].wife) << mrin;
         }
         DLLCLOSEDBFILE();
     }
