@@ -6,7 +6,9 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "corestore/records/links.h"
 #include "corestore/records/relations.h"
@@ -137,25 +139,38 @@ public:
         }
         firsts_.assign(people_.Count() + 1, 0);
         roles_.assign(people_.Count() + 1, kHusband);
-        firstNamed_.assign(people_.Count() + 1, kHusband);
+        firstNamed_.assign(people_.Count() + 1, std::nullopt);
         for (int32_t mrin = marriages_.Count(); mrin >= 1; --mrin) {
-            for (const Role role : {kWife, kHusband}) {
-                const int32_t rin = CheckLink(marriages_[mrin].*role.partner, people_);
-                if (rin != 0 && marriages_.IsLive(mrin)) firstNamed_[rin] = role;
-            }
+            const int32_t husband = CheckLink(marriages_[mrin].husband, people_);
+            const int32_t wife = CheckLink(marriages_[mrin].wife, people_);
+            if (!marriages_.IsLive(mrin) || husband == wife) continue;
+            if (husband != 0) firstNamed_[husband] = kHusband;
+            if (wife != 0) firstNamed_[wife] = kWife;
+        }
+        for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+            if (people_.IsLive(rin))
+                firsts_[rin] = CheckLink(people_[rin].firstMarriage, marriages_);
+        }
+        for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
+            const char sex = people_.IsLive(rin) ? people_[rin].status : '\0';
+            if (sex == 'M' || sex == 'F') firstClaimedBy_[firsts_[rin]].insert(sex);
         }
         for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
             if (!people_.IsLive(rin)) continue;
-            firsts_[rin] = CheckLink(people_[rin].firstMarriage, marriages_);
             roles_[rin] = RoleOf(rin);
         }
     }
 
     void Run() {
         for (const Role role : {kHusband, kWife}) Vacate(role);
+        std::map<std::pair<int32_t, bool>, Rins> reachedBy;
         for (int32_t rin = 1; rin <= people_.Count(); ++rin) {
-            if (people_.IsLive(rin)) GiveBack(rin);
+            if (!people_.IsLive(rin)) continue;
+            for (const int32_t mrin : EmptyPlacesReached(rin)) {
+                reachedBy[{mrin, roles_[rin].next == kHusband.next}].push_back(rin);
+            }
         }
+        for (const auto& [place, rins] : reachedBy) GiveBack(place.first, rins);
         std::vector<Rins> marriagesOf(people_.Count() + 1);
         for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
             for (const Role role : {kHusband, kWife}) {
@@ -186,15 +201,36 @@ private:
         return marriages_.IsLive(mrin) && marriages_[mrin].*role.partner == rin;
     }
 
-    // Given by the first marriage, when it names them in one role; else by their sex; else, for
-    // somebody of unknown sex, by the first marriage that names them.
+    // Given by the first marriage, when it names them in one role; else by their sex. For somebody
+    // of unknown sex, by the chain that leads on from there to a marriage of theirs; else by the
+    // first marriage that names them in one place only; else by the place of their first
+    // marriage that is empty, or that nobody else of known sex starts with.
     Role RoleOf(int32_t rin) const {
         const char sex = people_[rin].status;
         const int32_t first = firsts_[rin];
         const bool husband = Names(first, rin, kHusband);
         if (husband != Names(first, rin, kWife)) return husband ? kHusband : kWife;
-        if (sex == 'M' || sex == 'F' || husband) return sex == 'F' ? kWife : kHusband;
-        return firstNamed_[rin];
+        if (sex == 'M' || sex == 'F') return sex == 'F' ? kWife : kHusband;
+        const bool asHusband = ChainReachesOwn(rin, kHusband);
+        if (asHusband != ChainReachesOwn(rin, kWife)) return asHusband ? kHusband : kWife;
+        if (firstNamed_[rin]) return *firstNamed_[rin];
+        const bool noHusband = Names(first, 0, kHusband);
+        if (noHusband != Names(first, 0, kWife)) return noHusband ? kHusband : kWife;
+        const auto claimed = firstClaimedBy_.find(first);
+        const bool byMan = claimed != firstClaimedBy_.end() && claimed->second.contains('M');
+        const bool byWoman = claimed != firstClaimedBy_.end() && claimed->second.contains('F');
+        return byMan && !byWoman ? kWife : kHusband;
+    }
+
+    // Whether the chain of that role, as it was found, leads from the first marriage to one that
+    // names the person in that place.
+    bool ChainReachesOwn(int32_t rin, Role role) const {
+        std::set<int32_t> walked;
+        for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;
+             mrin = CheckLink(stored_[mrin].*role.next, marriages_)) {
+            if (Names(mrin, rin, role)) return true;
+        }
+        return false;
     }
 
     // The live person who holds the place, or 0.
@@ -220,18 +256,44 @@ private:
         return Names(first, rin, roles_[rin]) || Names(first, 0, roles_[rin]);
     }
 
-    // Walks the person's chain as it was found, and takes back each empty place that it reaches.
-    void GiveBack(int32_t rin) {
-        if (!MayStart(rin)) return;
+    // The empty places that the person's chain, as it was found, reaches before a marriage that
+    // names somebody else.
+    Rins EmptyPlacesReached(int32_t rin) const {
+        Rins reached;
+        if (!MayStart(rin)) return reached;
         const Role role = roles_[rin];
         const Role other = role.next == kHusband.next ? kWife : kHusband;
         std::set<int32_t> walked;
         for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;
              mrin = CheckLink(stored_[mrin].*role.next, marriages_)) {
             if (Names(mrin, rin, role)) continue;
-            if (!Names(mrin, 0, role)) return;
-            if (marriages_[mrin].*other.partner != rin) marriages_.Edit(mrin).*role.partner = rin;
+            if (!Names(mrin, 0, role)) break;
+            if (marriages_[mrin].*other.partner != rin) reached.push_back(mrin);
         }
+        return reached;
+    }
+
+    // Whether a marriage names the person in their place while their chain, as it was found,
+    // does not reach it: then a word of the chain is damaged, and may lead anywhere.
+    bool IsMisled(int32_t rin) const {
+        const Role role = roles_[rin];
+        std::set<int32_t> walked;
+        for (int32_t mrin = firsts_[rin]; marriages_.IsLive(mrin) && walked.insert(mrin).second;) {
+            mrin = CheckLink(stored_[mrin].*role.next, marriages_);
+        }
+        for (int32_t mrin = 1; mrin <= marriages_.Count(); ++mrin) {
+            if (Names(mrin, rin, role) && !walked.contains(mrin)) return true;
+        }
+        return false;
+    }
+
+    // Gives an empty place back to the one whose chain reaches it; where several chains do, to
+    // the first whose chain is not misled.
+    void GiveBack(int32_t mrin, const Rins& reachedBy) {
+        const auto holder = std::ranges::find_if(
+            reachedBy, [&](int32_t rin) { return reachedBy.size() == 1 || !IsMisled(rin); });
+        const int32_t rin = holder == reachedBy.end() ? reachedBy.front() : *holder;
+        marriages_.Edit(mrin).*roles_[rin].partner = rin;
     }
 
     std::vector<int32_t> NextWords(Role role) const {
@@ -254,7 +316,10 @@ private:
     std::vector<MarrFileRecord> stored_;  // As the check found them.
     std::vector<int32_t> firsts_;
     std::vector<Role> roles_;
-    std::vector<Role> firstNamed_;  // The place in the first marriage that names them.
+    // The place in the first marriage that names them in one place only.
+    std::vector<std::optional<Role>> firstNamed_;
+    std::map<int32_t, std::set<char>>
+        firstClaimedBy_;  // The known sexes that start with a marriage.
     std::function<bool(int32_t, int32_t)> weddedFirst_ = [this](int32_t a, int32_t b) {
         return PlaceOf(marriages_[a].marriage, a) < PlaceOf(marriages_[b].marriage, b);
     };
@@ -279,6 +344,16 @@ void RebuildChildChains(RecordStore& store) {
     for (int32_t rin = 1; rin <= people.Count(); ++rin) {
         if (isLive(rin)) ++claimants[parentsOf(rin)];
     }
+    // The children whose marriage's chain, as it was found, reaches them.
+    std::vector<bool> reachedByOwn(people.Count() + 1);
+    for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
+        if (!marriages.IsLive(mrin)) continue;
+        std::set<int32_t> walked;
+        for (int32_t rin = CheckLink(marriages[mrin].youngestChild, people);
+             isLive(rin) && walked.insert(rin).second; rin = olderSiblings[rin]) {
+            if (parentsOf(rin) == mrin) reachedByOwn[rin] = true;
+        }
+    }
     for (int32_t mrin = 1; mrin <= marriages.Count(); ++mrin) {
         if (!marriages.IsLive(mrin)) continue;
         const MarrFileRecord& marriage = marriages[mrin];
@@ -286,8 +361,13 @@ void RebuildChildChains(RecordStore& store) {
         std::set<int32_t> walked;
         for (int32_t rin = CheckLink(marriage.youngestChild, people);
              isLive(rin) && walked.insert(rin).second; rin = olderSiblings[rin]) {
+            // A child of another marriage ends the walk, unless that marriage's chain does not
+            // reach it: then it is the child's word that is damaged, not this chain.
             const int32_t parents = parentsOf(rin);
-            if (parents != 0 && parents != mrin) break;
+            if (parents != 0 && parents != mrin) {
+                if (reachedByOwn[rin]) break;
+                continue;
+            }
             walk.push_back(rin);
         }
         // A child without parents is taken back only where the chain vouches for it: a child of

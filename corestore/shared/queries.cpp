@@ -56,7 +56,19 @@ Parents ParentsOf(int32_t rin) {
 }
 
 std::vector<int32_t> MarriagesOf(int32_t rin) {
-    return Related(rin, REL_SPOUSES, REL_MARRIAGES);
+    std::vector<int32_t> marriages = Related(rin, REL_SPOUSES, REL_MARRIAGES);
+    // Somebody whose sex was never set counts no marriages, yet their marriages name them: the
+    // chain is read until it ends.
+    if (!marriages.empty() || DLLGETSEX(rin) != '\0') return marriages;
+    for (size_t room = 4;; room *= 2) {
+        marriages.assign(room, 0);
+        if (!DLLGETRELATION(rin, REL_MARRIAGES, static_cast<int32_t>(room), marriages.data())) {
+            return {};
+        }
+        if (marriages.back() == 0) break;
+    }
+    std::erase(marriages, 0);
+    return marriages;
 }
 
 std::vector<int32_t> ChildrenOf(int32_t mrin) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -402,9 +403,11 @@ class MendTest : public StoreTest {
 protected:
     // Damages one word of the closed database's files and repairs them once; a second run
     // finds nothing.
-    void RepairOnce(const Files& sound, WordAt place, int word) {
+    void RepairOnce(const Files& sound, WordAt place, int word,
+                    const std::optional<std::pair<WordAt, int>>& also = {}) {
         WriteFiles(directory, sound);
         PatchWord(DatabaseFile(place.file), place.offset, word);
+        if (also) PatchWord(DatabaseFile(also->first.file), also->first.offset, also->second);
         ASSERT_EQ(DLLOPENDBFILE(directory.c_str()), 1);
         EXPECT_THAT(CheckDatabase(true), testing::Not(IsEmpty()));
         EXPECT_THAT(CheckDatabase(true), IsEmpty());
@@ -500,6 +503,7 @@ TEST_F(MendTest, AChildChainIsRebuiltFromWhatIsLeft) {
         WordAt place;
         int word;
         std::vector<int32_t> children;
+        std::optional<std::pair<WordAt, int>> also = {};
     } cases[] = {
         {InIndividual(6, 74), 10, kept},  // Into the other marriage's chain.
         {InIndividual(6, 74), 6, kept},   // A loop.
@@ -512,14 +516,18 @@ TEST_F(MendTest, AChildChainIsRebuiltFromWhatIsLeft) {
         // Out of the chain to 12, who has no parents, while children of the marriage are left.
         {InMarriage(1, 4), 12, kept},
         {InIndividual(5, 74), 12, kept},
+        // The chain passes a child whose own word now names the other marriage, which does not
+        // reach it, and goes on to the children behind.
+        {InIndividual(6, 78), 0, {4, 3, 6, 7}, {{InIndividual(5, 78), 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
-        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word, c.also));
         EXPECT_EQ(ChildrenOf(1), c.children);
         // The one who claims the other marriage is the oldest there.
-        const std::vector<int32_t> others =
-            c.word == 2 ? std::vector<int32_t>{6, 10, 11} : std::vector<int32_t>{10, 11};
+        const std::vector<int32_t> others = c.word == 2 ? std::vector<int32_t>{6, 10, 11}
+                                            : c.also    ? std::vector<int32_t>{5, 10, 11}
+                                                        : std::vector<int32_t>{10, 11};
         EXPECT_EQ(ChildrenOf(2), others);
         DLLCLOSEDBFILE();
     }
@@ -542,6 +550,7 @@ TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
         WordAt place;
         int word;
         Numbers adams, brams;
+        std::optional<std::pair<WordAt, int>> also = {};
     } cases[] = {
         {InIndividual(1, 76), 2, {1, 3}, {2, 4}},  // Bram's and Cora's.
         {InIndividual(1, 76), 0, {1, 3}, {2, 4}},
@@ -555,13 +564,55 @@ TEST_F(MendTest, AMarriageChainIsRebuiltFromWhatIsLeft) {
         {InMarriage(1, 0), 2, {3}, {1, 2, 4}},  // Bram's now.
         {InMarriage(1, 2), 0, {1, 3}, {2, 4}},
         {InIndividual(4, 76), 0, {1, 3}, {2, 4}},
+        // Fay's marriage lost its wife, and Eve's chain now starts there too; Eve's own marriage
+        // still names her, so it is Fay's chain that is whole.
+        {InMarriage(3, 2), 99, {1, 3}, {2, 4}, {{InIndividual(4, 76), 3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
-        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word));
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word, c.also));
         EXPECT_EQ(MarriagesOf(1), c.adams);
         EXPECT_EQ(MarriagesOf(2), c.brams);
         for (const int32_t wife : {3, 4, 5, 6}) EXPECT_EQ(MarriagesOf(wife).size(), 1u) << wife;
+        DLLCLOSEDBFILE();
+    }
+}
+
+// Somebody of unknown sex whose first marriage no longer names them keeps the place that the rest
+// of their marriages leaves them.
+TEST_F(MendTest, SomebodyOfUnknownSexKeepsTheirPlace) {
+    // Adam (1) married Eve (2); Bram (3) married Cora (4) and then Dora (5). Eve's and Bram's sex
+    // is unknown.
+    for (const char sex : "M  FF"s) AddPerson("Paul", "Lee", sex);
+    AddMarriage(1, 2);
+    AddMarriage(3, 4);
+    AddMarriage(3, 5);
+    DLLCLOSEDBFILE();
+    const Files sound = FilesOf(directory);
+    const struct {
+        WordAt place;
+        int word;
+        std::optional<std::pair<WordAt, int>> also = {};
+    } cases[] = {
+        {InMarriage(1, 2), 0},
+        {InMarriage(1, 2), 99},
+        {InMarriage(2, 0), 0},
+        {InMarriage(1, 0), 2},  // Eve in both places, while Adam starts there.
+        // Bram's chain leads on to Dora's marriage, where he is the husband.
+        {InMarriage(2, 0), 0, {{InMarriage(1, 2), 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.offset << " made " << c.word);
+        ASSERT_NO_FATAL_FAILURE(RepairOnce(sound, c.place, c.word, c.also));
+        const std::vector<std::vector<int32_t>> marriages = {{1}, {1}, {2, 3}, {2}, {3}};
+        for (const int32_t rin : {1, 2, 3, 4, 5}) {
+            EXPECT_EQ(MarriagesOf(rin), marriages[rin - 1]) << rin;
+        }
+        const Couple couples[] = {{1, 2}, {3, 4}, {3, 5}};
+        for (const int32_t mrin : {1, 2, 3}) {
+            EXPECT_EQ(CoupleOf(mrin).husband, couples[mrin - 1].husband) << mrin;
+            EXPECT_EQ(CoupleOf(mrin).wife, couples[mrin - 1].wife) << mrin;
+        }
         DLLCLOSEDBFILE();
     }
 }

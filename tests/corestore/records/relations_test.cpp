@@ -68,6 +68,15 @@ TEST_F(RelationsTest, UnknownSexIsFollowedByThePlaceInTheMarriage) {
                                                  "(MRIN 2) Has dangling husband (RIN 6)\n(FIXED)"));
     EXPECT_THAT(MarriagesOf(husband), ElementsAre(first, second));
     EXPECT_THAT(CheckDatabase(), IsEmpty());
+
+    // A sex never set counts no marriages, but the lists of them are whole.
+    DLLQUICKCLOSEFILES();
+    Patch(DatabaseFile("indiv2.dat"), InIndividual(husband, 10).offset, std::string(1, '\0'));
+    ASSERT_EQ(DLLQUICKOPENFILES(directory.c_str()), 1);
+    EXPECT_EQ(DLLGETRELATIONCOUNT(husband, REL_SPOUSES, 0), 0);
+    EXPECT_THAT(MarriagesOf(husband), ElementsAre(first, second));
+    EXPECT_THAT(MarriagesOf(z), IsEmpty());
+    EXPECT_THAT(CheckDatabase(), IsEmpty());
 }
 
 TEST_F(RelationsTest, NobodyBecomesTheirOwnParentChildOrSpouse) {
