@@ -22,6 +22,7 @@
 #include "platform/path.h"
 #include "platform/simulation.h"
 #include "platform/text.h"
+#include "platform/volume.h"
 
 namespace platform {
 namespace {
@@ -247,16 +248,19 @@ bool GroupMayWrite(gid_t group, const Holding& guarded) {
     });
 }
 
+std::optional<std::string> OwnerBeyond(const Holding& file, const Holding& guarded) {
+    if (MayWrite(file.owner, guarded)) return std::nullopt;
+    return Format("it belongs to the account %s, which may not write the database",
+                  AccountName(file.owner).c_str());
+}
+
 std::optional<std::string> ReachBeyond(const std::optional<Holding>& held, const Holding& guarded,
                                        Reach reach) {
     if (!held) return "its owner and permissions cannot be read";
     const Holding& file = *held;
     const uint16_t reaching = reach == Reach::Write ? kWriteBit : kReadWriteBits;
     const char* verb = reach == Reach::Write ? "write" : "open";
-    if (!MayWrite(file.owner, guarded)) {
-        return Format("it belongs to the account %s, which may not write the database",
-                      AccountName(file.owner).c_str());
-    }
+    if (std::optional<std::string> owner = OwnerBeyond(file, guarded)) return owner;
     for (const auto& [account, permissions] : file.Accounts()) {
         if ((permissions & reaching) != 0 && !MayWrite(account, guarded)) {
             return Format(
@@ -583,6 +587,12 @@ bool IsOwnDirectory(const std::string& path) {
 std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::string& guarded,
                                                 Reach reach) {
     return ReachBeyond(HoldingOf(file), GuardOf(guarded), reach);
+}
+
+std::optional<std::string> WrittenBeyondWritersOf(const File& file, const std::string& guarded) {
+    const std::optional<Holding> held = HoldingOf(file);
+    if (held && !KeepsPermissions(file.Path())) return OwnerBeyond(*held, GuardOf(guarded));
+    return ReachBeyond(held, GuardOf(guarded), Reach::Write);
 }
 
 void ShareWithWritersOf(const File& file, const std::string& guarded) {

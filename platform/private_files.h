@@ -26,6 +26,10 @@ enum class Reach {
 // a disk whose files are all everybody's, as one formatted for another system, they all are.
 std::optional<std::string> ReachBeyondWritersOf(const File& file, const std::string& guarded,
                                                 Reach reach);
+// The same of a file brought from elsewhere, as a backup part, with Reach::Write, as far as its
+// disk can tell: where the disk keeps no permissions, every file has the disk's one mode whoever
+// wrote it, and only the owner that it shows is held against it.
+std::optional<std::string> WrittenBeyondWritersOf(const File& file, const std::string& guarded);
 // Lets those who may write `guarded` open a file of the user's own, and nobody else.
 void ShareWithWritersOf(const File& file, const std::string& guarded);
 

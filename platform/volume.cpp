@@ -2,6 +2,7 @@
 
 #include <mntent.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 
@@ -29,6 +30,16 @@ constexpr std::string_view kPseudoTypes[] = {
 constexpr std::string_view kSystemTrees[] = {"/dev", "/proc", "/run", "/sys"};
 // Desktops mount pluggable disks here, also those that do not call themselves removable.
 constexpr std::string_view kMediaTrees[] = {"/media", "/run/media"};
+
+// Of the kernel's drivers for disks formatted for another system, which keep no owners or
+// permissions: FAT, exFAT and the older NTFS one. The newer NTFS driver keeps them in attributes
+// of each file, and a file system in user space may keep them or not.
+using FileSystemType = decltype(statfs::f_type);
+constexpr FileSystemType kWithoutPermissions[] = {0x4d44, 0x2011bab0, 0x5346544e};
+// A disc's permissions are those it was mastered with, and nobody can have written it since. A
+// disk formatted with UDF that may be written keeps them.
+constexpr FileSystemType kIso9660 = 0x9660;
+constexpr FileSystemType kUdf = 0x15013346;
 
 struct Mount {
     std::string point;
@@ -75,10 +86,18 @@ bool IsRemovableMount(const std::string& mountPoint) {
     });
 }
 
+bool KeepsPermissionsOf(const struct statfs& system, bool readOnly) {
+    if (std::ranges::count(kWithoutPermissions, system.f_type) != 0) return false;
+    return system.f_type != kIso9660 && (system.f_type != kUdf || !readOnly);
+}
+
 std::optional<Volume> Measure(const std::string& mountPoint) {
     struct statvfs status {};
-    if (::statvfs(mountPoint.c_str(), &status) != 0) return std::nullopt;
-    return Volume{mountPoint, IsRemovableMount(mountPoint), status.f_bavail * status.f_frsize};
+    struct statfs system {};
+    if (::statvfs(mountPoint.c_str(), &status) != 0 || ::statfs(mountPoint.c_str(), &system) != 0)
+        return std::nullopt;
+    return Volume{mountPoint, IsRemovableMount(mountPoint), status.f_bavail * status.f_frsize,
+                  KeepsPermissionsOf(system, (status.f_flag & ST_RDONLY) != 0)};
 }
 
 }  // namespace
@@ -107,6 +126,10 @@ uint64_t FreeSpace(const std::string& path) {
 
 bool IsRemovable(const std::string& path) {
     return VolumeOf(path).value_or(Volume{}).removable;
+}
+
+bool KeepsPermissions(const std::string& path) {
+    return VolumeOf(path).value_or(Volume{}).keepsPermissions;
 }
 
 std::vector<Volume> MountedVolumes() {

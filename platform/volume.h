@@ -11,6 +11,9 @@ struct Volume {
     std::string mountPoint;
     bool removable = false;
     uint64_t freeBytes = 0;
+    // False where every file shows the same owner and permissions whoever wrote it, which no
+    // account can change: a disk formatted for another system, or a disc.
+    bool keepsPermissions = true;
 };
 
 // The volume that holds the path, or would hold it if it existed.
@@ -18,6 +21,9 @@ std::optional<Volume> VolumeOf(const std::string& path);
 // 0 when it cannot be measured.
 uint64_t FreeSpace(const std::string& path);
 bool IsRemovable(const std::string& path);
+// Whether the permissions of a file at the path tell who may write it. Where the volume cannot be
+// told, they are taken to.
+bool KeepsPermissions(const std::string& path);
 
 // The volumes that can hold a user's files.
 std::vector<Volume> MountedVolumes();

@@ -132,7 +132,7 @@ private:
         if (!file.IsOpen())
             return Fail(platform::FileExists(path) ? Unreadable(path) : Absent(path));
         if (const std::optional<std::string> reach =
-                platform::ReachBeyondWritersOf(file, recordFile_, platform::Reach::Write)) {
+                platform::WrittenBeyondWritersOf(file, recordFile_)) {
             return Fail(AboutFile(path, "was not restored: " + *reach +
                                             ".\n\nIf you trust it, copy the backup set to a "
                                             "folder of your own and restore it from there"));

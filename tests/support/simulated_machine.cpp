@@ -89,11 +89,11 @@ size_t SimulatedMachine::Room(const std::string& path, uint64_t offset, size_t s
 }
 
 std::optional<uid_t> SimulatedMachine::OwnerOf(const std::string& path) {
-    if (keepsNoPermissions_ && Contains(path, *keepsNoPermissions_)) return 0;
     for (const auto& [pathPart, owner] : owners_) {
         const bool whole = pathPart.ends_with(kWhole);
         if (whole ? path + kWhole == pathPart : Contains(path, pathPart)) return owner;
     }
+    if (keepsNoPermissions_ && Contains(path, *keepsNoPermissions_)) return 0;
     return std::nullopt;
 }
 
@@ -102,7 +102,8 @@ std::optional<platform::Volume> SimulatedMachine::VolumeOf(const std::string& pa
     const Disk* disk = DiskOf(path, &directory);
     if (!disk) return std::nullopt;
     const uint64_t used = std::min(BytesIn(directory, disk->blockSize), disk->capacity);
-    return platform::Volume{directory, disk->removable, disk->capacity - used};
+    const bool keepsPermissions = !keepsNoPermissions_ || !Contains(path, *keepsNoPermissions_);
+    return platform::Volume{directory, disk->removable, disk->capacity - used, keepsPermissions};
 }
 
 std::optional<std::vector<platform::Volume>> SimulatedMachine::MountedVolumes() {

@@ -54,8 +54,9 @@ public:
         owners_.emplace_back(std::move(directory) + kWhole, owner);
     }
     // Has the files whose paths contain `pathPart` be on a disk that keeps no owners and no
-    // permissions, as one formatted for another system: each file is root's, and any change of
-    // its group, permissions or access control list is refused.
+    // permissions, as one formatted for another system: each file is root's, or that of the
+    // account that GiveTo names, as the one that the disk was mounted for, and any change of its
+    // group, permissions or access control list is refused. A mounted volume tells so of them.
     void KeepNoPermissions(std::string pathPart) { keepsNoPermissions_ = std::move(pathPart); }
     // The directory is then on no volume of its own: a disk taken out.
     void Unmount(const std::string& directory) { disks_.erase(directory); }

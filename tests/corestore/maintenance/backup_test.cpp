@@ -542,6 +542,44 @@ TEST_F(BackupTest, ABadSetLeavesTheDatabase) {
     }
 }
 
+// A disk formatted for another system shows each file with its one mode, here open to all, which
+// nobody can change: there the mode tells nothing of who wrote a part, but the owner still does.
+TEST_F(BackupTest, ASetOnADiskWithoutPermissionsIsJudgedByItsOwnerAlone) {
+    const Files original = FilesOf(directory);
+    BackUp();
+    for (const platform::DirectoryEntry& entry : platform::ListDirectory(drive)) {
+        ASSERT_EQ(::chmod((drive + "/" + entry.name).c_str(), 0666), 0);
+    }
+    Grow();
+    Reopen();
+    const Files grown = FilesOf(directory);
+    machine.Mount(drive, 1000000, true);
+    const std::string failed = "Restore failed to complete\n\nThe file\n" + drive;
+    EXPECT_THAT(Restore(), AllOf(StartsWith(failed), HasSubstr("was not restored: its permissions "
+                                                               "let the group")))
+        << "on a disk that keeps them";
+    EXPECT_EQ(FilesOf(directory), grown);
+    Open();
+
+    {
+        SimulatedMachine mountedForAnother;
+        mountedForAnother.Mount(drive, 1000000, true);
+        mountedForAnother.KeepNoPermissions(drive);
+        mountedForAnother.GiveTo(4242, "notes2.bak");
+        EXPECT_THAT(Restore(), AllOf(StartsWith(failed + "/notes2.bak"),
+                                     HasSubstr("was not restored: it belongs to the account "
+                                               "number 4242, which may not write the database")));
+        EXPECT_EQ(FilesOf(directory), grown);
+        Open();
+    }
+
+    const auto kept = std::filesystem::status(DatabaseFile("notes2.dat")).permissions();
+    machine.KeepNoPermissions(drive);
+    EXPECT_EQ(Restore(), "Restore complete");
+    EXPECT_EQ(FilesOf(directory), original);
+    EXPECT_EQ(std::filesystem::status(DatabaseFile("notes2.dat")).permissions(), kept);
+}
+
 TEST_F(BackupTest, AFailedOrKilledRestoreLeavesTheOldDatabaseOrTheRestoredOne) {
     const Files restored = FilesOf(directory);
     BackUp();
