@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/access_list.h"
 #include "platform/host.h"
 #include "platform/path.h"
 #include "platform/simulation.h"
@@ -32,90 +33,9 @@ constexpr int kWaitsForAReplacement = 100;
 constexpr std::chrono::milliseconds kReplacementWait{5};
 constexpr mode_t kReadWrite = S_IRUSR | S_IWUSR;
 
-// An access control list as the kernel keeps it, in an extended attribute: a 32-bit version, then
-// for each entry a 16-bit tag, 16-bit permissions and a 32-bit account or group, little-endian.
-constexpr char kAccessList[] = "system.posix_acl_access";
-// The list that a folder gives each file made in it.
-constexpr char kDefaultList[] = "system.posix_acl_default";
-constexpr uint32_t kAccessListVersion = 2;
-constexpr size_t kListHeaderSize = 4;
-constexpr size_t kEntrySize = 8;
-enum Tag : uint16_t {
-    kOwnerEntry = 0x01,
-    kUserEntry = 0x02,
-    kGroupObjectEntry = 0x04,
-    kGroupEntry = 0x08,
-    kMaskEntry = 0x10,
-    kOtherEntry = 0x20,
-};
-constexpr uint32_t kNoId = UINT32_MAX;  // Of the entries that name nobody.
 constexpr uint16_t kReadBit = 4;
 constexpr uint16_t kWriteBit = 2;
 constexpr uint16_t kReadWriteBits = kReadBit | kWriteBit;
-
-struct Entry {
-    uint16_t tag = 0;
-    uint16_t permissions = 0;
-    uint32_t id = 0;
-};
-
-uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
-    uint32_t value = 0;
-    for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-void AppendLittleEndian(std::string& bytes, uint32_t value, size_t width) {
-    for (size_t i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
-}
-
-// Nothing for a list that this layer does not know, which is then kept as it is.
-std::vector<Entry> DecodeAccessList(std::string_view bytes) {
-    std::vector<Entry> entries;
-    if (bytes.size() < kListHeaderSize || (bytes.size() - kListHeaderSize) % kEntrySize != 0 ||
-        LittleEndian(bytes, 0, 4) != kAccessListVersion) {
-        return entries;
-    }
-    for (size_t at = kListHeaderSize; at < bytes.size(); at += kEntrySize) {
-        entries.push_back({static_cast<uint16_t>(LittleEndian(bytes, at, 2)),
-                           static_cast<uint16_t>(LittleEndian(bytes, at + 2, 2)),
-                           LittleEndian(bytes, at + 4, 4)});
-    }
-    return entries;
-}
-
-std::string EncodeAccessList(const std::vector<Entry>& entries) {
-    std::string bytes;
-    AppendLittleEndian(bytes, kAccessListVersion, 4);
-    for (const Entry& entry : entries) {
-        AppendLittleEndian(bytes, entry.tag, 2);
-        AppendLittleEndian(bytes, entry.permissions, 2);
-        AppendLittleEndian(bytes, entry.id, 4);
-    }
-    return bytes;
-}
-
-bool KeepsNoAccessLists(int error) {
-    return error == ENODATA || error == ENOTSUP;
-}
-
-// Empty where the file has none beyond its permissions, or its disk keeps none.
-std::optional<std::string> AccessListOf(const std::string& path, int descriptor = -1,
-                                        const char* which = kAccessList) {
-    std::string bytes(kListHeaderSize + 32 * kEntrySize, '\0');
-    for (;;) {
-        const ssize_t size = descriptor >= 0
-                                 ? ::fgetxattr(descriptor, which, bytes.data(), bytes.size())
-                                 : ::getxattr(path.c_str(), which, bytes.data(), bytes.size());
-        if (size >= 0) {
-            bytes.resize(size);
-            return bytes;
-        }
-        if (KeepsNoAccessLists(errno)) return std::string();
-        if (errno != ERANGE || bytes.size() > 1024 * 1024) return std::nullopt;
-        bytes.resize(bytes.size() * 4);
-    }
-}
 
 // Who has a file, and what its permissions and access control list let others do.
 struct Holding {
@@ -124,10 +44,10 @@ struct Holding {
     mode_t mode = 0;
     std::string list;  // Empty without an access control list.
 
-    std::vector<Entry> Entries() const { return DecodeAccessList(list); }
+    std::vector<AccessEntry> Entries() const { return DecodeAccessList(list); }
 
     uint16_t Mask() const {
-        for (const Entry& entry : Entries()) {
+        for (const AccessEntry& entry : Entries()) {
             if (entry.tag == kMaskEntry) return entry.permissions;
         }
         return S_IRWXO;
@@ -138,7 +58,7 @@ struct Holding {
         std::vector<std::pair<gid_t, uint16_t>> groups = {
             {group, static_cast<uint16_t>(mode >> 3 & S_IRWXO)}};
         const uint16_t mask = Mask();
-        for (const Entry& entry : Entries()) {
+        for (const AccessEntry& entry : Entries()) {
             if (entry.tag == kGroupObjectEntry) groups.front().second = entry.permissions & mask;
             if (entry.tag == kGroupEntry) groups.emplace_back(entry.id, entry.permissions & mask);
         }
@@ -148,7 +68,7 @@ struct Holding {
     std::vector<std::pair<uid_t, uint16_t>> Accounts() const {
         std::vector<std::pair<uid_t, uint16_t>> accounts;
         const uint16_t mask = Mask();
-        for (const Entry& entry : Entries()) {
+        for (const AccessEntry& entry : Entries()) {
             if (entry.tag == kUserEntry) accounts.emplace_back(entry.id, entry.permissions & mask);
         }
         return accounts;
@@ -296,12 +216,12 @@ Access WritersOnly(const Holding& guarded) {
         return (permissions & kWriteBit) != 0 ? kReadWriteBits : 0;
     };
     Access access{guarded.owner, guarded.group, kReadWrite, {}};
-    std::vector<Entry> entries;
+    std::vector<AccessEntry> entries;
     uint16_t mask = 0;
     bool named = false;
     const uint16_t masked = guarded.Mask();
-    for (const Entry& entry : guarded.Entries()) {
-        Entry shared = entry;
+    for (const AccessEntry& entry : guarded.Entries()) {
+        AccessEntry shared = entry;
         if (entry.tag == kOwnerEntry) shared.permissions = kReadWriteBits;
         if (entry.tag == kOtherEntry) shared.permissions = share(entry.permissions);
         if (entry.tag == kUserEntry || entry.tag == kGroupEntry || entry.tag == kGroupObjectEntry) {
@@ -314,7 +234,7 @@ Access WritersOnly(const Holding& guarded) {
     }
     const uint16_t group = share(guarded.Groups().front().second);
     if (named) {
-        for (Entry& entry : entries) {
+        for (AccessEntry& entry : entries) {
             if (entry.tag == kMaskEntry) entry.permissions = mask;
         }
         access.list = EncodeAccessList(entries);
@@ -340,8 +260,8 @@ bool IsRefusedByTheDisk(const Holding& made, bool group) {
 
 // Gives an account or a group its permissions by name in the list, as where the file cannot have
 // the owner or the group that the access is meant for. Its own entry stands aside.
-Access ThroughTheList(Access access, Entry named) {
-    std::vector<Entry> entries = DecodeAccessList(access.list);
+Access ThroughTheList(Access access, AccessEntry named) {
+    std::vector<AccessEntry> entries = DecodeAccessList(access.list);
     if (entries.empty()) {
         entries = {{kOwnerEntry, static_cast<uint16_t>(access.mode >> 6 & S_IRWXO), kNoId},
                    {kGroupObjectEntry, static_cast<uint16_t>(access.mode >> 3 & S_IRWXO), kNoId},
@@ -349,7 +269,7 @@ Access ThroughTheList(Access access, Entry named) {
                    {kOtherEntry, static_cast<uint16_t>(access.mode & S_IRWXO), kNoId}};
     }
     const uint16_t ownTag = named.tag == kGroupEntry ? kGroupObjectEntry : kOwnerEntry;
-    for (Entry& entry : entries) {
+    for (AccessEntry& entry : entries) {
         if (entry.tag != ownTag) continue;
         named.permissions = entry.permissions;
         // The owner of the file is the user, who keeps her own access.
@@ -357,29 +277,29 @@ Access ThroughTheList(Access access, Entry named) {
     }
     // The mask is made again below from the entries, which first lose what the old one withheld.
     uint16_t withheld = 0;
-    for (const Entry& entry : entries) {
+    for (const AccessEntry& entry : entries) {
         if (entry.tag == kMaskEntry) withheld = S_IRWXO & ~entry.permissions;
     }
-    for (Entry& entry : entries) {
+    for (AccessEntry& entry : entries) {
         if (entry.tag == kUserEntry || entry.tag == kGroupEntry || entry.tag == kGroupObjectEntry) {
             entry.permissions &= ~withheld;
         }
     }
     if (named.tag == kGroupEntry) named.permissions &= ~withheld;
-    std::erase_if(entries, [&named](const Entry& entry) {
+    std::erase_if(entries, [&named](const AccessEntry& entry) {
         return entry.tag == named.tag && entry.id == named.id;
     });
-    const auto later = [&named](const Entry& entry) {
+    const auto later = [&named](const AccessEntry& entry) {
         return entry.tag > named.tag || (entry.tag == named.tag && entry.id > named.id);
     };
     entries.insert(std::ranges::find_if(entries, later), named);
     uint16_t mask = 0;
-    for (const Entry& entry : entries) {
+    for (const AccessEntry& entry : entries) {
         if (entry.tag == kUserEntry || entry.tag == kGroupEntry || entry.tag == kGroupObjectEntry) {
             mask |= entry.permissions;
         }
     }
-    for (Entry& entry : entries) {
+    for (AccessEntry& entry : entries) {
         if (entry.tag == kMaskEntry) entry.permissions = mask;
     }
     access.mode = (access.mode & ~S_IRWXG) | mask << 3;
@@ -399,7 +319,7 @@ bool GiveList(const File& made, const Holding& holding, const std::string& list)
 }
 
 uint16_t GroupPermissionsOf(const Access& access) {
-    for (const Entry& entry : DecodeAccessList(access.list)) {
+    for (const AccessEntry& entry : DecodeAccessList(access.list)) {
         if (entry.tag == kGroupObjectEntry) return entry.permissions;
     }
     return access.mode >> 3 & S_IRWXO;
@@ -411,7 +331,7 @@ bool Give(const File& made, Access access) {
     // A group that is given nothing need not be given the file.
     if (GroupPermissionsOf(access) == 0) access.group = holding->group;
     if (holding->owner != access.owner) {
-        const Entry owner{kUserEntry, 0, access.owner};
+        const AccessEntry owner{kUserEntry, 0, access.owner};
         access = ThroughTheList(std::move(access), owner);
     }
     const int descriptor = made.Descriptor();
@@ -420,7 +340,7 @@ bool Give(const File& made, Access access) {
           ::fchown(descriptor, static_cast<uid_t>(-1), access.group) == 0) &&
         !IsRefusedByTheDisk(*holding, true)) {
         if (errno != EPERM) return Fail(errno);
-        const Entry group{kGroupEntry, 0, access.group};
+        const AccessEntry group{kGroupEntry, 0, access.group};
         access = ThroughTheList(std::move(access), group);
         access.group = holding->group;
     }
@@ -483,11 +403,11 @@ mode_t CreationMask() {
 mode_t NewFileMode(const std::string& folder) {
     constexpr mode_t kEverybodyReadsAndWrites =
         S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-    const std::vector<Entry> inherited =
+    const std::vector<AccessEntry> inherited =
         DecodeAccessList(AccessListOf(folder, -1, kDefaultList).value_or(""));
     if (inherited.empty()) return kEverybodyReadsAndWrites & ~CreationMask();
     mode_t allowed = 0;
-    for (const Entry& entry : inherited) {
+    for (const AccessEntry& entry : inherited) {
         if (entry.tag == kOwnerEntry) allowed |= static_cast<mode_t>(entry.permissions) << 6;
         if (entry.tag == kMaskEntry || entry.tag == kGroupObjectEntry) {
             allowed = (allowed & ~S_IRWXG) | static_cast<mode_t>(entry.permissions) << 3;
